@@ -1,0 +1,18 @@
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+Action::~Action() = default;
+
+void Action::startWithTarget(Node* target) {
+    m_originalTarget = target;
+    m_target = target;
+}
+
+void Action::stop() { m_target = nullptr; }
+
+void Action::step(float) {}
+
+void Action::update(float) {}
+
+} // namespace engine

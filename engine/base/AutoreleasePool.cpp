@@ -1,0 +1,28 @@
+#include "engine/base/AutoreleasePool.h"
+
+#include "engine/base/Ref.h"
+
+#include <algorithm>
+
+namespace engine {
+
+AutoreleasePool& AutoreleasePool::current() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::add(Ref* object) {
+    if (object) m_objects.push_back(object);
+}
+
+void AutoreleasePool::drain() {
+    std::vector<Ref*> draining;
+    draining.swap(m_objects);
+    for (Ref* object : draining) object->release();
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end();
+}
+
+} // namespace engine

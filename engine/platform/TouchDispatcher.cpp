@@ -1,0 +1,135 @@
+#include "engine/platform/TouchDispatcher.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+template <class T> bool earlier(const T& a, const T& b) {
+    if (a.priority != b.priority) return a.priority < b.priority;
+    return a.order > b.order; // newest first among equals
+}
+} // namespace
+
+void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallows) {
+    if (!delegate || hasDelegate(delegate)) return;
+    Targeted entry{delegate, priority, swallows, m_nextOrder++, false, {}};
+    if (m_dispatching) {
+        m_targeted.push_back(entry); // keeps the running dispatch's indices valid
+        return;
+    }
+    auto at = std::upper_bound(m_targeted.begin(), m_targeted.end(), entry, earlier<Targeted>);
+    m_targeted.insert(at, entry);
+}
+
+void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
+    if (!delegate || hasDelegate(delegate)) return;
+    Standard entry{delegate, priority, m_nextOrder++, false};
+    if (m_dispatching) {
+        m_standard.push_back(entry);
+        return;
+    }
+    auto at = std::upper_bound(m_standard.begin(), m_standard.end(), entry, earlier<Standard>);
+    m_standard.insert(at, entry);
+}
+
+void TouchDispatcher::removeDelegate(const TargetedTouchDelegate* delegate) {
+    for (Targeted& t : m_targeted) {
+        if (t.delegate == delegate) t.removed = true;
+    }
+    compact();
+}
+
+void TouchDispatcher::removeDelegate(const StandardTouchDelegate* delegate) {
+    for (Standard& s : m_standard) {
+        if (s.delegate == delegate) s.removed = true;
+    }
+    compact();
+}
+
+void TouchDispatcher::removeAllDelegates() {
+    for (Targeted& t : m_targeted) t.removed = true;
+    for (Standard& s : m_standard) s.removed = true;
+    compact();
+}
+
+bool TouchDispatcher::hasDelegate(const TargetedTouchDelegate* delegate) const {
+    return std::any_of(m_targeted.begin(), m_targeted.end(),
+                       [&](const Targeted& t) { return !t.removed && t.delegate == delegate; });
+}
+
+bool TouchDispatcher::hasDelegate(const StandardTouchDelegate* delegate) const {
+    return std::any_of(m_standard.begin(), m_standard.end(),
+                       [&](const Standard& s) { return !s.removed && s.delegate == delegate; });
+}
+
+void TouchDispatcher::touchesBegan(const TouchSet& touches) { dispatch(touches, Phase::Began); }
+void TouchDispatcher::touchesMoved(const TouchSet& touches) { dispatch(touches, Phase::Moved); }
+void TouchDispatcher::touchesEnded(const TouchSet& touches) { dispatch(touches, Phase::Ended); }
+void TouchDispatcher::touchesCancelled(const TouchSet& touches) { dispatch(touches, Phase::Cancelled); }
+
+void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
+    if (!m_dispatch || touches.empty()) return;
+    ++m_dispatching;
+    TouchSet remaining = touches;
+    for (Touch* t : touches) t->retain(); // a handler may drop the last other reference
+
+    // Indices, not iterators: handlers may register delegates (appended, compacted later).
+    size_t targetedCount = m_targeted.size();
+    for (size_t i = 0; i < targetedCount && !remaining.empty(); ++i) {
+        for (size_t k = 0; k < remaining.size();) {
+            Touch* touch = remaining[k];
+            Targeted& entry = m_targeted[i];
+            if (entry.removed) break;
+            bool claimedBefore = std::find(entry.claimed.begin(), entry.claimed.end(), touch) != entry.claimed.end();
+            bool claimed = false;
+            if (phase == Phase::Began) {
+                TargetedTouchDelegate* delegate = entry.delegate;
+                if (delegate->onTouchBegan(touch)) {
+                    // `entry` may have moved if the handler registered someone.
+                    m_targeted[i].claimed.push_back(touch);
+                    claimed = true;
+                }
+            } else if (claimedBefore) {
+                claimed = true;
+                TargetedTouchDelegate* delegate = entry.delegate;
+                if (phase == Phase::Ended || phase == Phase::Cancelled) std::erase(entry.claimed, touch);
+                if (phase == Phase::Moved) delegate->onTouchMoved(touch);
+                if (phase == Phase::Ended) delegate->onTouchEnded(touch);
+                if (phase == Phase::Cancelled) delegate->onTouchCancelled(touch);
+            }
+            if (claimed && m_targeted[i].swallows) {
+                remaining.erase(remaining.begin() + static_cast<long>(k));
+            } else {
+                ++k;
+            }
+        }
+    }
+
+    if (!remaining.empty()) {
+        size_t standardCount = m_standard.size();
+        for (size_t i = 0; i < standardCount; ++i) {
+            if (m_standard[i].removed) continue;
+            StandardTouchDelegate* delegate = m_standard[i].delegate;
+            switch (phase) {
+            case Phase::Began: delegate->onTouchesBegan(remaining); break;
+            case Phase::Moved: delegate->onTouchesMoved(remaining); break;
+            case Phase::Ended: delegate->onTouchesEnded(remaining); break;
+            case Phase::Cancelled: delegate->onTouchesCancelled(remaining); break;
+            }
+        }
+    }
+    for (Touch* t : touches) t->release();
+    --m_dispatching;
+    compact();
+}
+
+void TouchDispatcher::compact() {
+    if (m_dispatching) return;
+    std::erase_if(m_targeted, [](const Targeted& t) { return t.removed; });
+    std::erase_if(m_standard, [](const Standard& s) { return s.removed; });
+    // Delegates added during a dispatch were appended; restore the priority order.
+    std::stable_sort(m_targeted.begin(), m_targeted.end(), earlier<Targeted>);
+    std::stable_sort(m_standard.begin(), m_standard.end(), earlier<Standard>);
+}
+
+} // namespace engine

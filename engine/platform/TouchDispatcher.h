@@ -1,0 +1,63 @@
+// Routes touch events to delegates. Targeted delegates go first, in priority order (lower
+// number first; equal priorities: the newest registered first); a swallowing delegate that
+// claims a touch keeps it from everyone after it. Standard delegates then get the rest of
+// the touches as one set per phase, in the same priority order.
+#pragma once
+
+#include "engine/platform/TouchDelegate.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class TouchDispatcher {
+public:
+    // Menus come before everything else.
+    static constexpr int MENU_PRIORITY = -128;
+
+    void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
+    void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
+    // Safe during dispatch: a removed delegate gets no further calls.
+    void removeDelegate(const TargetedTouchDelegate* delegate);
+    void removeDelegate(const StandardTouchDelegate* delegate);
+    void removeAllDelegates();
+    bool hasDelegate(const TargetedTouchDelegate* delegate) const;
+    bool hasDelegate(const StandardTouchDelegate* delegate) const;
+
+    // Turns all dispatching off (the director stops touches while paused, for instance).
+    void setDispatchEvents(bool dispatch) { m_dispatch = dispatch; }
+    bool isDispatchEvents() const { return m_dispatch; }
+
+    void touchesBegan(const TouchSet& touches);
+    void touchesMoved(const TouchSet& touches);
+    void touchesEnded(const TouchSet& touches);
+    void touchesCancelled(const TouchSet& touches);
+
+private:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    struct Targeted {
+        TargetedTouchDelegate* delegate;
+        int priority;
+        bool swallows;
+        unsigned long order;
+        bool removed;
+        std::vector<Touch*> claimed;
+    };
+    struct Standard {
+        StandardTouchDelegate* delegate;
+        int priority;
+        unsigned long order;
+        bool removed;
+    };
+    void dispatch(const TouchSet& touches, Phase phase);
+    void compact();
+
+    std::vector<Targeted> m_targeted;
+    std::vector<Standard> m_standard;
+    unsigned long m_nextOrder = 0;
+    int m_dispatching = 0;
+    bool m_dispatch = true;
+};
+
+} // namespace engine

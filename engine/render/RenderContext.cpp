@@ -1,0 +1,141 @@
+#include "engine/render/RenderContext.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+RenderContext::RenderContext(Renderer& renderer, float viewHeight) : m_renderer(renderer), m_viewHeight(viewHeight) {
+    m_vertices.reserve(4 * 1024);
+    m_indices.reserve(6 * 1024);
+}
+
+RenderContext::~RenderContext() {
+    flush();
+    if (m_scissorOn) m_renderer.setScissor(nullptr);
+}
+
+Vertex RenderContext::toView(const Point& world, Color4B color, float u, float v) const {
+    return Vertex{world.x, m_viewHeight - world.y, color, u, v};
+}
+
+void RenderContext::beginBatch(TextureId texture, BlendMode blend) {
+    if (!m_vertices.empty() && (texture != m_batchTexture || blend != m_batchBlend)) flush();
+    m_batchTexture = texture;
+    m_batchBlend = blend;
+}
+
+void RenderContext::drawQuad(TextureId texture, BlendMode blend, const QuadCorners& q, const QuadUV& uv,
+                             Color4B color) {
+    beginBatch(texture, blend);
+    int base = static_cast<int>(m_vertices.size());
+    m_vertices.push_back(toView(q.bl, color, uv.left, uv.bottom));
+    m_vertices.push_back(toView(q.br, color, uv.right, uv.bottom));
+    m_vertices.push_back(toView(q.tl, color, uv.left, uv.top));
+    m_vertices.push_back(toView(q.tr, color, uv.right, uv.top));
+    const int order[6] = {0, 1, 2, 2, 1, 3};
+    for (int i : order) m_indices.push_back(base + i);
+}
+
+void RenderContext::drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
+                                  const int* indices, int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    beginBatch(texture, blend);
+    int base = static_cast<int>(m_vertices.size());
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        m_vertices.push_back(toView({v.x, v.y}, v.color, v.u, v.v));
+    }
+    for (int i = 0; i < indexCount; ++i) {
+        if (indices[i] >= 0 && indices[i] < vertexCount) m_indices.push_back(base + indices[i]);
+    }
+}
+
+void RenderContext::drawSolidRect(const Rect& r, Color4B color, const AffineTransform& t) {
+    QuadCorners q{t.apply(Point(r.getMinX(), r.getMinY())), t.apply(Point(r.getMaxX(), r.getMinY())),
+                  t.apply(Point(r.getMinX(), r.getMaxY())), t.apply(Point(r.getMaxX(), r.getMaxY()))};
+    drawQuad(0, BlendMode::Alpha, q, {}, color);
+}
+
+void RenderContext::drawRectOutline(const Rect& r, float w, Color4B color, const AffineTransform& t) {
+    Point bl = t.apply(Point(r.getMinX(), r.getMinY()));
+    Point br = t.apply(Point(r.getMaxX(), r.getMinY()));
+    Point tl = t.apply(Point(r.getMinX(), r.getMaxY()));
+    Point tr = t.apply(Point(r.getMaxX(), r.getMaxY()));
+    drawLine(bl, br, w, color);
+    drawLine(br, tr, w, color);
+    drawLine(tr, tl, w, color);
+    drawLine(tl, bl, w, color);
+}
+
+void RenderContext::drawLine(Point from, Point to, float w, Color4B color) {
+    Point dir = to - from;
+    float len = dir.length();
+    if (len <= 0.0f) return drawPoint(from, w, color);
+    // A line is a thin quad; half the width on each side of the segment.
+    Point n(-dir.y / len * w * 0.5f, dir.x / len * w * 0.5f);
+    drawQuad(0, BlendMode::Alpha, {from - n, to - n, from + n, to + n}, {}, color);
+}
+
+void RenderContext::drawPoint(Point at, float size, Color4B color) {
+    float h = size * 0.5f;
+    drawSolidRect(Rect(at.x - h, at.y - h, size, size), color);
+}
+
+void RenderContext::drawCircle(Point c, float radius, float w, Color4B color, int segments) {
+    if (segments < 3) segments = 3;
+    float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(segments);
+    Point prev(c.x + radius, c.y);
+    for (int i = 1; i <= segments; ++i) {
+        float a = step * static_cast<float>(i);
+        Point next(c.x + radius * std::cos(a), c.y + radius * std::sin(a));
+        drawLine(prev, next, w, color);
+        prev = next;
+    }
+}
+
+void RenderContext::drawSolidCircle(Point c, float radius, Color4B color, int segments) {
+    if (segments < 3) segments = 3;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    vertices.push_back(Vertex{c.x, c.y, color, 0, 0});
+    float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(segments);
+    for (int i = 0; i < segments; ++i) {
+        float a = step * static_cast<float>(i);
+        vertices.push_back(Vertex{c.x + radius * std::cos(a), c.y + radius * std::sin(a), color, 0, 0});
+        indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % segments});
+    }
+    drawTriangles(0, BlendMode::Alpha, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                  static_cast<int>(indices.size()));
+}
+
+void RenderContext::enableScissor(const Rect& r) {
+    ScissorRect s{static_cast<int>(r.origin.x), 0, static_cast<int>(r.size.width), static_cast<int>(r.size.height)};
+    s.y = static_cast<int>(m_viewHeight) - static_cast<int>(r.origin.y) - s.height;
+    if (m_scissorOn && s == m_scissor) return;
+    flush();
+    m_scissorOn = true;
+    m_scissor = s;
+    m_renderer.setScissor(&m_scissor);
+}
+
+void RenderContext::disableScissor() {
+    if (!m_scissorOn) return;
+    flush();
+    m_scissorOn = false;
+    m_renderer.setScissor(nullptr);
+}
+
+void RenderContext::flush() {
+    if (m_indices.empty()) {
+        m_vertices.clear();
+        return;
+    }
+    m_renderer.drawTriangles(m_batchTexture, m_batchBlend, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                             m_indices.data(), static_cast<int>(m_indices.size()));
+    ++m_drawCalls;
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/scene/TextureCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+
+TextureCache* TextureCache::instance() {
+    static TextureCache* cache = new TextureCache();
+    return cache;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    if (path.empty()) return nullptr;
+    std::string full = FileUtils::instance()->fullPathForFilename(path);
+    auto found = m_textures.find(full);
+    if (found != m_textures.end()) return found->second.get();
+
+    SDL_Surface* loaded = IMG_Load(full.c_str());
+    if (!loaded) {
+        if (!m_reportedMissing[full]) {
+            m_reportedMissing[full] = true;
+            log("can not load picture %s: %s", path.c_str(), IMG_GetError());
+        }
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        log("can not convert picture %s: %s", path.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    Texture2D* texture = nullptr;
+    SDL_LockSurface(rgba);
+    if (rgba->pitch == rgba->w * 4) {
+        texture = Texture2D::createWithPixels(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h);
+    } else {
+        std::vector<std::uint8_t> packed(static_cast<size_t>(rgba->w) * rgba->h * 4);
+        for (int row = 0; row < rgba->h; ++row) {
+            const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
+            std::copy(src, src + rgba->w * 4, packed.begin() + static_cast<long>(row) * rgba->w * 4);
+        }
+        texture = Texture2D::createWithPixels(packed.data(), rgba->w, rgba->h);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    if (!texture) {
+        log("renderer refused picture %s", path.c_str());
+        return nullptr;
+    }
+    m_textures[full] = texture;
+    return texture;
+}
+
+void TextureCache::addTexture(const std::string& key, Texture2D* texture) {
+    if (texture) m_textures[key] = texture;
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& key) const {
+    auto found = m_textures.find(key);
+    if (found == m_textures.end()) found = m_textures.find(FileUtils::instance()->fullPathForFilename(key));
+    return found == m_textures.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    std::erase_if(m_textures, [&](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    if (m_textures.erase(key) == 0) m_textures.erase(FileUtils::instance()->fullPathForFilename(key));
+}
+
+void TextureCache::removeAllTextures() {
+    m_textures.clear();
+    m_reportedMissing.clear();
+}
+
+} // namespace engine

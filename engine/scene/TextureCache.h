@@ -1,0 +1,33 @@
+// PNG pictures by path, loaded once (through SDL2_image) and shared.
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Texture2D.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class TextureCache {
+public:
+    static TextureCache* instance();
+
+    // The texture for a resource name or path, loading it on first use. nullptr (and one log
+    // line per missing path) when the file is missing or not a picture.
+    Texture2D* addImage(const std::string& path);
+    // Adds a texture made elsewhere (a packed page, a rendered label) under a key.
+    void addTexture(const std::string& key, Texture2D* texture);
+    Texture2D* textureForKey(const std::string& key) const;
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    // Drops the cache's references; textures still used by sprites live on with them.
+    void removeAllTextures();
+    size_t size() const { return m_textures.size(); }
+
+private:
+    std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
+    std::unordered_map<std::string, bool> m_reportedMissing;
+};
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/audio/AudioEngine.h"
+
+#include "engine/audio/NullAudioEngine.h"
+#include "engine/audio/sdl_mixer/SdlMixerAudioEngine.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<AudioEngine>& holder() {
+    static std::unique_ptr<AudioEngine> engine;
+    return engine;
+}
+
+} // namespace
+
+AudioEngine* AudioEngine::instance() {
+    std::unique_ptr<AudioEngine>& engine = holder();
+    if (!engine) engine = createDefaultAudioEngine();
+    return engine.get();
+}
+
+void AudioEngine::setInstance(std::unique_ptr<AudioEngine> engine) {
+    // The old engine must let go of the mixer before a new one may open it.
+    shutdown();
+    holder() = std::move(engine);
+}
+
+void AudioEngine::shutdown() {
+    std::unique_ptr<AudioEngine>& engine = holder();
+    if (!engine) return;
+    engine->end();
+    engine.reset();
+}
+
+float AudioEngine::clampVolume(float volume) {
+    if (!(volume > 0.0f)) return 0.0f; // also catches NaN
+    return volume < 1.0f ? volume : 1.0f;
+}
+
+std::unique_ptr<AudioEngine> createDefaultAudioEngine() {
+    std::string reason;
+    if (std::unique_ptr<AudioEngine> mixer = SdlMixerAudioEngine::open(&reason)) return mixer;
+    log("no sound device (%s): sounds are off", reason.c_str());
+    return std::make_unique<NullAudioEngine>();
+}
+
+} // namespace engine

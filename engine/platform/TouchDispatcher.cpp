@@ -73,6 +73,14 @@ void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
     TouchSet remaining = touches;
     for (Touch* t : touches) t->retain(); // a handler may drop the last other reference
 
+    if (phase == Phase::Began) {
+        // A touch object that begins again lost its end (platforms reuse one object per
+        // finger): an old claim on it must not route the new touch anywhere.
+        for (Targeted& entry : m_targeted) {
+            for (Touch* t : touches) std::erase(entry.claimed, t);
+        }
+    }
+
     // Indices, not iterators: handlers may register delegates (appended, compacted later).
     size_t targetedCount = m_targeted.size();
     for (size_t i = 0; i < targetedCount && !remaining.empty(); ++i) {

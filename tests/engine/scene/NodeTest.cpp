@@ -142,10 +142,14 @@ TEST_F(NodeTest, EnterAndExitFollowTheStage) {
     scene->addChild(late);
     EXPECT_EQ(late->entered, 1) << "joining a running parent enters at once";
 
+    RefPtr<Node> watched(child); // keep one child past the scene to see its exit hook
     director()->replaceScene(Scene::create());
     frames(1);
     EXPECT_EQ(child->exited, 1);
-    EXPECT_EQ(destroyed, 2) << "the replaced scene and its children are gone";
+    EXPECT_FALSE(child->isRunning());
+    EXPECT_EQ(destroyed, 1) << "the replaced scene took its other child with it";
+    watched.reset();
+    EXPECT_EQ(destroyed, 2);
 }
 
 TEST_F(NodeTest, ColourLayerDrawsItsRectangleInViewCoordinates) {

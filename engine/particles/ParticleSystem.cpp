@@ -144,7 +144,8 @@ void ParticleSystem::emitParticle() {
 
 void ParticleSystem::advance(Particle& p, float dt) const {
     Point radial;
-    float distance = p.pos.length();
+    // Not Point::length: std::hypot's overflow care costs more than the rest of the step.
+    float distance = std::sqrt(p.pos.x * p.pos.x + p.pos.y * p.pos.y);
     if (distance > 0) radial = p.pos * (1.0f / distance);
     Point tangential(-radial.y, radial.x);
     Point accel = m_gravity + radial * p.radialAccel + tangential * p.tangentialAccel;
@@ -217,9 +218,12 @@ void ParticleSystem::draw(RenderContext& context, const AffineTransform& transfo
 
         // Corners of the square turned clockwise by the particle's rotation.
         float half = p.size * 0.5f;
-        float angle = -p.rotation * kRadiansPerDegree;
-        float cx = std::cos(angle) * half;
-        float sx = std::sin(angle) * half;
+        float cx = half, sx = 0;
+        if (p.rotation != 0) {
+            float angle = -p.rotation * kRadiansPerDegree;
+            cx = std::cos(angle) * half;
+            sx = std::sin(angle) * half;
+        }
         // (±half, ±half) rotated: x' = x·cos − y·sin, y' = x·sin + y·cos.
         const Point corners[4] = {centre + Point(-cx + sx, -sx - cx), centre + Point(cx + sx, sx - cx),
                                   centre + Point(-cx - sx, -sx + cx), centre + Point(cx - sx, sx + cx)};

@@ -19,7 +19,11 @@ float clamp01(float value) {
 }
 
 // Where a ray from `from` (inside the unit square) leaves it.
-Point exitPoint(const Point& from, const Point& dir) {
+Point exitPoint(const Point& from, Point dir) {
+    // cos(π/2) is not exactly 0 in floats; such a crumb would make a ray along an edge
+    // "leave" at once.
+    if (std::fabs(dir.x) < 1e-6f) dir.x = 0;
+    if (std::fabs(dir.y) < 1e-6f) dir.y = 0;
     float t = INFINITY;
     if (dir.x > 0) t = std::min(t, (1.0f - from.x) / dir.x);
     if (dir.x < 0) t = std::min(t, -from.x / dir.x);

@@ -33,6 +33,8 @@ public:
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     const Rect& getTextureRect() const { return m_rect; }
     bool isTextureRectRotated() const { return m_rectRotated; }
+    // Where the unflipped texture rect's bottom-left sits in the content box (trimmed frames).
+    const Point& getOffsetPosition() const { return m_offsetPosition; }
 
     void setDisplayFrame(SpriteFrame* frame);
     bool isFrameDisplayed(const SpriteFrame* frame) const;

@@ -9,6 +9,8 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/SpriteFrame.h"
 
+#include <cstddef>
+
 namespace engine {
 
 class Animate : public ActionInterval {

@@ -6,6 +6,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/RefPtr.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {

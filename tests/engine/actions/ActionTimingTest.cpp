@@ -36,7 +36,7 @@ TEST_F(ActionTimingTest, TimedActionEndsOnTheFrameItsTimeIsUp) {
         float dt;
         int frames;
     };
-    const Case cases[] = {{0.5f, 1 / 60.0f, 30}, {0.25f, 1 / 60.0f, 15}, {0.3f, 0.1f, 3},
+    const Case cases[] = {{0.5f, 1 / 60.0f, 30}, {0.25f, 1 / 60.0f, 15},  {0.3f, 0.1f, 3},
                           {1.0f, 1 / 30.0f, 30}, {10.0f, 1 / 60.0f, 600}, {0.1f, 0.25f, 1}};
     for (const Case& c : cases) {
         Node* node = nodeOnStage();

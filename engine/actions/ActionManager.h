@@ -5,8 +5,8 @@
 
 #include "engine/base/RefPtr.h"
 
-#include <unordered_map>
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {

@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test build deps configure bench clean
+.PHONY: run test build deps configure bench assets clean
 
 deps:
 	@bash cmake/install-deps.sh
@@ -19,6 +19,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Regenerates resources/ with the tools (the results are committed).
+assets: build
+	bash tools/make-assets.sh $(BUILD)
 
 bench: build
 	./$(BUILD)/bench/bench_sprites

@@ -1,2 +1,22 @@
-// Placeholder entry while the desktop loop is being written.
-int main() { return 0; }
+// The desktop launcher: parses the options and runs the game's application object.
+#include "DemoApp.h"
+#include "DesktopLoop.h"
+#include "DesktopOptions.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = desktop::parseDesktopOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "brindlecast: %s\n%s", error.c_str(), desktop::desktopUsage());
+        return 64;
+    }
+    if (options->help) {
+        std::fputs(desktop::desktopUsage(), stdout);
+        return 0;
+    }
+    desktop::DemoApp application;
+    return desktop::runDesktop(*options, application, argv[0]);
+}

@@ -29,6 +29,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         m_index[target] = m_entries.size();
         m_entries.push_back(Entry{target, {}, paused});
         entry = &m_entries.back();
+    } else if (numberOfRunningActionsInTarget(target) == 0) {
+        // Only holes left: the entry may belong to a node destroyed during this update whose
+        // address was reused, so its pause state says nothing about this target.
+        entry->paused = paused;
     }
     // While updating, this action must wait for the next frame: stamp it with the current update.
     entry->actions.push_back(Slot{RefPtr<Action>(action), m_updating ? m_updateCount : 0});

@@ -1,0 +1,17 @@
+// The application the desktop launcher runs until the game's own shell takes its place:
+// a small scene of ours that exercises sprites, actions, a menu, labels, a progress bar,
+// particles, music and a sound effect.
+#pragma once
+
+#include "engine/platform/Application.h"
+
+namespace desktop {
+
+class DemoApp : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};
+
+} // namespace desktop

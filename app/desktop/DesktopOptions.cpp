@@ -1,0 +1,85 @@
+#include "DesktopOptions.h"
+
+#include <charconv>
+
+namespace desktop {
+namespace {
+
+bool parseInt(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "WxH" with both sides positive and small enough to be a window.
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    if (!parseInt(text.substr(0, x), width) || !parseInt(text.substr(x + 1), height)) return false;
+    return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+}
+
+} // namespace
+
+const char* desktopUsage() {
+    return "usage: brindlecast [options]\n"
+           "  --window WxH          window size in points (default 960x640)\n"
+           "  --headless            no window and no sound device; frames of 1/60 s\n"
+           "  --frames N            quit after N frames\n"
+           "  --screenshot FILE     write the last frame as PNG (needs --frames)\n"
+           "  --resources DIR       read the game's data from DIR\n"
+           "  --save-dir DIR        keep the player's progress in DIR\n"
+           "  --help                show this text\n";
+}
+
+std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
+    DesktopOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--window") {
+            if (!value(text)) return std::nullopt;
+            if (!parseWindowSize(text, options.windowWidth, options.windowHeight)) {
+                error = "--window wants WIDTHxHEIGHT, got '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--frames") {
+            if (!value(text)) return std::nullopt;
+            if (!parseInt(text, options.frames) || options.frames <= 0) {
+                error = "--frames wants a positive number, got '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshotPath)) return std::nullopt;
+        } else if (arg == "--resources") {
+            if (!value(options.resourcesDir)) return std::nullopt;
+        } else if (arg == "--save-dir") {
+            if (!value(options.saveDir)) return std::nullopt;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    if (!options.screenshotPath.empty() && options.frames == 0) {
+        error = "--screenshot needs --frames N (the frame to capture)";
+        return std::nullopt;
+    }
+    if (options.headless && options.frames == 0) {
+        error = "--headless needs --frames N (nothing could close it otherwise)";
+        return std::nullopt;
+    }
+    return options;
+}
+
+} // namespace desktop

@@ -1,0 +1,27 @@
+// Command-line options of the desktop launcher.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct DesktopOptions {
+    int windowWidth = 960;
+    int windowHeight = 640;
+    bool headless = false;
+    // Quit after this many frames (0: run until the window closes).
+    int frames = 0;
+    std::string screenshotPath;
+    std::string resourcesDir;
+    std::string saveDir;
+    bool help = false;
+};
+
+// Parsed options, or nullopt with a message in `error` for bad input.
+std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args, std::string& error);
+
+const char* desktopUsage();
+
+} // namespace desktop

@@ -1,0 +1,51 @@
+#include "DesktopOptions.h"
+
+#include <gtest/gtest.h>
+
+using desktop::parseDesktopOptions;
+
+namespace {
+
+std::optional<desktop::DesktopOptions> parse(std::vector<std::string> args, std::string* error = nullptr) {
+    std::string message;
+    auto options = parseDesktopOptions(args, message);
+    if (error) *error = message;
+    return options;
+}
+
+TEST(DesktopOptionsTest, DefaultsAreTheDesignWindow) {
+    auto options = parse({});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->windowWidth, 960);
+    EXPECT_EQ(options->windowHeight, 640);
+    EXPECT_FALSE(options->headless);
+    EXPECT_EQ(options->frames, 0);
+}
+
+TEST(DesktopOptionsTest, ReadsEveryOption) {
+    auto options = parse({"--window", "800x480", "--headless", "--frames", "120", "--screenshot",
+                          "/tmp/a.png", "--resources", "/r", "--save-dir", "/s"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->windowWidth, 800);
+    EXPECT_EQ(options->windowHeight, 480);
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->frames, 120);
+    EXPECT_EQ(options->screenshotPath, "/tmp/a.png");
+    EXPECT_EQ(options->resourcesDir, "/r");
+    EXPECT_EQ(options->saveDir, "/s");
+}
+
+TEST(DesktopOptionsTest, RejectsBadInputWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--window", "800"},       {"--window", "0x480"}, {"--window", "800x-1"}, {"--window", "axb"},
+        {"--frames", "0"},         {"--frames", "12abc"}, {"--frames"},           {"--bogus"},
+        {"--screenshot", "a.png"}, {"--headless"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(parse(args, &error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+} // namespace

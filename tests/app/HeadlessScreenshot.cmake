@@ -1,0 +1,18 @@
+# Runs the game headless for 120 frames and checks that a real PNG came out.
+file(REMOVE "${OUT}")
+execute_process(COMMAND "${EXE}" --headless --frames 120 --screenshot "${OUT}"
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "brindlecast exited with ${rc}: ${err}")
+endif()
+if(NOT EXISTS "${OUT}")
+    message(FATAL_ERROR "no screenshot written")
+endif()
+file(READ "${OUT}" magic LIMIT 8 HEX)
+if(NOT magic STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "screenshot is not a PNG (${magic})")
+endif()
+file(SIZE "${OUT}" size)
+if(size LESS 10000)
+    message(FATAL_ERROR "screenshot is suspiciously small (${size} bytes): nothing drawn?")
+endif()

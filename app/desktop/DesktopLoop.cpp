@@ -14,6 +14,8 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #ifndef BRINDLECAST_SOURCE_RESOURCES
 #define BRINDLECAST_SOURCE_RESOURCES ""
@@ -70,11 +72,28 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
     // Touches come from real fingers and the mouse separately; no synthesised duplicates.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Without a Wayland session, probing Wayland only prints noise: go straight to X11.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    if (!std::getenv("SDL_VIDEODRIVER") && (!wayland || !*wayland) && x11 && *x11) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr,
                      "brindlecast: no display available (%s). Run without a window instead: "
                      "brindlecast --headless --frames 120 --screenshot frame.png\n",
                      SDL_GetError());
+        return 2;
+    }
+    // With no display SDL quietly picks a driver that draws nowhere; a window nobody can see
+    // is no use, unless someone asked for that driver on purpose.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool invisibleDriver =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisibleDriver && !std::getenv("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "brindlecast: no display available. Run without a window instead: "
+                             "brindlecast --headless --frames 120 --screenshot frame.png\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 2;
     }
     SDL_Window* window = SDL_CreateWindow("Brindlecast", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -93,6 +112,8 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 2;
     }
+    // A window's back buffer is gone once presented; keep a copy only when a screenshot is wanted.
+    if (!options.screenshotPath.empty()) renderer->setKeepFrameCopy(true);
     SDL_RendererInfo info{};
     bool vsync =
         SDL_GetRendererInfo(renderer->sdlRenderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);

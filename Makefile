@@ -26,6 +26,8 @@ assets: build
 
 bench: build
 	./$(BUILD)/bench/bench_sprites
+	./$(BUILD)/bench/bench_labels
+	./$(BUILD)/bench/bench_particles
 
 clean:
 	rm -rf $(BUILD)

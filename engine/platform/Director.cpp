@@ -23,10 +23,13 @@ Director::Director()
       m_scheduler(std::make_unique<Scheduler>(m_actionManager.get())),
       m_touchDispatcher(std::make_unique<TouchDispatcher>()) {}
 
+Director::~Director() = default;
+
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
     // Textures belong to the renderer that made them.
     SpriteFrameCache::instance()->removeSpriteFrames();
     TextureCache::instance()->removeAllTextures();
+    m_context.reset();
     m_renderer = std::move(renderer);
     ++m_rendererGeneration;
 }
@@ -39,7 +42,9 @@ Renderer* Director::renderer() {
     return m_renderer.get();
 }
 
-void Director::setWinSize(const Size& size) { m_winSize = size; }
+void Director::setWinSize(const Size& size) {
+    m_winSize = size;
+}
 
 void Director::setContentScaleFactor(float factor) {
     if (factor > 0) m_contentScale = factor;
@@ -49,7 +54,9 @@ void Director::setAnimationInterval(double seconds) {
     if (seconds > 0) m_animationInterval = seconds;
 }
 
-void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
 
 void Director::replaceScene(Scene* scene) {
     if (!scene || scene == m_nextScene) return;
@@ -58,7 +65,9 @@ void Director::replaceScene(Scene* scene) {
     m_nextScene = scene;
 }
 
-Scene* Director::getRunningScene() const { return m_runningScene ? m_runningScene : m_nextScene; }
+Scene* Director::getRunningScene() const {
+    return m_runningScene ? m_runningScene : m_nextScene;
+}
 
 void Director::applyPendingScene() {
     if (!m_nextScene) return;
@@ -87,14 +96,16 @@ void Director::mainLoop(float dt) {
 void Director::drawScene() {
     Renderer* out = renderer();
     out->beginFrame(m_clearColor);
-    {
-        RenderContext context(*out, m_winSize.height);
-        if (m_runningScene) m_runningScene->visit(context, AffineTransform::identity());
-    }
+    if (!m_context) m_context = std::make_unique<RenderContext>(*out, m_winSize.height);
+    m_context->begin(m_winSize.height);
+    if (m_runningScene) m_runningScene->visit(*m_context, AffineTransform::identity());
+    m_context->finish();
     out->endFrame();
 }
 
-Point Director::convertToGL(const Point& viewPoint) const { return {viewPoint.x, m_winSize.height - viewPoint.y}; }
+Point Director::convertToGL(const Point& viewPoint) const {
+    return {viewPoint.x, m_winSize.height - viewPoint.y};
+}
 
 Point Director::convertToUI(const Point& worldPoint) const {
     return {worldPoint.x, m_winSize.height - worldPoint.y};

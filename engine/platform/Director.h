@@ -13,6 +13,7 @@
 namespace engine {
 
 class ActionManager;
+class RenderContext;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -80,12 +81,14 @@ public:
 
 private:
     Director();
+    ~Director();
     void applyPendingScene();
 
     std::unique_ptr<ActionManager> m_actionManager;
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<TouchDispatcher> m_touchDispatcher;
     std::unique_ptr<Renderer> m_renderer;
+    std::unique_ptr<RenderContext> m_context; // kept across frames for its buffers
     unsigned int m_rendererGeneration = 1;
     Scene* m_runningScene = nullptr;
     Scene* m_nextScene = nullptr;

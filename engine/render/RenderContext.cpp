@@ -5,14 +5,30 @@
 
 namespace engine {
 
-RenderContext::RenderContext(Renderer& renderer, float viewHeight) : m_renderer(renderer), m_viewHeight(viewHeight) {
+RenderContext::RenderContext(Renderer& renderer, float viewHeight)
+    : m_renderer(renderer), m_viewHeight(viewHeight) {
     m_vertices.reserve(4 * 1024);
     m_indices.reserve(6 * 1024);
 }
 
 RenderContext::~RenderContext() {
+    finish();
+}
+
+void RenderContext::begin(float viewHeight) {
+    m_viewHeight = viewHeight;
+    m_drawCalls = 0;
+    m_vertices.clear();
+    m_indices.clear();
+    m_scissorOn = false;
+}
+
+void RenderContext::finish() {
     flush();
-    if (m_scissorOn) m_renderer.setScissor(nullptr);
+    if (m_scissorOn) {
+        m_scissorOn = false;
+        m_renderer.setScissor(nullptr);
+    }
 }
 
 Vertex RenderContext::toView(const Point& world, Color4B color, float u, float v) const {
@@ -110,7 +126,8 @@ void RenderContext::drawSolidCircle(Point c, float radius, Color4B color, int se
 }
 
 void RenderContext::enableScissor(const Rect& r) {
-    ScissorRect s{static_cast<int>(r.origin.x), 0, static_cast<int>(r.size.width), static_cast<int>(r.size.height)};
+    ScissorRect s{static_cast<int>(r.origin.x), 0, static_cast<int>(r.size.width),
+                  static_cast<int>(r.size.height)};
     s.y = static_cast<int>(m_viewHeight) - static_cast<int>(r.origin.y) - s.height;
     if (m_scissorOn && s == m_scissor) return;
     flush();
@@ -131,8 +148,9 @@ void RenderContext::flush() {
         m_vertices.clear();
         return;
     }
-    m_renderer.drawTriangles(m_batchTexture, m_batchBlend, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                             m_indices.data(), static_cast<int>(m_indices.size()));
+    m_renderer.drawTriangles(m_batchTexture, m_batchBlend, m_vertices.data(),
+                             static_cast<int>(m_vertices.size()), m_indices.data(),
+                             static_cast<int>(m_indices.size()));
     ++m_drawCalls;
     m_vertices.clear();
     m_indices.clear();

@@ -20,6 +20,11 @@ public:
 
     Renderer& renderer() { return m_renderer; }
 
+    // A context lives across frames so its buffers keep their capacity: begin() starts a frame
+    // (the window height may have changed), finish() flushes and switches the scissor off.
+    void begin(float viewHeight);
+    void finish();
+
     // A textured quad given by its four corners in world space (bottom-left, bottom-right,
     // top-left, top-right) and matching texture coordinates.
     struct QuadCorners {
@@ -36,7 +41,8 @@ public:
 
     // Primitives, in world space.
     void drawSolidRect(const Rect& rect, Color4B color, const AffineTransform& transform = {});
-    void drawRectOutline(const Rect& rect, float lineWidth, Color4B color, const AffineTransform& transform = {});
+    void drawRectOutline(const Rect& rect, float lineWidth, Color4B color,
+                         const AffineTransform& transform = {});
     void drawLine(Point from, Point to, float lineWidth, Color4B color);
     void drawPoint(Point at, float size, Color4B color);
     void drawCircle(Point centre, float radius, float lineWidth, Color4B color, int segments = 48);

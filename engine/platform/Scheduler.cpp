@@ -134,7 +134,9 @@ void Scheduler::update(float dt) {
         if (t.removed || t.paused) continue;
         t.elapsed += dt;
         float due = t.delayed ? t.delay : t.interval;
-        if (t.elapsed < due) continue;
+        // Summed float frame times fall a hair short of round intervals (18 × 1/60 < 0.3);
+        // a tenth of a millisecond early is still the right frame.
+        if (t.elapsed + DUE_TOLERANCE < due) continue;
         float elapsed = t.elapsed;
         t.elapsed = 0;
         t.delayed = false;

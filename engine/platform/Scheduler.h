@@ -17,6 +17,7 @@ class Ref;
 class Scheduler {
 public:
     static constexpr unsigned int REPEAT_FOREVER = UINT_MAX - 1;
+    static constexpr float DUE_TOLERANCE = 1e-4f;
 
     explicit Scheduler(ActionManager* actions = nullptr);
 

@@ -1,5 +1,6 @@
 #include "engine/render/RenderContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -100,14 +101,27 @@ void RenderContext::drawPoint(Point at, float size, Color4B color) {
 
 void RenderContext::drawCircle(Point c, float radius, float w, Color4B color, int segments) {
     if (segments < 3) segments = 3;
+    // One closed ring of triangles, inner and outer edge sharing vertices: separate line quads
+    // would leave wedge-shaped gaps on the outside of every joint.
+    float inner = std::max(0.0f, radius - w * 0.5f);
+    float outer = radius + w * 0.5f;
     float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(segments);
-    Point prev(c.x + radius, c.y);
-    for (int i = 1; i <= segments; ++i) {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(static_cast<size_t>(segments) * 2);
+    indices.reserve(static_cast<size_t>(segments) * 6);
+    for (int i = 0; i < segments; ++i) {
         float a = step * static_cast<float>(i);
-        Point next(c.x + radius * std::cos(a), c.y + radius * std::sin(a));
-        drawLine(prev, next, w, color);
-        prev = next;
+        float cs = std::cos(a);
+        float sn = std::sin(a);
+        vertices.push_back(Vertex{c.x + inner * cs, c.y + inner * sn, color, 0, 0});
+        vertices.push_back(Vertex{c.x + outer * cs, c.y + outer * sn, color, 0, 0});
+        int i0 = 2 * i;
+        int i1 = 2 * ((i + 1) % segments);
+        indices.insert(indices.end(), {i0, i0 + 1, i1, i1, i0 + 1, i1 + 1});
     }
+    drawTriangles(0, BlendMode::Alpha, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                  static_cast<int>(indices.size()));
 }
 
 void RenderContext::drawSolidCircle(Point c, float radius, Color4B color, int segments) {

@@ -1,5 +1,6 @@
-// Finding and reading packaged resources. A resource name ("UI/menu/play.png") is looked up
-// in each search path in order; absolute paths are used as they are.
+// Finding and reading packaged resources, and the writable directory for save documents.
+// A resource name ("UI/menu/play.png") is looked up in each search path in order; absolute
+// paths are used as they are.
 #pragma once
 
 #include <cstddef>
@@ -20,27 +21,39 @@ public:
     // with the name the game asked for).
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
-    // Whole file; empty when missing or unreadable.
+
+    // Whole file; empty when missing or unreadable. Same as getFileData(name, false, nullptr).
     std::vector<unsigned char> getFileData(const std::string& name) const;
-    // Text mode: the same bytes (no line-end translation), followed by a NUL that is not
-    // counted in *size, so C parsers can read the buffer as a string. A missing file gives an
-    // empty buffer and size 0.
+    // Whole file in binary or text mode; *size (when given) receives the number of file bytes.
+    // Text mode keeps the bytes as they are (no line-ending translation on Linux) but appends a
+    // NUL that *size does not count, so data() can go straight to a C parser. A missing,
+    // unreadable or directory name gives an empty vector and size 0 in both modes — even text
+    // mode has no terminator then, which is how callers tell "missing" from "empty file".
+    // A missing file is not logged here: the caller knows what the file was for and logs that.
     std::vector<unsigned char> getFileData(const std::string& name, bool text, size_t* size) const;
     std::string getStringFromFile(const std::string& name) const;
 
-    // The folder the game may write to (save documents), ending with "/". Created with its
-    // parents on first use. Default: $XDG_DATA_HOME/brindlecast/, else
-    // $HOME/.local/share/brindlecast/.
-    std::string getWritablePath() const;
-    void setWritablePath(const std::string& dir);
-
-    // Where the packaged resources are for a desktop run: resources/ beside the executable,
-    // else the source tree's folder when it exists, else "".
+    // Where the packaged resources are: the "resources/" folder beside the executable named
+    // by argv0 when it exists (an installed or copied build), else sourceTreeResources when
+    // that folder exists (a desktop build run from its build tree), else "". Directories are
+    // returned absolute with a trailing '/'.
     static std::string defaultResourceRoot(const std::string& argv0, const std::string& sourceTreeResources);
+
+    // Directory for save documents, always ending with '/'. Created with its parents when
+    // missing; when that fails the failure is logged and the path is still returned, so the
+    // later write fails with a clear name. Default: $XDG_DATA_HOME/brindlecast/ (only when
+    // that variable holds an absolute path), else $HOME/.local/share/brindlecast/, else
+    // ./brindlecast/ when HOME is unset.
+    std::string getWritablePath() const;
+    // Replaces the default (the launcher's --save-dir, tests' temporary folders); "" restores
+    // the default.
+    void setWritablePath(const std::string& dir);
 
 private:
     std::vector<std::string> m_searchPaths;
     std::string m_writablePath;
+    // The last directory we failed to create, so a failing disk logs once, not every save.
+    mutable std::string m_reportedWritableFailure;
 };
 
 } // namespace engine

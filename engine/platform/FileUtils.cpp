@@ -111,6 +111,10 @@ std::vector<unsigned char> FileUtils::getFileData(const std::string& name, bool 
     return bytes;
 }
 
+PropertyList FileUtils::getPropertyList(const std::string& name) const {
+    return PropertyList::loadFile(name);
+}
+
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     std::vector<unsigned char> bytes = getFileData(name);
     return std::string(bytes.begin(), bytes.end());

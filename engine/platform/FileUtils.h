@@ -3,6 +3,8 @@
 // paths are used as they are.
 #pragma once
 
+#include "engine/platform/PropertyList.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -32,6 +34,8 @@ public:
     // A missing file is not logged here: the caller knows what the file was for and logs that.
     std::vector<unsigned char> getFileData(const std::string& name, bool text, size_t* size) const;
     std::string getStringFromFile(const std::string& name) const;
+    // A property-list dictionary; one that does not parse gives an empty dictionary and a log line.
+    PropertyList getPropertyList(const std::string& name) const;
 
     // Where the packaged resources are: the "resources/" folder beside the executable named
     // by argv0 when it exists (an installed or copied build), else sourceTreeResources when

@@ -62,10 +62,18 @@ bool TouchDispatcher::hasDelegate(const StandardTouchDelegate* delegate) const {
                        [&](const Standard& s) { return !s.removed && s.delegate == delegate; });
 }
 
-void TouchDispatcher::touchesBegan(const TouchSet& touches) { dispatch(touches, Phase::Began); }
-void TouchDispatcher::touchesMoved(const TouchSet& touches) { dispatch(touches, Phase::Moved); }
-void TouchDispatcher::touchesEnded(const TouchSet& touches) { dispatch(touches, Phase::Ended); }
-void TouchDispatcher::touchesCancelled(const TouchSet& touches) { dispatch(touches, Phase::Cancelled); }
+void TouchDispatcher::touchesBegan(const TouchSet& touches) {
+    dispatch(touches, Phase::Began);
+}
+void TouchDispatcher::touchesMoved(const TouchSet& touches) {
+    dispatch(touches, Phase::Moved);
+}
+void TouchDispatcher::touchesEnded(const TouchSet& touches) {
+    dispatch(touches, Phase::Ended);
+}
+void TouchDispatcher::touchesCancelled(const TouchSet& touches) {
+    dispatch(touches, Phase::Cancelled);
+}
 
 void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
     if (!m_dispatch || touches.empty()) return;
@@ -88,7 +96,8 @@ void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
             Touch* touch = remaining[k];
             Targeted& entry = m_targeted[i];
             if (entry.removed) break;
-            bool claimedBefore = std::find(entry.claimed.begin(), entry.claimed.end(), touch) != entry.claimed.end();
+            bool claimedBefore =
+                std::find(entry.claimed.begin(), entry.claimed.end(), touch) != entry.claimed.end();
             bool claimed = false;
             if (phase == Phase::Began) {
                 TargetedTouchDelegate* delegate = entry.delegate;
@@ -119,10 +128,18 @@ void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
             if (m_standard[i].removed) continue;
             StandardTouchDelegate* delegate = m_standard[i].delegate;
             switch (phase) {
-            case Phase::Began: delegate->onTouchesBegan(remaining); break;
-            case Phase::Moved: delegate->onTouchesMoved(remaining); break;
-            case Phase::Ended: delegate->onTouchesEnded(remaining); break;
-            case Phase::Cancelled: delegate->onTouchesCancelled(remaining); break;
+            case Phase::Began:
+                delegate->onTouchesBegan(remaining);
+                break;
+            case Phase::Moved:
+                delegate->onTouchesMoved(remaining);
+                break;
+            case Phase::Ended:
+                delegate->onTouchesEnded(remaining);
+                break;
+            case Phase::Cancelled:
+                delegate->onTouchesCancelled(remaining);
+                break;
             }
         }
     }

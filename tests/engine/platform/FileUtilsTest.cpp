@@ -176,3 +176,22 @@ TEST_F(FileUtilsTest, ResourceRootMakesRelativePathsAbsolute) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileUtilsPropertyListTest, ReadsADictionaryAndTurnsGarbageIntoAnEmptyOne) {
+    std::vector<std::string> lines;
+    engine::LogSink previous = engine::setLogSink([&](const std::string& l) { lines.push_back(l); });
+    std::string dir = std::string(BRINDLECAST_SHARED_FIXTURES) + "/plist/";
+    engine::PropertyList good =
+        engine::FileUtils::instance()->getPropertyList(dir + "ftp-core-format2.plist");
+    EXPECT_NE(good.find("frames"), nullptr);
+    EXPECT_TRUE(lines.empty());
+    engine::PropertyList bad = engine::FileUtils::instance()->getPropertyList(dir + "ftp-core-format2.png");
+    EXPECT_EQ(bad.type(), engine::PropertyList::Type::Dictionary);
+    EXPECT_EQ(bad.size(), 0u);
+    EXPECT_EQ(lines.size(), 1u);
+    engine::setLogSink(previous);
+}
+
+} // namespace

@@ -28,6 +28,8 @@ const char* desktopUsage() {
            "  --screenshot FILE     write the last frame as PNG (needs --frames)\n"
            "  --resources DIR       read the game's data from DIR\n"
            "  --save-dir DIR        keep the player's progress in DIR\n"
+           "  --log FILE            also write every log line to FILE\n"
+           "  --demo                show the engine's demo scene instead of the game\n"
            "  --help                show this text\n";
 }
 
@@ -66,6 +68,10 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             if (!value(options.resourcesDir)) return std::nullopt;
         } else if (arg == "--save-dir") {
             if (!value(options.saveDir)) return std::nullopt;
+        } else if (arg == "--log") {
+            if (!value(options.logPath)) return std::nullopt;
+        } else if (arg == "--demo") {
+            options.demo = true;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

@@ -16,6 +16,10 @@ struct DesktopOptions {
     std::string screenshotPath;
     std::string resourcesDir;
     std::string saveDir;
+    // Where log lines go besides stderr ("" for stderr only).
+    std::string logPath;
+    // Runs the engine's demo scene instead of the game.
+    bool demo = false;
     bool help = false;
 };
 

@@ -23,8 +23,9 @@ TEST(DesktopOptionsTest, DefaultsAreTheDesignWindow) {
 }
 
 TEST(DesktopOptionsTest, ReadsEveryOption) {
-    auto options = parse({"--window", "800x480", "--headless", "--frames", "120", "--screenshot",
-                          "/tmp/a.png", "--resources", "/r", "--save-dir", "/s"});
+    auto options =
+        parse({"--window", "800x480", "--headless", "--frames", "120", "--screenshot", "/tmp/a.png",
+               "--resources", "/r", "--save-dir", "/s", "--log", "/l.txt", "--demo"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->windowWidth, 800);
     EXPECT_EQ(options->windowHeight, 480);
@@ -33,6 +34,8 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options->screenshotPath, "/tmp/a.png");
     EXPECT_EQ(options->resourcesDir, "/r");
     EXPECT_EQ(options->saveDir, "/s");
+    EXPECT_EQ(options->logPath, "/l.txt");
+    EXPECT_TRUE(options->demo);
 }
 
 TEST(DesktopOptionsTest, RejectsBadInputWithAMessage) {

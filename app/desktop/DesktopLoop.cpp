@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #ifndef BRINDLECAST_SOURCE_RESOURCES
 #define BRINDLECAST_SOURCE_RESOURCES ""
@@ -30,6 +31,10 @@ void setUpFiles(const DesktopOptions& options, const char* argv0) {
     engine::FileUtils* files = engine::FileUtils::instance();
     std::string root = options.resourcesDir;
     if (root.empty()) root = engine::FileUtils::defaultResourceRoot(argv0, BRINDLECAST_SOURCE_RESOURCES);
+    std::error_code ec;
+    if (!root.empty() && !std::filesystem::is_directory(root, ec)) {
+        engine::log("the resources folder %s does not exist", root.c_str());
+    }
     if (root.empty()) {
         engine::log("no resources folder found; use --resources DIR");
     } else {

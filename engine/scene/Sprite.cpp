@@ -53,7 +53,9 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     return createWithSpriteFrame(frame);
 }
 
-Sprite::Sprite() { setAnchorPoint(Point(0.5f, 0.5f)); }
+Sprite::Sprite() {
+    setAnchorPoint(Point(0.5f, 0.5f));
+}
 
 void Sprite::setTexture(Texture2D* texture) {
     m_texture = texture;
@@ -66,7 +68,9 @@ void Sprite::setTexture(Texture2D* texture) {
     }
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     m_rect = rect;
@@ -103,21 +107,24 @@ SpriteFrame* Sprite::displayFrame() const {
     return SpriteFrame::createWithTexture(m_texture.get(), m_rect);
 }
 
+RenderContext::QuadUV Sprite::storedTextureCoordinates() const {
+    if (!m_texture) return {};
+    float texW = static_cast<float>(m_texture->getPixelsWide());
+    float texH = static_cast<float>(m_texture->getPixelsHigh());
+    float factor = texW / m_texture->getContentSize().width; // points → pixels
+    float storedW = m_rectRotated ? m_rect.size.height : m_rect.size.width;
+    float storedH = m_rectRotated ? m_rect.size.width : m_rect.size.height;
+    return {m_rect.origin.x * factor / texW, m_rect.origin.y * factor / texH,
+            (m_rect.origin.x + storedW) * factor / texW, (m_rect.origin.y + storedH) * factor / texH};
+}
+
 void Sprite::draw(RenderContext& context, const AffineTransform& transform) {
     if (!m_texture || m_rect.size.width <= 0 || m_rect.size.height <= 0) return;
     uint8_t alpha = getDisplayedOpacity();
     if (alpha == 0) return;
 
-    // Texture coordinates of the rect (stored rotated rects occupy height × width).
-    float factor = m_texture->getPixelsWide() / m_texture->getContentSize().width;
-    float texW = static_cast<float>(m_texture->getPixelsWide());
-    float texH = static_cast<float>(m_texture->getPixelsHigh());
-    float storedW = m_rectRotated ? m_rect.size.height : m_rect.size.width;
-    float storedH = m_rectRotated ? m_rect.size.width : m_rect.size.height;
-    float u0 = m_rect.origin.x * factor / texW;
-    float v0 = m_rect.origin.y * factor / texH;
-    float u1 = (m_rect.origin.x + storedW) * factor / texW;
-    float v1 = (m_rect.origin.y + storedH) * factor / texH;
+    RenderContext::QuadUV uv = storedTextureCoordinates();
+    float u0 = uv.left, v0 = uv.top, u1 = uv.right, v1 = uv.bottom;
 
     // Corners of the picture in node space; flipping mirrors the texture rect within the
     // content box.
@@ -139,9 +146,10 @@ void Sprite::draw(RenderContext& context, const AffineTransform& transform) {
         return;
     }
     // Stored 90° clockwise: the picture's top-left is the stored top-right, and so on.
-    Vertex vertices[4] = {
-        {corners.bl.x, corners.bl.y, color, u0, v0}, {corners.br.x, corners.br.y, color, u0, v1},
-        {corners.tl.x, corners.tl.y, color, u1, v0}, {corners.tr.x, corners.tr.y, color, u1, v1}};
+    Vertex vertices[4] = {{corners.bl.x, corners.bl.y, color, u0, v0},
+                          {corners.br.x, corners.br.y, color, u0, v1},
+                          {corners.tl.x, corners.tl.y, color, u1, v0},
+                          {corners.tr.x, corners.tr.y, color, u1, v1}};
     const int indices[6] = {0, 1, 2, 2, 1, 3};
     context.drawTriangles(m_texture->getId(), m_blend, vertices, 4, indices, 6);
 }

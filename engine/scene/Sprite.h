@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrame.h"
@@ -35,6 +36,10 @@ public:
     bool isTextureRectRotated() const { return m_rectRotated; }
     // Where the unflipped texture rect's bottom-left sits in the content box (trimmed frames).
     const Point& getOffsetPosition() const { return m_offsetPosition; }
+
+    // Texture coordinates (0..1, rows top to bottom) of the texture rect as it is stored in
+    // the texture: a rotated rect occupies height × width there.
+    RenderContext::QuadUV storedTextureCoordinates() const;
 
     void setDisplayFrame(SpriteFrame* frame);
     bool isFrameDisplayed(const SpriteFrame* frame) const;

@@ -89,16 +89,8 @@ ProgressTimer::PictureMap ProgressTimer::pictureMap(const AffineTransform& trans
     Texture2D* texture = sprite.getTexture();
     const Rect& rect = sprite.getTextureRect();
     bool rotated = sprite.isTextureRectRotated();
-
-    float factor = static_cast<float>(texture->getPixelsWide()) / texture->getContentSize().width;
-    float texW = static_cast<float>(texture->getPixelsWide());
-    float texH = static_cast<float>(texture->getPixelsHigh());
-    float storedW = rotated ? rect.size.height : rect.size.width;
-    float storedH = rotated ? rect.size.width : rect.size.height;
-    float u0 = rect.origin.x * factor / texW;
-    float v0 = rect.origin.y * factor / texH;
-    float u1 = (rect.origin.x + storedW) * factor / texW;
-    float v1 = (rect.origin.y + storedH) * factor / texH;
+    RenderContext::QuadUV uv = sprite.storedTextureCoordinates();
+    float u0 = uv.left, v0 = uv.top, u1 = uv.right, v1 = uv.bottom;
 
     // Texture coordinates of the picture's bottom-left, bottom-right and top-left as shown
     // unflipped (texture rows run top to bottom; rotated rects are stored 90° clockwise).

@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test build deps configure bench assets clean
+.PHONY: run test test-sanitize build deps configure bench assets clean
 
 deps:
 	@bash cmake/install-deps.sh
@@ -19,6 +19,14 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@if [ -n "$$CI" ] && [ "$$CI" != "false" ]; then $(MAKE) --no-print-directory test-sanitize; fi
+
+# The suite again under AddressSanitizer and UndefinedBehaviorSanitizer (CI runs both).
+test-sanitize: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRINDLECAST_SANITIZE=ON \
+		-DBRINDLECAST_BENCH=OFF -DBRINDLECAST_TOOLS=OFF >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
 # Regenerates resources/ with the tools (the results are committed).
 assets: build
@@ -30,4 +38,4 @@ bench: build
 	./$(BUILD)/bench/bench_particles
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan

@@ -93,7 +93,7 @@ TEST_F(AchievementsCenterTest, SettingTargetsCompleteOnTheExactValueOnly) {
     centre()->registerAchievements(TARGET_WORLDPASS, 3);
     EXPECT_TRUE(g_completed.empty());
     EXPECT_EQ(achievements[1]->count, 0);
-    EXPECT_FALSE(dir.read("achievements.xml").find("generator") != std::string::npos); // nothing saved
+    EXPECT_EQ(dir.read("achievements.xml").find("generator"), std::string::npos); // nothing saved
 
     centre()->registerAchievements(TARGET_UNLOCK_TOWER, 4);
     const std::string saved = dir.read("achievements.xml");

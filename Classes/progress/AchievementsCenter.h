@@ -1,0 +1,82 @@
+// The player's achievements: goals counted over thirteen kinds of game event, kept in
+// "achievements.xml" in the writable directory and reported through one completion call-back.
+#pragma once
+
+#include "progress/SaveDocumentFile.h"
+
+#include <string>
+#include <vector>
+
+// Fixed underlying type: a record whose document names no known target keeps an
+// out-of-range value, which must be representable.
+enum EAchievementsTargetType : int {
+    TARGET_KILL_ZOMBIE = 0,
+    TARGET_COLLECT_GEM,
+    TARGET_COLLECT_COIN,
+    TARGET_GEM_USED,
+    TARGET_COIN_USED,
+    TARGET_UNLOCK_TOWER,
+    TARGET_WORLDPASS,
+    TARGET_WORLDCLEAR,
+    TARGET_UNLOCK_WORLD,
+    TARGET_USEITEM_MEDIC,
+    TARGET_USEITEM_NAPALM,
+    TARGET_USEITEM_REMOVEAD,
+    TARGET_RATEUS,
+};
+
+// Number of targets; also the value of a record whose target text names none of them.
+constexpr int kAchievementsTargetCount = 13;
+
+// The document's name of a target ("TARGET_KILL_ZOMBIE"); nullptr outside 0..12.
+const char* achievementsTargetName(int target);
+// The target a document text names; -1 when it names none.
+int achievementsTargetFromName(const char* name);
+// Adding targets sum their reports; the others (tower unlocks, world pass and clear, world
+// unlock, rate us) complete when a report equals the goal exactly.
+bool isAddingAchievementsTarget(int target);
+
+struct SAchievementData {
+    EAchievementsTargetType target = TARGET_KILL_ZOMBIE;
+    int value = 0; // the goal
+    int count = 0; // the progress
+    std::string name;
+    // 0-based place among the document's records at load; picks the platform's identifier.
+    int position = 0;
+    // The document's target text when it names no known target: such a record never
+    // counts, and is written back as it was read so fixed data is not lost by a save.
+    std::string unknownTargetText;
+};
+
+// Owned by AchievementsCenter: created at load, deleted by close().
+extern std::vector<SAchievementData*> achievements;
+
+class AchievementsCenter {
+public:
+    using CallBack = void (*)(SAchievementData*);
+
+    static AchievementsCenter* instance();
+    // Deletes every record and the centre; nothing is saved.
+    static void close();
+
+    // Replaces the completion call-back (the game layer reports completions to the platform).
+    void registerCallBackFunction(CallBack fn) { m_callBack = fn; }
+    // Counts one event for every record of `target`, in list order; each record that counts
+    // or completes saves the whole list at once. Targets outside 0..12 change nothing.
+    void registerAchievements(EAchievementsTargetType target, int amount);
+    // Writes every record to the document; false (and a log line) when the write failed.
+    bool save();
+
+private:
+    AchievementsCenter();
+    void load();
+
+    static AchievementsCenter* m_instance;
+    CallBack m_callBack = nullptr;
+    SaveDocumentFile m_file;
+};
+
+class _AchievementsCenter {
+public:
+    ~_AchievementsCenter() { AchievementsCenter::close(); }
+};

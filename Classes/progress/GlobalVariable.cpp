@@ -1,0 +1,338 @@
+#include "progress/GlobalVariable.h"
+
+#include "data/iScriptDocument.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "progress/AchievementsCenter.h"
+
+#include <cctype>
+#include <climits>
+#include <string_view>
+
+GlobalVariable* GlobalVariable::m_instance = nullptr;
+
+static _GlobalVariable s_globalVariableHolder;
+
+namespace {
+
+GlobalVariable::WorldCountSource s_worldCountSource = nullptr;
+
+// The number of worlds the per-level lists are sized for. Stands in for the world
+// catalogue's count until it is merged.
+int worldCount() {
+    int worlds = s_worldCountSource ? s_worldCountSource() : 1;
+    return worlds < 0 ? 0 : worlds;
+}
+
+// Where the document lives. Stands in for getDocumentFilePath until the shared resource-path
+// helpers are merged; it must give the same path.
+std::string documentPath(const char* name) {
+    return engine::FileUtils::instance()->getWritablePath() + name;
+}
+
+int saturate(long long value) {
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+int saturatingAdd(int a, int b) {
+    return saturate(static_cast<long long>(a) + b);
+}
+
+// The amount spent by a negative change (INT_MIN must not overflow when negated).
+int spent(int n) {
+    return saturate(-static_cast<long long>(n));
+}
+
+// C's leading-number rule (spaces, a sign, digits; 0 when there are none), saturating where
+// atoi would be undefined.
+int leadingInt(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+    }
+    return saturate(negative ? -value : value);
+}
+
+// Fills `count` values from a comma list. Past the last comma the remaining text stands for
+// every remaining index: "1" repeats its value, "1," leaves the rest 0. Surplus values are
+// ignored.
+template <typename Store> void readList(std::string_view text, int count, Store store) {
+    size_t pos = 0;
+    for (int i = 0; i < count; ++i) {
+        size_t comma = text.find(',', pos);
+        if (comma == std::string_view::npos) {
+            int value = leadingInt(text.substr(pos));
+            for (; i < count; ++i) store(i, value);
+            return;
+        }
+        store(i, leadingInt(text.substr(pos, comma - pos)));
+        pos = comma + 1;
+    }
+}
+
+// Every value followed by a comma, the stored format; any length, so any number of worlds fits.
+template <typename Container> std::string writeList(const Container& values) {
+    std::string text;
+    for (auto value : values) {
+        text += std::to_string(static_cast<int>(value));
+        text += ',';
+    }
+    return text;
+}
+
+void readInt(pugi::xml_node record, const char* name, int& field) {
+    int value = record.attribute(name).as_int();
+    if (value != 0) field = value; // 0 (or no attribute) leaves the field as it is
+}
+
+void readBool(pugi::xml_node record, const char* name, bool& field) {
+    pugi::xml_attribute attribute = record.attribute(name);
+    if (*attribute.as_string() != '\0') field = attribute.as_bool();
+}
+
+const char* listText(pugi::xml_node record, const char* name) {
+    return record.attribute(name).as_string();
+}
+
+} // namespace
+
+void GlobalVariable::setWorldCountSource(WorldCountSource source) {
+    s_worldCountSource = source;
+}
+
+GlobalVariable::GlobalVariable() : m_file(documentPath("variable.xml")) {}
+
+GlobalVariable* GlobalVariable::instance() {
+    if (!m_instance) {
+        m_instance = new GlobalVariable();
+        m_instance->load();
+    }
+    return m_instance;
+}
+
+void GlobalVariable::close() {
+    if (!m_instance) return;
+    m_instance->clear();
+    delete m_instance;
+    m_instance = nullptr;
+}
+
+void GlobalVariable::clear() {
+    m_levelsScore.clear();
+    m_getLevelBonus.clear();
+    m_levelsStar.clear();
+    m_worldsUnlock.clear();
+}
+
+void GlobalVariable::load() {
+    int worlds = worldCount();
+    engine::FileUtils* files = engine::FileUtils::instance();
+    if (!files->isFileExist(m_file.path())) {
+        pugi::xml_document empty;
+        iScriptDocument::create(empty);
+        iScriptDocument::save(empty, m_file.path());
+    }
+
+    size_t levels = static_cast<size_t>(worlds) * kLevelsPerWorld;
+    m_levelsScore.assign(levels, 0);
+    m_getLevelBonus.assign(levels, false);
+    m_levelsStar.assign(levels, 0);
+    m_worldsUnlock.assign(worlds, false);
+    if (worlds > 0) m_worldsUnlock[0] = true;
+
+    size_t size = 0;
+    std::vector<unsigned char> bytes = files->getFileData(m_file.path(), true, &size);
+    pugi::xml_document doc;
+    pugi::xml_node root = m_file.parse(reinterpret_cast<const char*>(bytes.data()), size, doc);
+
+    int levelCount = static_cast<int>(levels);
+    // Every record is asked for every name, so the order of the records does not matter and a
+    // later record overrides an earlier one.
+    for (pugi::xml_node record : root.children()) {
+        readInt(record, "_currentLevel", m_currentLevel);
+        readInt(record, "_playersCoins", m_playersCoins);
+        readInt(record, "_playersGems", m_playersGems);
+        readInt(record, "_itemHealCount", m_itemHealCount);
+        readInt(record, "_itemNapalmCount", m_itemNapalmCount);
+        readInt(record, "_itemFireworkCount", m_itemFireworkCount);
+        readInt(record, "_itemConstructorCount", m_itemConstructorCount);
+        readInt(record, "_itemEngineerCount", m_itemEngineerCount);
+        readBool(record, "_isRemoveAd", m_isRemoveAd);
+        readBool(record, "_isOnMusic", m_isOnMusic);
+        readBool(record, "_isOnSfx", m_isOnSfx);
+        if (const char* text = listText(record, "_levelsScore"); *text)
+            readList(text, levelCount, [&](int i, int v) { m_levelsScore[i] = v; });
+        if (const char* text = listText(record, "_getLevelBonus"); *text)
+            readList(text, levelCount, [&](int i, int v) { m_getLevelBonus[i] = v != 0; });
+        if (const char* text = listText(record, "_levelsStar"); *text)
+            readList(text, levelCount, [&](int i, int v) { m_levelsStar[i] = v; });
+        if (const char* text = listText(record, "_worldsUnlock"); *text)
+            readList(text, worlds, [&](int i, int v) { m_worldsUnlock[i] = v != 0; });
+        if (const char* text = listText(record, "_towersUnlocked"); *text)
+            readList(text, kTowerLevels * kTowerKinds,
+                     [&](int i, int v) { m_towersUnlocked[i / kTowerKinds][i % kTowerKinds] = v != 0; });
+    }
+}
+
+bool GlobalVariable::save() {
+    pugi::xml_document doc;
+    pugi::xml_node root = iScriptDocument::create(doc);
+    auto node = [&root](const char* name) { return root.append_child("node").append_attribute(name); };
+    node("_currentLevel") = m_currentLevel;
+    node("_playersCoins") = m_playersCoins;
+    node("_playersGems") = m_playersGems;
+    node("_itemHealCount") = m_itemHealCount;
+    node("_itemNapalmCount") = m_itemNapalmCount;
+    node("_itemFireworkCount") = m_itemFireworkCount;
+    node("_itemConstructorCount") = m_itemConstructorCount;
+    node("_itemEngineerCount") = m_itemEngineerCount;
+    node("_isRemoveAd") = m_isRemoveAd;
+    node("_isOnMusic") = m_isOnMusic;
+    node("_isOnSfx") = m_isOnSfx;
+    node("_levelsScore") = writeList(m_levelsScore).c_str();
+    node("_getLevelBonus") = writeList(m_getLevelBonus).c_str();
+    node("_levelsStar") = writeList(m_levelsStar).c_str();
+    node("_worldsUnlock") = writeList(m_worldsUnlock).c_str();
+    std::vector<bool> towers;
+    for (const auto& level : m_towersUnlocked)
+        towers.insert(towers.end(), std::begin(level), std::end(level));
+    node("_towersUnlocked") = writeList(towers).c_str();
+    return m_file.save(doc);
+}
+
+void GlobalVariable::addPlayerCoins(int n) {
+    m_playersCoins = saturatingAdd(m_playersCoins, n);
+    if (n < 0)
+        AchievementsCenter::instance()->registerAchievements(TARGET_COIN_USED, spent(n));
+    else
+        AchievementsCenter::instance()->registerAchievements(TARGET_COLLECT_COIN, n);
+}
+
+void GlobalVariable::addPlayerGems(int n) {
+    m_playersGems = saturatingAdd(m_playersGems, n);
+    if (n < 0) AchievementsCenter::instance()->registerAchievements(TARGET_GEM_USED, spent(n));
+}
+
+void GlobalVariable::addHealItemCount(int n) {
+    m_itemHealCount = saturatingAdd(m_itemHealCount, n);
+    if (n < 0) AchievementsCenter::instance()->registerAchievements(TARGET_USEITEM_MEDIC, spent(n));
+}
+
+void GlobalVariable::addNapalmItemCount(int n) {
+    m_itemNapalmCount = saturatingAdd(m_itemNapalmCount, n);
+    if (n < 0) AchievementsCenter::instance()->registerAchievements(TARGET_USEITEM_NAPALM, spent(n));
+}
+
+void GlobalVariable::addFireworkItemCount(int n) {
+    m_itemFireworkCount = saturatingAdd(m_itemFireworkCount, n);
+}
+
+void GlobalVariable::addConstructorItemCount(int n) {
+    m_itemConstructorCount = saturatingAdd(m_itemConstructorCount, n);
+}
+
+void GlobalVariable::addEngineerItemCount(int n) {
+    m_itemEngineerCount = saturatingAdd(m_itemEngineerCount, n);
+}
+
+void GlobalVariable::setRemoveAd(bool on) {
+    m_isRemoveAd = on;
+    if (on) AchievementsCenter::instance()->registerAchievements(TARGET_USEITEM_REMOVEAD, 1);
+}
+
+bool GlobalVariable::isTowerUnlocked(int level, int kind) const {
+    if (level < 0 || level >= kTowerLevels || kind < 0 || kind >= kTowerKinds) {
+        engine::log("isTowerUnlocked: no tower level %d of kind %d", level, kind);
+        return false;
+    }
+    return m_towersUnlocked[level][kind];
+}
+
+void GlobalVariable::setTowerUnlocked(int level, int kind, bool unlocked) {
+    if (level < 0 || level >= kTowerLevels || kind < 0 || kind >= kTowerKinds) {
+        engine::log("setTowerUnlocked: no tower level %d of kind %d", level, kind);
+        return;
+    }
+    m_towersUnlocked[level][kind] = unlocked;
+    int count = 0;
+    for (const auto& row : m_towersUnlocked)
+        for (bool cell : row) count += cell ? 1 : 0;
+    AchievementsCenter::instance()->registerAchievements(TARGET_UNLOCK_TOWER, count);
+}
+
+bool GlobalVariable::levelInRange(int level, const char* operation) const {
+    if (level >= 0 && static_cast<size_t>(level) < m_levelsScore.size()) return true;
+    engine::log("%s: no level %d among %d worlds", operation, level, getWorldCount());
+    return false;
+}
+
+int GlobalVariable::getLevelScore(int level) const {
+    return levelInRange(level, "getLevelScore") ? m_levelsScore[level] : 0;
+}
+
+void GlobalVariable::setLevelScore(int level, int score) {
+    if (levelInRange(level, "setLevelScore")) m_levelsScore[level] = score;
+}
+
+int GlobalVariable::getLevelStars(int level) const {
+    return levelInRange(level, "getLevelStars") ? m_levelsStar[level] : 0;
+}
+
+void GlobalVariable::setLevelStars(int level, int stars) {
+    if (levelInRange(level, "setLevelStars")) m_levelsStar[level] = stars;
+}
+
+bool GlobalVariable::isReceiveLevelBonus(int level) const {
+    return levelInRange(level, "isReceiveLevelBonus") && m_getLevelBonus[level];
+}
+
+void GlobalVariable::setReceiveLevelBonus(int level, bool received) {
+    if (levelInRange(level, "setReceiveLevelBonus")) m_getLevelBonus[level] = received;
+}
+
+bool GlobalVariable::isUnlockWorld(int world) const {
+    if (world >= 0 && world < getWorldCount()) return m_worldsUnlock[world];
+    engine::log("isUnlockWorld: no world %d among %d", world, getWorldCount());
+    return false;
+}
+
+void GlobalVariable::setUnlockWorld(int world, bool unlocked) {
+    if (world >= 0 && world < getWorldCount())
+        m_worldsUnlock[world] = unlocked;
+    else
+        engine::log("setUnlockWorld: no world %d among %d", world, getWorldCount());
+}
+
+int getVariableCount(std::string name) {
+    GlobalVariable* store = GlobalVariable::instance();
+    if (name == "_itemHealCount") return store->getItemHealCount();
+    if (name == "_itemNapalmCount") return store->getItemNapalmCount();
+    if (name == "_itemFireworkCount") return store->getItemFireworkCount();
+    if (name == "_itemConstructorCount") return store->getItemConstuctorCount();
+    if (name == "_itemEngineerCount") return store->getItemEngineerCount();
+    if (name == "_isRemoveAd") return store->isRemoveAd() ? 1 : 0;
+    return -1;
+}
+
+void addVariableCount(std::string name, int n) {
+    GlobalVariable* store = GlobalVariable::instance();
+    if (name == "_itemHealCount")
+        store->addHealItemCount(n);
+    else if (name == "_itemNapalmCount")
+        store->addNapalmItemCount(n);
+    else if (name == "_itemFireworkCount")
+        store->addFireworkItemCount(n);
+    else if (name == "_itemConstructorCount")
+        store->addConstructorItemCount(n);
+    else if (name == "_itemEngineerCount")
+        store->addEngineerItemCount(n);
+    else if (name == "_isRemoveAd")
+        store->setRemoveAd(n != 0);
+}

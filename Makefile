@@ -36,6 +36,7 @@ bench: build
 	./$(BUILD)/bench/bench_sprites
 	./$(BUILD)/bench/bench_labels
 	./$(BUILD)/bench/bench_particles
+	./$(BUILD)/bench/bench_achievements
 
 clean:
 	rm -rf $(BUILD) build-asan

@@ -26,8 +26,12 @@ public:
         ++presses;
         lastSender = sender;
     }
-    // A dialog's close button: the dialog asks its parent to close it, from its own call-back.
-    void onClose(engine::Ref*) { static_cast<UserInterfaceLayer*>(getParent())->removeChildModal(this); }
+    // A dialog's close button: the dialog asks its parent to close it, from its own call-back,
+    // and still touches its own state afterwards.
+    void onClose(engine::Ref*) {
+        static_cast<UserInterfaceLayer*>(getParent())->removeChildModal(this);
+        ++presses;
+    }
 
     std::vector<bool> enableCalls;
     int presses = 0;
@@ -192,6 +196,7 @@ TEST_F(UserInterfaceLayerTest, DialogsCloseNewestFirstAndTheScreenWakesAfterTheL
 
     screen->addChildAsModal(first, 4, 4);
     screen->addChildAsModal(second, 4, 5);
+    frames(1); // the dialogs now live only through the screen
     EXPECT_EQ(screen->enableCalls, (std::vector<bool>{false, false}));
     EXPECT_FALSE(item->isEnabled());
     EXPECT_EQ(screen->getChildByTag(4), first);
@@ -223,6 +228,7 @@ TEST_F(UserInterfaceLayerTest, ADialogClosesItselfFromItsOwnButton) {
     // Menus stand at the window centre: the item covers the middle of the screen.
     dialog->addMenuItem(dialog->createMenuItem("btn", engine::menuSelector(&Screen::onClose), -1), 0, 0);
 
+    frames(1); // from here on the dialog lives only through its parent
     shell_test::Fingers finger({Point(480, 320)});
     finger.began();
     finger.ended();

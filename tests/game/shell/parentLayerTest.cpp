@@ -82,6 +82,31 @@ TEST_F(parentLayerTest, EveryTouchOfASetReachesEveryTouchEnabledLayerInViewCoord
     EXPECT_TRUE(deaf->calls.empty());
 }
 
+// Leaves the stage at its first touch, as a dialog tapped away does.
+class LeavingLayer : public parentLayer {
+public:
+    LeavingLayer(int* touches, bool* destroyed)
+        : parentLayer(0, 0), m_touches(touches), m_destroyed(destroyed) {}
+    ~LeavingLayer() override { *m_destroyed = true; }
+    void OnTouchBegin(Point) override {
+        if (getParent()) removeFromParent();
+        ++*m_touches;
+    }
+
+private:
+    int* m_touches;
+    bool* m_destroyed;
+};
+
+TEST_F(parentLayerTest, ALayerThatLeavesDuringASetGetsTheRestOfItAndGoesAfterwards) {
+    int touches = 0;
+    bool destroyed = false;
+    onStage(new LeavingLayer(&touches, &destroyed));
+    shell_test::Fingers({Point(1, 1), Point(2, 2), Point(3, 3)}).began();
+    EXPECT_EQ(touches, 3);
+    EXPECT_TRUE(destroyed);
+}
+
 class PressCounter : public UserInterfaceLayer {
 public:
     PressCounter() : UserInterfaceLayer(0, 0) {}

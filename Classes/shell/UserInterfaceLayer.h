@@ -1,0 +1,62 @@
+// The base of screens and dialogs: numbered menus, picture buttons built from one stem, a
+// stack of modal dialogs, child UI layers, and one enable flag that switches them all.
+#pragma once
+
+#include "engine/base/RefPtr.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemToggle.h"
+#include "shell/parentLayer.h"
+
+#include <map>
+#include <vector>
+
+class iMenuItem;
+
+class UserInterfaceLayer : public parentLayer {
+public:
+    UserInterfaceLayer(float, float);
+
+    // Adds the item to menu `index`, creating that menu at `zOrder` when there is none yet
+    // (`zOrder` is ignored otherwise). The item then follows setEnable.
+    void addMenuItem(engine::MenuItem* item, int index, int zOrder);
+    // The menu for `index`, created and added at `zOrder` when missing.
+    engine::Menu* getMenu(int index, int zOrder);
+    // Empties menu `index` (items leave setEnable's list too); the menu itself stays.
+    void clearMenu(int index);
+
+    // A button from "stem.png", "stemPress.png" and "stemDisable.png", calling `callback` on
+    // this layer. Tag -1 leaves the item's tag alone. Not added to any menu.
+    iMenuItem* createMenuItem(const char* stem, engine::SEL_MenuHandler callback, int tag);
+    // Three looks that each tap cycles through: normal, pressed, disabled, then normal again.
+    engine::MenuItemToggle* createMenuItemToggle(const char* stem, engine::SEL_MenuHandler callback, int tag);
+
+    // Disables this layer and opens `child` on top of it.
+    void addChildAsModal(UserInterfaceLayer* child, int zOrder, int tag);
+    // Closes the newest dialog; anything else is refused with a log line. The layer is enabled
+    // again when the last dialog is gone. The child is let go at the end of the frame, so a
+    // dialog may close itself from its own call-back.
+    void removeChildModal(UserInterfaceLayer* child);
+    // Adds `child` so that it follows this layer's setEnable.
+    void addChildAsUI(UserInterfaceLayer* child, int zOrder, int tag);
+
+    // Enables or disables the registered menu items, then the UI children, in the order they
+    // were added. Does not look at the modal stack.
+    virtual void setEnable(bool enable);
+    bool getEnable() const { return m_enable; }
+    // A hook for subclasses; nothing calls it.
+    virtual void onCreateModalChild() {}
+
+    void loops(float) override {}
+
+    // How many dialogs are open on this layer.
+    size_t getModalCount() const { return m_modalStack.size(); }
+
+private:
+    // Held, not just pointed at: a subclass may remove a menu or an item on its own, and
+    // setEnable must not reach a destroyed one.
+    std::vector<engine::RefPtr<engine::MenuItem>> m_menuItems;
+    std::map<int, engine::RefPtr<engine::Menu>> m_menus;
+    bool m_enable = true;
+    std::vector<engine::RefPtr<UserInterfaceLayer>> m_modalStack; // back = newest
+    std::vector<engine::RefPtr<UserInterfaceLayer>> m_uiChildren;
+};

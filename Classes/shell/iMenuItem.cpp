@@ -1,0 +1,16 @@
+#include "shell/iMenuItem.h"
+
+iMenuItem* iMenuItem::create(engine::Node* normal, engine::Node* pressed, engine::Node* disabled,
+                             engine::Ref* target, engine::SEL_MenuHandler callback) {
+    iMenuItem* item = new iMenuItem();
+    if (!item->initWithNormalSprite(normal, pressed, disabled, target, callback)) {
+        delete item;
+        return nullptr;
+    }
+    item->autorelease();
+    return item;
+}
+
+void iMenuItem::setEnabled(bool enable) {
+    engine::MenuItemSprite::setEnabled(enable && m_statusEnable);
+}

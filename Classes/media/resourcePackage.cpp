@@ -143,7 +143,9 @@ void resourcePackage::close() {
     m_instance = nullptr;
 }
 
-void resourcePackage::clear() { clearTables(); }
+void resourcePackage::clear() {
+    clearTables();
+}
 
 static void clearTables() {
     for (SImagePackageData* data : listDatas) {

@@ -134,6 +134,19 @@ TEST_F(AnimationSpriteTest, ScriptsGiveFramesDelayAndLooping) {
     }
 }
 
+TEST_F(AnimationSpriteTest, FrameNamesLongerThanAnyFixedBufferAreBuiltWhole) {
+    // 7 + 200 + 1 + 50 + 9 bytes: the frame names are well over 225 characters.
+    const std::string stem = "enemys/" + std::string(200, 'd') + "/" + std::string(50, 'z') + "__";
+    for (int n = 0; n < 2; ++n)
+        copySharedFixture("plist/tp-format3-multipack.png", stem + "00" + std::to_string(n) + ".png");
+    resources.write(stem + "000.xml", "<iScript><a delay=\"100\" frames=\"2\" loop=\"-1\"/></iScript>");
+    engine::RefPtr<engine::Action> action(createAnimationAction((stem + "000.png").c_str(), -1));
+    std::optional<Played> played = takeApart(action.get());
+    ASSERT_TRUE(played.has_value());
+    ASSERT_EQ(played->frames.size(), 2u);
+    EXPECT_EQ(played->frames[1]->getTexture(), engine::TextureCache::instance()->addImage(stem + "001.png"));
+}
+
 TEST_F(AnimationSpriteTest, TheSpriteStartsPlayingAtOnce) {
     writeFrameFiles(3);
     writeScript("delay=\"100\" frames=\"3\" loop=\"-1\"");

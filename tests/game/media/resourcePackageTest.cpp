@@ -135,7 +135,10 @@ TEST_F(resourcePackageTest, TheSearchFindsEveryNameAmongDuplicatesAtEverySize) {
 TEST_F(resourcePackageTest, TheListIsCopiedAndItsTokensBuildTheTables) {
     writePackage("towers", {{"arrow__001.png", "{{50,0},{40,40}}"}, {"arrow__000.png", "{{0,0},{40,40}}"}});
     writePackage("menu", {{"play.png", "{{0,50},{60,20}}"}});
-    const std::string list = "file=\"towers\";folder=\"towers\";preload=0;\n"
+    // A token far longer than 224 characters is read whole.
+    const std::string longFolder = "towers/" + std::string(400, 'd');
+    const std::string list = "file=\"towers\";folder=\"" + longFolder +
+                             "\";preload=0;\n"
                              "x  file=\"menu\";folder=\"UI/menu\";preload=1;\n"
                              "file=\"broken\";folder=\"oops\"\n"
                              "comment without-key\n";
@@ -143,6 +146,7 @@ TEST_F(resourcePackageTest, TheListIsCopiedAndItsTokensBuildTheTables) {
 
     resourcePackage::instance();
     EXPECT_EQ(packageNames(), (std::vector<std::string>{"towers", "menu"}));
+    EXPECT_EQ(package("towers")->folder, longFolder);
     EXPECT_EQ(documents.read("package.txt"), list);
     EXPECT_TRUE(logged("skipped the package entry file=\"broken\""));
     EXPECT_TRUE(logged("preload texture: packages/menu.png"));

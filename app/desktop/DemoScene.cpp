@@ -17,6 +17,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/ProgressTimer.h"
+#include "iFunction.h"
 
 #include <cmath>
 #include <cstdio>
@@ -32,8 +33,9 @@ const char* BODY_FONT = "demo/demo-body.fnt";
 // A button is the three pictures of one stem with a caption on top.
 MenuItemSprite* makeButton(const char* caption, Ref* target, SEL_MenuHandler handler) {
     MenuItemSprite* item =
-        MenuItemSprite::create(Sprite::create("demo/button.png"), Sprite::create("demo/buttonPress.png"),
-                               Sprite::create("demo/buttonDisable.png"), target, handler);
+        MenuItemSprite::create(createAnimationSprite("demo/button.png", false, -1),
+                               createAnimationSprite("demo/buttonPress.png", false, -1),
+                               createAnimationSprite("demo/buttonDisable.png", false, -1), target, handler);
     if (!item) return nullptr;
     LabelBMFont* label = LabelBMFont::create(caption, BODY_FONT);
     Size size = item->getContentSize();
@@ -59,7 +61,7 @@ DemoScene::DemoScene() {
 
 void DemoScene::buildField() {
     Size win = Director::instance()->getWinSize();
-    Sprite* field = Sprite::create("demo/field.png");
+    Sprite* field = createAnimationSprite("demo/field.png", false, -1);
     field->setPosition(win.width / 2, win.height / 2);
     addChild(field, -10);
 
@@ -95,7 +97,7 @@ void DemoScene::buildZombies() {
         Node* walker = Node::create();
         walker->setPosition(path[0]);
         addChild(walker, 2);
-        Sprite* zombie = Sprite::create("demo/zombie.png");
+        Sprite* zombie = createAnimationSprite("demo/zombie.png", false, -1);
         zombie->setPosition(0, 20);
         walker->addChild(zombie);
 
@@ -117,10 +119,10 @@ void DemoScene::buildZombies() {
 void DemoScene::buildGate() {
     Size win = Director::instance()->getWinSize();
     Point at(win.width - 150, 40);
-    Sprite* frame = Sprite::create("demo/bar-frame.png");
+    Sprite* frame = createAnimationSprite("demo/bar-frame.png", false, -1);
     frame->setPosition(at);
     addChild(frame, 8);
-    m_gateBar = ProgressTimer::create(Sprite::create("demo/bar-fill.png"));
+    m_gateBar = ProgressTimer::create(createAnimationSprite("demo/bar-fill.png", false, -1));
     m_gateBar->setType(ProgressTimer::Type::BAR);
     m_gateBar->setMidpoint(Point(0, 1));
     m_gateBar->setBarChangeRate(Point(1, 0));

@@ -1,0 +1,29 @@
+// The game's one random source: the C library's 48-bit generator, seeded once from the clock.
+#pragma once
+
+class iRandom {
+public:
+    // Created (and seeded with the current time in seconds) on first use.
+    static iRandom* instance();
+    static void close();
+
+    // Restarts the sequence: tests and the autoplay tool replay a run from a fixed seed.
+    void seed(long value);
+
+    // One non-negative 31-bit draw.
+    int irand();
+    // A value in [min, max - 1]; max is exclusive. max == min gives min. For max < min the
+    // remainder of the non-negative draw gives [min, min + (min - max) - 1].
+    int irand(int min, int max);
+    // A value in [0, n - 1]. n must be positive; otherwise 0 and a log line.
+    int irand(int n);
+
+private:
+    iRandom();
+    static iRandom* m_instance;
+};
+
+class _iRandom {
+public:
+    ~_iRandom() { iRandom::close(); }
+};

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "iFunction.h"
 #include "progress/GlobalVariable.h"
 
 #include <algorithm>
@@ -23,12 +24,6 @@ bool effectsOn() {
 
 engine::AudioEngine* audio() {
     return engine::AudioEngine::instance();
-}
-
-// The full path of a packaged resource. Stands in for getResourceFilePath until the shared
-// resource-path helpers are merged; it must give the same path.
-std::string resourcePath(const std::string& name) {
-    return engine::FileUtils::instance()->fullPathForFilename(name);
 }
 
 void forgetOwners(SSoundFxControlData* entry) {
@@ -132,7 +127,7 @@ void soundFxService::preloadScript(const char* name) {
         return;
     }
     pugi::xml_document doc;
-    pugi::xml_node root = iScriptDocument::load(resourcePath(name), doc);
+    pugi::xml_node root = iScriptDocument::load(getResourceFilePath(name), doc);
     for (pugi::xml_node child : root.children()) {
         if (std::strcmp(child.name(), "fx") != 0) continue;
         const char* file = child.attribute("file").as_string();
@@ -140,6 +135,6 @@ void soundFxService::preloadScript(const char* name) {
             engine::log("%s: an fx record without a file", name);
             continue;
         }
-        audio()->preloadEffect(resourcePath(file) + ".mp3");
+        audio()->preloadEffect(getResourceFilePath(file) + ".mp3");
     }
 }

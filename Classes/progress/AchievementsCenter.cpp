@@ -4,6 +4,7 @@
 #include "data/iScriptDocument.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "iFunction.h"
 
 #include <climits>
 #include <cstring>
@@ -22,12 +23,6 @@ const char* const kTargetNames[kAchievementsTargetCount] = {
     "TARGET_UNLOCK_WORLD", "TARGET_USEITEM_MEDIC", "TARGET_USEITEM_NAPALM", "TARGET_USEITEM_REMOVEAD",
     "TARGET_RATEUS",
 };
-
-// Where the document lives. Stands in for getDocumentFilePath until the shared resource-path
-// helpers are merged; it must give the same path.
-std::string documentPath(const char* name) {
-    return engine::FileUtils::instance()->getWritablePath() + name;
-}
 
 // Progress saturates instead of wrapping: a huge report must not turn a finished count negative.
 int saturatingAdd(int a, int b) {
@@ -63,7 +58,7 @@ bool isAddingAchievementsTarget(int target) {
     }
 }
 
-AchievementsCenter::AchievementsCenter() : m_file(documentPath("achievements.xml")) {}
+AchievementsCenter::AchievementsCenter() : m_file(getDocumentFilePath("achievements.xml")) {}
 
 AchievementsCenter* AchievementsCenter::instance() {
     if (!m_instance) {

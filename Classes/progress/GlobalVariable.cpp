@@ -3,6 +3,7 @@
 #include "data/iScriptDocument.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "iFunction.h"
 #include "progress/AchievementsCenter.h"
 
 #include <cctype>
@@ -22,12 +23,6 @@ GlobalVariable::WorldCountSource s_worldCountSource = nullptr;
 int worldCount() {
     int worlds = s_worldCountSource ? s_worldCountSource() : 1;
     return worlds < 0 ? 0 : worlds;
-}
-
-// Where the document lives. Stands in for getDocumentFilePath until the shared resource-path
-// helpers are merged; it must give the same path.
-std::string documentPath(const char* name) {
-    return engine::FileUtils::instance()->getWritablePath() + name;
 }
 
 int saturate(long long value) {
@@ -107,7 +102,7 @@ void GlobalVariable::setWorldCountSource(WorldCountSource source) {
     s_worldCountSource = source;
 }
 
-GlobalVariable::GlobalVariable() : m_file(documentPath("variable.xml")) {}
+GlobalVariable::GlobalVariable() : m_file(getDocumentFilePath("variable.xml")) {}
 
 GlobalVariable* GlobalVariable::instance() {
     if (!m_instance) {

@@ -1,5 +1,7 @@
 #include "shell/ButtonPictures.h"
 
+#include "iFunction.h"
+
 #include <cstdio>
 
 namespace shell_detail {
@@ -12,9 +14,8 @@ std::string buttonPictureName(const char* pattern, const char* stem) {
 }
 
 engine::Sprite* makePicture(const std::string& name) {
-    // For now a plain sprite from the file; to become createAnimationSprite(name, false, -1)
-    // so that a name may also be a cached frame or the first frame of an animation.
-    return engine::Sprite::create(name);
+    // A name may be a packaged frame or the first frame of an animation as well as a file.
+    return createAnimationSprite(name, false, -1);
 }
 
 } // namespace shell_detail

@@ -188,6 +188,7 @@ TEST_F(UserInterfaceLayerTest, EachTapOfAToggleMovesToItsNextLookAndWraps) {
 TEST_F(UserInterfaceLayerTest, DialogsCloseNewestFirstAndTheScreenWakesAfterTheLast) {
     iMenuItem* item = button(screen);
     screen->addMenuItem(item, 0, 0);
+    clearLog(); // what loading the pictures said is not this test's business
     bool firstGone = false;
     auto* first = new Screen(&firstGone);
     auto* second = new Screen();

@@ -1,7 +1,9 @@
-// The desktop launcher: parses the options and runs the game's application object.
+// The desktop launcher: parses the options and runs the game's application object (or the
+// engine's demo with --demo).
 #include "DemoApp.h"
 #include "DesktopLoop.h"
 #include "DesktopOptions.h"
+#include "shell/GameApplication.h"
 
 #include <cstdio>
 
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
         std::fputs(desktop::desktopUsage(), stdout);
         return 0;
     }
-    desktop::DemoApp application;
-    return desktop::runDesktop(*options, application, argv[0]);
+    if (options->demo) {
+        desktop::DemoApp demo;
+        return desktop::runDesktop(*options, demo, argv[0]);
+    }
+    GameApplication game;
+    return desktop::runDesktop(*options, game, argv[0]);
 }

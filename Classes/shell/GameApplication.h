@@ -1,0 +1,17 @@
+// The game's application object: fits the 960 × 640 design area to the window, starts the
+// splash, and pauses and resumes with the app.
+#pragma once
+
+#include "engine/platform/Application.h"
+
+class GameApplication : public engine::Application {
+public:
+    ~GameApplication() override;
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // The content scale that fits the design area inside a window of w × h pixels.
+    static float contentScaleForFrame(float width, float height);
+};

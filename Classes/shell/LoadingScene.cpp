@@ -1,0 +1,49 @@
+#include "shell/LoadingScene.h"
+
+#include "engine/platform/Director.h"
+#include "media/musicPlayerService.h"
+#include "media/soundFxService.h"
+#include "menus/LoadingLayer.h"
+#include "shell/GameScene.h"
+#include "shell/MapSelectScene.h"
+
+void LoadingScene::RunMode(ELoadingMode mode, std::string origin) {
+    soundFxService::instance()->stopAll();
+    m_mode = mode;
+    m_origin = std::move(origin);
+    m_remaining = 0.5f;
+    m_layer = new LoadingLayer();
+    ResizeLayerForRetina(m_layer);
+    addChild(m_layer, 0);
+    engine::Director::instance()->replaceScene(this);
+}
+
+void LoadingScene::update(float dt) {
+    if (m_remaining <= 0) return;
+    if (m_layer) m_layer->loops(dt);
+    m_remaining -= dt;
+    // At exactly zero the delay is over too: waiting for "below zero" would leave a loading
+    // screen whose frame times add up to exactly half a second on it for good.
+    if (m_remaining > 0) return;
+    m_remaining = 0;
+    goOn();
+}
+
+void LoadingScene::goOn() {
+    engine::Director* director = engine::Director::instance();
+    if (m_mode == LOADING_GAME) {
+        GameScene* game = new GameScene();
+        director->replaceScene(game);
+        game->Run();
+        game->release();
+    } else if (m_mode == LOADING_MAP_SELECT) {
+        if (m_origin != "MainMenuLayer") {
+            musicPlayerService::instance()->playMusic("sound/music/Ashen_Rampart_Title.mp3", true, 0, 0.5f, 0,
+                                                      0);
+        }
+        MapSelectScene* map = new MapSelectScene();
+        director->replaceScene(map);
+        map->Run();
+        map->release();
+    }
+}

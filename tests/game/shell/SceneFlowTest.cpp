@@ -1,0 +1,227 @@
+// Start-up and the scene flow: the launch scale, where screens are placed and clipped, the
+// splash and loading delays in frame time, the title-music rules and the level's sub-steps.
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioEngine.h"
+#include "engine/platform/JavaBridge.h"
+#include "game/support/GameResourceTest.h"
+#include "menus/LoadingLayer.h"
+#include "menus/MapWorldSelection.h"
+#include "play/GameLayer.h"
+#include "progress/AchievementsCenter.h"
+#include "progress/GlobalVariable.h"
+#include "shell/GameApplication.h"
+#include "shell/GameScene.h"
+#include "shell/LoadingScene.h"
+#include "shell/MainMenuScene.h"
+#include "shell/MapSelectScene.h"
+#include "shell/SplashScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using engine::Director;
+
+class SceneFlowTest : public testing_support::GameResourceTest {
+protected:
+    void SetUp() override {
+        GameResourceTest::SetUp();
+        GlobalVariable::close();
+        AchievementsCenter::close();
+        auto audio = std::make_unique<engine::NullAudioEngine>();
+        m_audio = audio.get();
+        engine::AudioEngine::setInstance(std::move(audio));
+        engine::JavaBridge::clearRecordedCalls();
+    }
+    void TearDown() override {
+        director()->purge();
+        GlobalVariable::close();
+        AchievementsCenter::close();
+        engine::AudioEngine::shutdown();
+        GameResourceTest::TearDown();
+    }
+
+    void useWindow(float w, float h) {
+        director()->setWinSize(engine::Size(w, h));
+        director()->setContentScaleFactor(GameApplication::contentScaleForFrame(w, h));
+    }
+    template <class T> T* runningAs() { return dynamic_cast<T*>(director()->getRunningScene()); }
+    int titleMusicStarts() const {
+        int n = 0;
+        for (const auto& call : m_audio->calls()) {
+            if (call.operation == "playBackgroundMusic" && call.path == "sound/music/Ashen_Rampart_Title.mp3")
+                ++n;
+        }
+        return n;
+    }
+    void enterMainMenu(const char* origin) {
+        MainMenuScene* menu = new MainMenuScene();
+        director()->replaceScene(menu);
+        menu->RunOption(origin);
+        menu->release();
+        frames(1);
+    }
+    void enterLoading(ELoadingMode mode, const char* origin) {
+        LoadingScene* loading = new LoadingScene();
+        director()->replaceScene(loading);
+        loading->RunMode(mode, origin);
+        loading->release();
+    }
+
+    engine::NullAudioEngine* m_audio = nullptr;
+};
+
+struct WindowCase {
+    float w, h;
+    float scale;
+    engine::Point layerAt;
+    engine::Rect clip;
+};
+
+TEST_F(SceneFlowTest, LaunchScalePlacementAndClipFollowTheWindow) {
+    const WindowCase cases[] = {
+        {960, 640, 1.0f, {0, 0}, {0, 0, 960, 640}},
+        {800, 480, 640.0f / 480.0f, {0, 0}, {0, 0, 800, 480}},            // 600 < 666: wide
+        {1024, 768, 960.0f / 1024.0f, {0, 42.6667f}, {0, 42, 1024, 682}}, // the iPad band
+        {1280, 720, 640.0f / 720.0f, {0, 0}, {0, 0, 1280, 720}},
+    };
+    for (const WindowCase& c : cases) {
+        useWindow(c.w, c.h);
+        EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), c.scale) << c.w;
+        auto* layer = new LoadingLayer();
+        layer->retain();
+        intScene::ResizeLayerForRetina(layer);
+        EXPECT_NEAR(layer->getPositionX(), c.layerAt.x, 1e-3) << c.w;
+        EXPECT_NEAR(layer->getPositionY(), c.layerAt.y, 1e-3) << c.w;
+        layer->release();
+        EXPECT_EQ(intScene::clipRectangle(), c.clip) << c.w;
+    }
+}
+
+TEST_F(SceneFlowTest, EveryFrameOfASceneIsDrawnThroughItsClipRectangle) {
+    useWindow(1024, 768);
+    SplashScene* splash = new SplashScene();
+    splash->Run();
+    director()->runWithScene(splash);
+    splash->release();
+    frames(1);
+    for (const auto& call : headless()->drawCalls()) {
+        ASSERT_TRUE(call.scissor.has_value());
+        // Window rows count from the top: the band of 42 units below is cut off.
+        EXPECT_EQ(*call.scissor, (engine::ScissorRect{0, 768 - 42 - 682, 1024, 682}));
+    }
+}
+
+TEST_F(SceneFlowTest, TheSplashSignsInAndEndsExactlyOnceEvenOnAHugeFrame) {
+    useWindow(960, 640);
+    GameApplication application;
+    application.applicationDidFinishLaunching();
+    frames(1);
+    ASSERT_NE(runningAs<SplashScene>(), nullptr);
+    const auto& calls = engine::JavaBridge::recordedCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, "gameServiceSignIn");
+
+    frames(1, 4.0f);
+    EXPECT_NE(runningAs<SplashScene>(), nullptr) << "one second is still left";
+    frames(1, 6.0f); // more than what is left: ends in this frame
+    frames(1);       // the replacement takes effect with the next frame
+    EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
+    frames(30, 1.0f);
+    EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
+    EXPECT_EQ(titleMusicStarts(), 1) << "the main menu was entered once";
+}
+
+TEST_F(SceneFlowTest, TheLoadingDelayIsFrameTime) {
+    struct Case {
+        float dt;
+        int framesUntilNext;
+    };
+    // 0.25 + 0.25 leaves exactly nothing: that ends the delay as well.
+    for (Case c : {Case{0.6f, 1}, Case{0.25f, 2}, Case{0.3f, 2}, Case{0.2f, 3}}) {
+        director()->replaceScene(engine::Scene::create());
+        frames(1);
+        enterLoading(LOADING_MAP_SELECT, "MainMenuLayer");
+        int n = 0;
+        while (!runningAs<MapSelectScene>() && n < 100) {
+            frames(1, c.dt);
+            ++n;
+        }
+        // The frame that finishes the delay asks for the next scene; it enters one frame later.
+        EXPECT_EQ(n - 1, c.framesUntilNext) << c.dt;
+    }
+}
+
+TEST_F(SceneFlowTest, TitleMusicStartsOnlyWhenComingFromSomewhereElse) {
+    enterMainMenu("SplashScene");
+    EXPECT_EQ(titleMusicStarts(), 1);
+
+    enterLoading(LOADING_MAP_SELECT, "MainMenuLayer");
+    frames(3, 0.3f);
+    ASSERT_NE(runningAs<MapSelectScene>(), nullptr);
+    EXPECT_EQ(titleMusicStarts(), 1) << "entering world selection from the menu";
+
+    enterMainMenu("MapWorldSelection");
+    EXPECT_EQ(titleMusicStarts(), 1) << "back from world selection";
+
+    enterLoading(LOADING_MAP_SELECT, "PauseDialogLayer");
+    frames(3, 0.3f);
+    EXPECT_EQ(titleMusicStarts(), 2) << "from a level the title music starts again";
+
+    GlobalVariable::instance()->setOnMusic(false);
+    enterMainMenu("SplashScene");
+    EXPECT_EQ(titleMusicStarts(), 2) << "the music switch is off";
+}
+
+TEST_F(SceneFlowTest, ALevelIsBuiltFromTheStoredCurrentLevel) {
+    GlobalVariable::instance()->setCurrentLevel(37);
+    GlobalVariable::instance()->addPlayerCoins(10); // saved by the level as it starts
+    enterLoading(LOADING_GAME, "MapLevelSelection");
+    frames(3, 0.3f);
+    GameScene* game = runningAs<GameScene>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->getGameLayer(), nullptr);
+    EXPECT_EQ(game->getGameLayer()->getWorld(), 2);
+    EXPECT_EQ(game->getGameLayer()->getLevel(), 1);
+    EXPECT_EQ(GlobalVariable::instance()->getCurrentLevel(), 37) << "read back from the saved document";
+}
+
+TEST_F(SceneFlowTest, LevelTimeIsCutIntoAtMostTwentyFiveStepsOfASixtiethScaledByTheSpeed) {
+    float steps[25];
+    struct Case {
+        float frame;
+        int count;
+        float first, last;
+    };
+    const float sixtieth = 1.0f / 60.0f;
+    for (Case c : {Case{0.5f, 25, sixtieth, sixtieth},    // the rest, 1/12 s, is dropped
+                   Case{sixtieth, 1, sixtieth, sixtieth}, //
+                   Case{sixtieth + 0.001f, 1, sixtieth + 0.001f, sixtieth + 0.001f}, // a sliver joins
+                   Case{0.05f, 3, sixtieth, sixtieth},                               //
+                   Case{0.04f, 3, sixtieth, 0.04f - 2 * sixtieth},                   //
+                   Case{0.0f, 0, 0, 0}}) {
+        int n = GameScene::subSteps(c.frame, steps);
+        ASSERT_EQ(n, c.count) << c.frame;
+        if (n == 0) continue;
+        EXPECT_NEAR(steps[0], c.first, 1e-6) << c.frame;
+        EXPECT_NEAR(steps[n - 1], c.last, 1e-6) << c.frame;
+    }
+
+    GlobalVariable::instance()->setCurrentLevel(0);
+    GlobalVariable::instance()->save();
+    GameScene* game = new GameScene();
+    director()->replaceScene(game);
+    game->Run();
+    game->release();
+    frames(1);
+    GameLayer* layer = game->getGameLayer();
+    int before = layer->getStepCount();
+    float played = layer->getPlayedTime();
+    game->setMultipleTime(2);
+    frames(1, 0.5f);
+    EXPECT_EQ(layer->getStepCount() - before, 25);
+    EXPECT_NEAR(layer->getPlayedTime() - played, 2 * 25 * sixtieth, 1e-4);
+}
+
+} // namespace

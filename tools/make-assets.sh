@@ -38,3 +38,6 @@ done
     --fill yellow --outline 3 --shadow 0,3
 
 "$tools/packer" --root "$out" --list "$here/packer/packages.txt"
+
+# For review only, outside resources/: one sheet per folder, every picture with its name.
+"$tools/artgen" --sheets "$out" "$build/contact-sheets"

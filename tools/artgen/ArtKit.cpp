@@ -121,8 +121,8 @@ bool button(Canvas& c, double x, double y, double w, double h, const Palette& p,
     c.roundedRect(x + 2, y + 2 + sink, w - 4, h * 0.9 - 4, r);
     shade(c, light, dark, p.outline, std::max(2.0, h * 0.05));
     if (label.empty()) return true;
-    return outlinedText(c, label, h * 0.42, x + w / 2, y + h * 0.45 + sink, rgb(0xffffff), rgb(0xfff0c8), p.outline,
-                        std::max(1.5, h * 0.04));
+    return outlinedText(c, label, h * 0.42, x + w / 2, y + h * 0.45 + sink, rgb(0xffffff), rgb(0xfff0c8),
+                        p.outline, std::max(1.5, h * 0.04));
 }
 
 } // namespace artgen

@@ -12,11 +12,12 @@
 namespace artgen {
 namespace {
 
-constexpr int kCell = 200;   // thumbnail box
-constexpr int kLabel = 18;   // name strip under it
+constexpr int kCell = 200; // thumbnail box
+constexpr int kLabel = 18; // name strip under it
 constexpr int kColumns = 6;
 
-bool sheet(const std::string& folder, const std::vector<std::filesystem::path>& files, const std::string& out) {
+bool sheet(const std::string& folder, const std::vector<std::filesystem::path>& files,
+           const std::string& out) {
     int rows = static_cast<int>((files.size() + kColumns - 1) / kColumns);
     int w = kColumns * kCell, h = rows * (kCell + kLabel);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

@@ -44,10 +44,11 @@ bool writeAnimation(const std::string& root, const AnimationSpec& spec,
         std::fprintf(stderr, "artgen: cannot write %s\n", script.c_str());
         return false;
     }
-    std::fprintf(f,
-                 "<?xml version=\"1.0\"?>\n<iScript scml_version=\"1.0\" generator=\"Quenforth\" version=\"1.0\">\n"
-                 "\t<animation delay=\"%d\" frames=\"%d\" loop=\"%d\" />\n</iScript>\n",
-                 spec.delayMs, spec.frames, spec.loop ? -1 : 0);
+    std::fprintf(
+        f,
+        "<?xml version=\"1.0\"?>\n<iScript scml_version=\"1.0\" generator=\"Quenforth\" version=\"1.0\">\n"
+        "\t<animation delay=\"%d\" frames=\"%d\" loop=\"%d\" />\n</iScript>\n",
+        spec.delayMs, spec.frames, spec.loop ? -1 : 0);
     return std::fclose(f) == 0;
 }
 

@@ -124,7 +124,8 @@ bool drawSplashPictures(const std::string& root) {
            writeAnimation(root, loading, [](Canvas& c, int f, int n) {
                loadingFrame(c, f, n);
                const Palette& p = worldPalette(0);
-               outlinedText(c, "LOADING", 26, c.width() / 2.0, 276, rgb(0xffffff), rgb(0xffe0a0), p.outline, 2.5);
+               outlinedText(c, "LOADING", 26, c.width() / 2.0, 276, rgb(0xffffff), rgb(0xffe0a0), p.outline,
+                            2.5);
            });
 }
 

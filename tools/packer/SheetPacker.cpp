@@ -61,7 +61,8 @@ bool writePlist(const std::string& path, const std::string& pageName, int pageW,
                      "\t\t\t<key>rotated</key>\n\t\t\t<false/>\n"
                      "\t\t\t<key>sourceColorRect</key>\n\t\t\t<string>{{0,0},{%d,%d}}</string>\n"
                      "\t\t\t<key>sourceSize</key>\n\t\t\t<string>{%d,%d}</string>\n\t\t</dict>\n",
-                     fr.name.c_str(), fr.x, fr.y, fr.width, fr.height, fr.width, fr.height, fr.width, fr.height);
+                     fr.name.c_str(), fr.x, fr.y, fr.width, fr.height, fr.width, fr.height, fr.width,
+                     fr.height);
     }
     std::fprintf(f,
                  "\t</dict>\n\t<key>metadata</key>\n\t<dict>\n"
@@ -79,7 +80,8 @@ bool packFolder(const std::string& folder, const std::string& pagePath, const st
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".png")
+            files.push_back(entry.path().string());
     }
     if (ec) {
         error = "cannot list " + folder;

@@ -35,7 +35,8 @@ bool readList(const std::string& path, std::vector<PackageLine>& out) {
         std::string extra;
         // The game reads the list as tokens without spaces and quotes inside them.
         if (!(words >> p.folder >> p.preload) || (words >> extra) ||
-            p.name.find_first_of("\";") != std::string::npos || p.folder.find_first_of("\";") != std::string::npos) {
+            p.name.find_first_of("\";") != std::string::npos ||
+            p.folder.find_first_of("\";") != std::string::npos) {
             std::fprintf(stderr, "packer: %s:%d: expected NAME FOLDER PRELOAD\n", path.c_str(), number);
             return false;
         }
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "packer: %s\n", error.c_str());
             return 1;
         }
-        listText += "file=\"" + p.name + "\";folder=\"" + p.folder + "\";preload=" + std::to_string(p.preload) + ";\n";
+        listText += "file=\"" + p.name + "\";folder=\"" + p.folder +
+                    "\";preload=" + std::to_string(p.preload) + ";\n";
         std::printf("packer: %s (%zu pictures from %s)\n", p.name.c_str(), frames.size(), p.folder.c_str());
     }
     std::ofstream out(root + "/packages/packageList.txt", std::ios::binary);

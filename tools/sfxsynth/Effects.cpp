@@ -74,7 +74,8 @@ Buffer construction() {
     Buffer b = silence(0.8);
     for (int k = 0; k < 3; ++k) {
         size_t at = static_cast<size_t>((0.02 + k * 0.16) * kRate);
-        mixInto(b, noiseBurst(0.12f, 77u + static_cast<std::uint32_t>(k), 1800.0f, 600.0f, 45.0f, 0.5f), at, 0.9f);
+        mixInto(b, noiseBurst(0.12f, 77u + static_cast<std::uint32_t>(k), 1800.0f, 600.0f, 45.0f, 0.5f), at,
+                0.9f);
         mixInto(b, glide(320.0f, 150.0f, 0.12f, 40.0f), at, 0.6f);
     }
     mixInto(b, bell(3.0f + 12.0f, 0.3f, 9.0f), static_cast<size_t>(0.5 * kRate), 0.5f); // C6
@@ -87,7 +88,8 @@ Buffer construction() {
 Buffer addHeart() {
     Buffer b = silence(0.6);
     const float notes[4] = {3.0f, 7.0f, 10.0f, 15.0f}; // C5 E5 G5 C6
-    for (int k = 0; k < 4; ++k) mixInto(b, bell(notes[k], 0.3f, 10.0f), static_cast<size_t>(k * 0.07 * kRate));
+    for (int k = 0; k < 4; ++k)
+        mixInto(b, bell(notes[k], 0.3f, 10.0f), static_cast<size_t>(k * 0.07 * kRate));
     b.resize(static_cast<size_t>(0.6 * kRate));
     return finish(b);
 }
@@ -318,8 +320,12 @@ Buffer groan(float startHz, float seconds, float formant, std::uint32_t seed) {
     return finish(b);
 }
 
-Buffer zombieDie() { return groan(120.0f, 0.8f, 600.0f, 101); }
-Buffer bigzombieDie() { return groan(70.0f, 0.95f, 420.0f, 102); }
+Buffer zombieDie() {
+    return groan(120.0f, 0.8f, 600.0f, 101);
+}
+Buffer bigzombieDie() {
+    return groan(70.0f, 0.95f, 420.0f, 102);
+}
 
 // The bat zombie's screech: high, thin and falling.
 Buffer batzombieDie() {

@@ -35,14 +35,17 @@ bool writeMp3(const std::string& path, const Buffer& samples, int kbps, std::str
     }
     // The encoder clips at ±1 anyway; clamping first keeps it from ever seeing NaN or more.
     std::vector<float> pcm(samples.size());
-    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) { return std::clamp(s, -1.0f, 1.0f); });
+    std::transform(samples.begin(), samples.end(), pcm.begin(),
+                   [](float s) { return std::clamp(s, -1.0f, 1.0f); });
     std::vector<unsigned char> out(static_cast<size_t>(1.25 * static_cast<double>(pcm.size()) + 7200));
-    int bytes = lame_encode_buffer_ieee_float(lame, pcm.data(), pcm.data(), static_cast<int>(pcm.size()), out.data(),
-                                              static_cast<int>(out.size()));
-    bool ok = bytes >= 0 && std::fwrite(out.data(), 1, static_cast<size_t>(bytes), f) == static_cast<size_t>(bytes);
+    int bytes = lame_encode_buffer_ieee_float(lame, pcm.data(), pcm.data(), static_cast<int>(pcm.size()),
+                                              out.data(), static_cast<int>(out.size()));
+    bool ok =
+        bytes >= 0 && std::fwrite(out.data(), 1, static_cast<size_t>(bytes), f) == static_cast<size_t>(bytes);
     if (ok) {
         bytes = lame_encode_flush(lame, out.data(), static_cast<int>(out.size()));
-        ok = bytes >= 0 && std::fwrite(out.data(), 1, static_cast<size_t>(bytes), f) == static_cast<size_t>(bytes);
+        ok = bytes >= 0 &&
+             std::fwrite(out.data(), 1, static_cast<size_t>(bytes), f) == static_cast<size_t>(bytes);
     }
     // Rewrites the first frame with the gapless information (delay, padding, length).
     if (ok) lame_mp3_tags_fid(lame, f);

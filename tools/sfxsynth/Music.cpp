@@ -18,7 +18,8 @@ struct Song {
     std::uint32_t seed = 1;
 
     Song(float bpm, int beats)
-        : mix(static_cast<size_t>(std::lround(60.0 / bpm * beats * kRate)), 0.0f), beatSamples(60.0 / bpm * kRate) {}
+        : mix(static_cast<size_t>(std::lround(60.0 / bpm * beats * kRate)), 0.0f),
+          beatSamples(60.0 / bpm * kRate) {}
     size_t at(double beat) const { return static_cast<size_t>(std::lround(beat * beatSamples)); }
     float seconds(double beats) const { return static_cast<float>(beats * beatSamples / kRate); }
 };
@@ -85,7 +86,8 @@ Buffer renderNote(Voice voice, float semitones, float seconds, float velocity, s
         f.set(2200.0f, 0.3f);
         for (size_t i = 0; i < b.size(); ++i) {
             float t = timeOf(i);
-            b[i] = decay(t, 18.0f) * (0.8f * f.bandpass(n.next()) * 2.0f) + 0.4f * decay(t, 30.0f) * o1.sine(190.0f);
+            b[i] = decay(t, 18.0f) * (0.8f * f.bandpass(n.next()) * 2.0f) +
+                   0.4f * decay(t, 30.0f) * o1.sine(190.0f);
         }
         break;
     }
@@ -207,10 +209,12 @@ Buffer title() {
             drums(song, Voice::Hat, b, "..o...o...o...o.", 0.3f);
         }
     }
-    const char* themeA = "A4 - C5 - E5 - D5 C5 | F4 - A4 - C5 - - . | E4 - G4 - C5 - B4 A4 | G#4 - - - B4 - - . | "
-                         "A4 - C5 - E5 - A5 - | G5 F5 E5 - D5 - C5 - | E5 - D5 C5 B4 - G4 - | B4 - G#4 - E4 - - .";
-    const char* themeB = "E5 - - D5 C5 - B4 A4 | C5 - - - A4 - F4 - | G4 - C5 - E5 - G5 - | F5 - E5 - D5 - B4 - | "
-                         "C5 - E5 - A5 - G5 E5 | F5 - - - E5 - D5 C5 | D5 - C5 - B4 - C5 D5 | E5 - - - G#4 - - .";
+    const char* themeA =
+        "A4 - C5 - E5 - D5 C5 | F4 - A4 - C5 - - . | E4 - G4 - C5 - B4 A4 | G#4 - - - B4 - - . | "
+        "A4 - C5 - E5 - A5 - | G5 F5 E5 - D5 - C5 - | E5 - D5 C5 B4 - G4 - | B4 - G#4 - E4 - - .";
+    const char* themeB =
+        "E5 - - D5 C5 - B4 A4 | C5 - - - A4 - F4 - | G4 - C5 - E5 - G5 - | F5 - E5 - D5 - B4 - | "
+        "C5 - E5 - A5 - G5 E5 | F5 - - - E5 - D5 C5 | D5 - C5 - B4 - C5 D5 | E5 - - - G#4 - - .";
     melody(song, Voice::Lead, 0.0, 0.5, themeA, 0.5f);
     melody(song, Voice::Lead, 32.0, 0.5, themeB, 0.55f);
     echo(song.mix, 60.0f / 96.0f * 0.75f, 0.3f, 0.2f, true);
@@ -248,15 +252,18 @@ Buffer ingame() {
             drums(song, Voice::Hat, b, "x.o.x.o.x.o.x.o.", 0.45f);
         }
     }
-    const char* themeA = "D5 - A4 - D5 E5 F5 - | D5 - Bb4 - F4 - - . | E5 - C5 - G4 - E5 F5 | E5 - - - C#5 - A4 - | "
-                         "D5 - F5 - A5 - G5 F5 | G5 - F5 - D5 - Bb4 - | C5 - E5 - G5 - F5 E5 | E5 - C#5 - A4 - - .";
-    const char* themeB = "A5 - - G5 F5 - E5 D5 | F5 - - - D5 - Bb4 - | C5 - E5 G5 - - E5 - | C#5 - E5 - A5 - - . | "
-                         "D5 F5 A5 - G5 F5 E5 D5 | Bb4 - D5 - F5 - D5 - | C5 E5 G5 - F5 E5 D5 C5 | C#5 - - - - - . .";
+    const char* themeA =
+        "D5 - A4 - D5 E5 F5 - | D5 - Bb4 - F4 - - . | E5 - C5 - G4 - E5 F5 | E5 - - - C#5 - A4 - | "
+        "D5 - F5 - A5 - G5 F5 | G5 - F5 - D5 - Bb4 - | C5 - E5 - G5 - F5 E5 | E5 - C#5 - A4 - - .";
+    const char* themeB =
+        "A5 - - G5 F5 - E5 D5 | F5 - - - D5 - Bb4 - | C5 - E5 G5 - - E5 - | C#5 - E5 - A5 - - . | "
+        "D5 F5 A5 - G5 F5 E5 D5 | Bb4 - D5 - F5 - D5 - | C5 E5 G5 - F5 E5 D5 C5 | C#5 - - - - - . .";
     melody(song, Voice::Lead, 0.0, 0.5, themeA, 0.5f);
     melody(song, Voice::Lead, 32.0, 0.5, themeB, 0.5f);
     // after the bridge the theme returns an octave down on the pluck, to lead into the top
     melody(song, Voice::Pluck, 80.0, 0.5,
-           "D5 - A4 - D5 E5 F5 - | D5 - Bb4 - F4 - - . | E5 - C5 - G4 - E5 F5 | E5 - - - C#5 - A4 -", 0.5f, -12);
+           "D5 - A4 - D5 E5 F5 - | D5 - Bb4 - F4 - - . | E5 - C5 - G4 - E5 F5 | E5 - - - C#5 - A4 -", 0.5f,
+           -12);
     melody(song, Voice::Lead, 80.0, 1.0, "A4 - - - | Bb4 - - - | C5 - - - | C#5 - E5 -", 0.3f);
     echo(song.mix, 0.375f, 0.25f, 0.15f, true);
     saturate(song.mix, 1.3f);

@@ -10,9 +10,13 @@ namespace {
 constexpr double kTau = 2.0 * std::numbers::pi;
 }
 
-Buffer silence(double seconds) { return Buffer(static_cast<size_t>(std::lround(seconds * kRate)), 0.0f); }
+Buffer silence(double seconds) {
+    return Buffer(static_cast<size_t>(std::lround(seconds * kRate)), 0.0f);
+}
 
-float noteHz(float semitones) { return 440.0f * std::pow(2.0f, semitones / 12.0f); }
+float noteHz(float semitones) {
+    return 440.0f * std::pow(2.0f, semitones / 12.0f);
+}
 
 bool parseNote(const char* name, float& semitones) {
     static const int offsets[7] = {0, 2, -9, -7, -5, -4, -2}; // A B C D E F G from A
@@ -46,15 +50,23 @@ float Oscillator::advance(float hz) {
     return p;
 }
 
-float Oscillator::sine(float hz) { return static_cast<float>(std::sin(kTau * advance(hz))); }
-float Oscillator::saw(float hz) { return 2.0f * advance(hz) - 1.0f; }
-float Oscillator::square(float hz, float duty) { return advance(hz) < duty ? 1.0f : -1.0f; }
+float Oscillator::sine(float hz) {
+    return static_cast<float>(std::sin(kTau * advance(hz)));
+}
+float Oscillator::saw(float hz) {
+    return 2.0f * advance(hz) - 1.0f;
+}
+float Oscillator::square(float hz, float duty) {
+    return advance(hz) < duty ? 1.0f : -1.0f;
+}
 float Oscillator::triangle(float hz) {
     float p = advance(hz);
     return p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p;
 }
 
-float decay(float t, float rate) { return t < 0 ? 0.0f : std::exp(-t * rate); }
+float decay(float t, float rate) {
+    return t < 0 ? 0.0f : std::exp(-t * rate);
+}
 
 float attackDecay(float t, float attack, float rate) {
     if (t < 0) return 0.0f;

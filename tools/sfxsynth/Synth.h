@@ -13,7 +13,9 @@ constexpr int kRate = 44100;
 using Buffer = std::vector<float>;
 
 Buffer silence(double seconds);
-inline float timeOf(std::size_t sample) { return static_cast<float>(sample) / static_cast<float>(kRate); }
+inline float timeOf(std::size_t sample) {
+    return static_cast<float>(sample) / static_cast<float>(kRate);
+}
 
 // Semitones from A4 (440 Hz).
 float noteHz(float semitonesFromA4);
@@ -44,8 +46,8 @@ private:
 };
 
 // Envelopes, in seconds since the note started.
-float decay(float t, float rate);                                  // exp(-t·rate)
-float attackDecay(float t, float attack, float rate);              // linear rise, then decay
+float decay(float t, float rate);                                      // exp(-t·rate)
+float attackDecay(float t, float attack, float rate);                  // linear rise, then decay
 float attackRelease(float t, float attack, float hold, float release); // 0 outside the note
 
 // A Chamberlin state-variable filter: low-, band- and high-pass from one state.

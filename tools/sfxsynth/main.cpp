@@ -21,7 +21,9 @@ constexpr int kMusicKbps = 80;
 bool writePreloadScript(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
-    std::fprintf(f, "<?xml version=\"1.0\"?>\n<iScript scml_version=\"1.0\" generator=\"Quenforth\" version=\"1.0\">\n");
+    std::fprintf(
+        f,
+        "<?xml version=\"1.0\"?>\n<iScript scml_version=\"1.0\" generator=\"Quenforth\" version=\"1.0\">\n");
     for (const sfxsynth::EffectRecipe& r : sfxsynth::effectRecipes())
         std::fprintf(f, "\t<fx file=\"sound/sfx/%s\" />\n", r.name);
     std::fprintf(f, "</iScript>\n");
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
     const std::string out = argv[1];
     const std::string only = argc == 4 ? argv[3] : "";
     std::error_code ec;
-    for (const char* dir : {"/sound/sfx", "/sound/music", "/demo"}) std::filesystem::create_directories(out + dir, ec);
+    for (const char* dir : {"/sound/sfx", "/sound/music", "/demo"})
+        std::filesystem::create_directories(out + dir, ec);
 
     std::string error;
     int written = 0;

@@ -1,0 +1,137 @@
+#include "engine/audio/sdl_mixer/SdlMixerAudioEngine.h"
+
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <vector>
+
+namespace {
+
+const std::string kRoot = BRINDLECAST_RESOURCES;
+
+// A decoded sound as mono floats at the mixer's rate.
+struct Decoded {
+    std::vector<float> samples;
+    int rate = 0;
+    float seconds() const {
+        return rate ? static_cast<float>(samples.size()) / static_cast<float>(rate) : 0.0f;
+    }
+    float peak() const {
+        float p = 0;
+        for (float s : samples) p = std::max(p, std::fabs(s));
+        return p;
+    }
+};
+
+class SoundsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string why;
+        s_engine = engine::SdlMixerAudioEngine::open(&why).release();
+        if (!s_engine) s_whyNot = why;
+    }
+    static void TearDownTestSuite() {
+        delete s_engine;
+        s_engine = nullptr;
+    }
+    void SetUp() override {
+        if (!s_engine) GTEST_SKIP() << "no SDL2_mixer device: " << s_whyNot;
+    }
+
+    // Decodes through SDL2_mixer, the way the game's effects are loaded.
+    static bool decode(const std::string& path, Decoded& out) {
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) return false;
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&freq, &format, &channels);
+        out.rate = freq;
+        out.samples.clear();
+        const size_t bytes = SDL_AUDIO_BITSIZE(format) / 8;
+        const size_t frames = chunk->alen / (bytes * static_cast<size_t>(channels));
+        for (size_t f = 0; f < frames; ++f) {
+            const Uint8* p = chunk->abuf + f * bytes * static_cast<size_t>(channels);
+            float v = 0;
+            if (format == AUDIO_S16SYS)
+                v = *reinterpret_cast<const Sint16*>(p) / 32768.0f;
+            else if (format == AUDIO_F32SYS)
+                v = *reinterpret_cast<const float*>(p);
+            out.samples.push_back(v);
+        }
+        Mix_FreeChunk(chunk);
+        return true;
+    }
+
+    static engine::SdlMixerAudioEngine* s_engine;
+    static std::string s_whyNot;
+};
+
+engine::SdlMixerAudioEngine* SoundsTest::s_engine = nullptr;
+std::string SoundsTest::s_whyNot;
+
+std::vector<std::string> preloadedEffects() {
+    pugi::xml_document doc;
+    std::vector<std::string> names;
+    if (!doc.load_file((kRoot + "/sound/sfxPreload.xml").c_str())) return names;
+    for (pugi::xml_node fx : doc.child("iScript").children("fx"))
+        names.push_back(fx.attribute("file").value());
+    return names;
+}
+
+TEST_F(SoundsTest, EveryEffectDecodesShortAndUnclipped) {
+    const std::vector<std::string> effects = preloadedEffects();
+    // the fixed names the game plays, besides the catalogues' own
+    for (const char* fixed : {"click", "construction", "addHeart", "decHeart", "finalWave", "completeGame",
+                              "gameOver", "napalm", "firework"})
+        EXPECT_NE(std::find(effects.begin(), effects.end(), std::string("sound/sfx/") + fixed), effects.end())
+            << fixed << " is not in the preload script";
+    for (const std::string& name : effects) {
+        SCOPED_TRACE(name);
+        Decoded d;
+        ASSERT_TRUE(decode(kRoot + "/" + name + ".mp3", d)) << Mix_GetError();
+        EXPECT_GT(d.peak(), 0.3f) << "too quiet";
+        EXPECT_LT(d.peak(), 0.999f) << "clipped";
+        const bool loops =
+            name.find("gun") != std::string::npos || name.find("firework") != std::string::npos;
+        if (!loops) {
+            EXPECT_LT(d.seconds(), 1.0f);
+        }
+    }
+}
+
+// A loop must be a whole number of beats long (so the bars line up when it repeats), long
+// enough not to tire, and continuous across its seam.
+TEST_F(SoundsTest, MusicLoopsAreWholeBeatsAndSeamless) {
+    struct Piece {
+        const char* file;
+        float bpm;
+    } pieces[] = {{"sound/music/Ashen_Rampart_Title.mp3", 96.0f},
+                  {"sound/music/Ashen_Rampart_Ingame.mp3", 120.0f}};
+    for (const Piece& p : pieces) {
+        SCOPED_TRACE(p.file);
+        Decoded d;
+        ASSERT_TRUE(decode(kRoot + "/" + p.file, d)) << Mix_GetError();
+        EXPECT_GE(d.seconds(), 45.0f);
+        float beats = d.seconds() * p.bpm / 60.0f;
+        EXPECT_NEAR(beats, std::round(beats), 0.02f) << d.seconds() << " s";
+        EXPECT_LT(d.peak(), 0.999f) << "clipped";
+        // Across the seam the wave goes on as it does everywhere else: predicting each sample
+        // from the two before it misses at the seam by no more than it misses in the music's
+        // own busiest moments. A step (a click) would miss by far more.
+        const auto& x = d.samples;
+        std::vector<float> misses;
+        for (size_t i = 2; i < x.size(); ++i) misses.push_back(std::fabs(x[i] - (2 * x[i - 1] - x[i - 2])));
+        std::sort(misses.begin(), misses.end());
+        const float busy = misses[misses.size() * 999 / 1000];
+        const size_t n = x.size();
+        const float seam =
+            std::max(std::fabs(x[0] - (2 * x[n - 1] - x[n - 2])), std::fabs(x[1] - (2 * x[0] - x[n - 1])));
+        EXPECT_LT(seam, busy) << "seam " << seam << " against " << busy;
+    }
+}
+
+} // namespace

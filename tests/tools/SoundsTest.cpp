@@ -82,6 +82,22 @@ std::vector<std::string> preloadedEffects() {
     return names;
 }
 
+// Across the seam the wave goes on as it does everywhere else: predicting each sample from
+// the two before it misses at the seam by no more than it misses in the sound's own busiest
+// moments. A step (a click) would miss by far more.
+void expectSeamless(const Decoded& d) {
+    const auto& x = d.samples;
+    ASSERT_GT(x.size(), 3u);
+    std::vector<float> misses;
+    for (size_t i = 2; i < x.size(); ++i) misses.push_back(std::fabs(x[i] - (2 * x[i - 1] - x[i - 2])));
+    std::sort(misses.begin(), misses.end());
+    const float busy = misses[misses.size() * 999 / 1000];
+    const size_t n = x.size();
+    const float seam =
+        std::max(std::fabs(x[0] - (2 * x[n - 1] - x[n - 2])), std::fabs(x[1] - (2 * x[0] - x[n - 1])));
+    EXPECT_LT(seam, busy) << "seam " << seam << " against " << busy;
+}
+
 TEST_F(SoundsTest, EveryEffectDecodesShortAndUnclipped) {
     const std::vector<std::string> effects = preloadedEffects();
     // the fixed names the game plays, besides the catalogues' own
@@ -97,9 +113,10 @@ TEST_F(SoundsTest, EveryEffectDecodesShortAndUnclipped) {
         EXPECT_LT(d.peak(), 0.999f) << "clipped";
         const bool loops =
             name.find("gun") != std::string::npos || name.find("firework") != std::string::npos;
-        if (!loops) {
+        if (loops)
+            expectSeamless(d);
+        else
             EXPECT_LT(d.seconds(), 1.0f);
-        }
     }
 }
 
@@ -119,18 +136,7 @@ TEST_F(SoundsTest, MusicLoopsAreWholeBeatsAndSeamless) {
         float beats = d.seconds() * p.bpm / 60.0f;
         EXPECT_NEAR(beats, std::round(beats), 0.02f) << d.seconds() << " s";
         EXPECT_LT(d.peak(), 0.999f) << "clipped";
-        // Across the seam the wave goes on as it does everywhere else: predicting each sample
-        // from the two before it misses at the seam by no more than it misses in the music's
-        // own busiest moments. A step (a click) would miss by far more.
-        const auto& x = d.samples;
-        std::vector<float> misses;
-        for (size_t i = 2; i < x.size(); ++i) misses.push_back(std::fabs(x[i] - (2 * x[i - 1] - x[i - 2])));
-        std::sort(misses.begin(), misses.end());
-        const float busy = misses[misses.size() * 999 / 1000];
-        const size_t n = x.size();
-        const float seam =
-            std::max(std::fabs(x[0] - (2 * x[n - 1] - x[n - 2])), std::fabs(x[1] - (2 * x[0] - x[n - 1])));
-        EXPECT_LT(seam, busy) << "seam " << seam << " against " << busy;
+        expectSeamless(d);
     }
 }
 

@@ -20,7 +20,8 @@ bool kitSample(const std::string& dir) {
                                                artgen::ButtonState::Disabled};
         for (int world = 0; world < 3; ++world)
             for (int s = 0; s < 3; ++s)
-                artgen::button(c, 10 + s * 220, 10 + world * 90, 200, 72, artgen::worldPalette(world), states[s], "PLAY");
+                artgen::button(c, 10 + s * 220, 10 + world * 90, 200, 72, artgen::worldPalette(world),
+                               states[s], "PLAY");
     });
 }
 

@@ -82,20 +82,29 @@ std::vector<std::string> preloadedEffects() {
     return names;
 }
 
-// Across the seam the wave goes on as it does everywhere else: predicting each sample from
-// the two before it misses at the seam by no more than it misses in the sound's own busiest
-// moments. A step (a click) would miss by far more.
+// Across the seam the wave goes on as it does everywhere else. Hats and noise make single
+// samples jumpy, so the check compares the mean of the 16 samples after a point with the mean
+// of the 16 before it (a third of a millisecond each): a click is a step that survives the
+// averaging. The seam may step no more than the sound's own sharpest attacks do (a loop may
+// well wrap onto a downbeat); a cut-off tail or a gap of padding steps further.
+float stepAt(const std::vector<float>& x, size_t at) {
+    const size_t n = x.size(), w = 16;
+    float before = 0, after = 0;
+    for (size_t k = 0; k < w; ++k) {
+        before += x[(at + n - w + k) % n];
+        after += x[(at + k) % n];
+    }
+    return std::fabs(after - before) / w;
+}
+
 void expectSeamless(const Decoded& d) {
     const auto& x = d.samples;
-    ASSERT_GT(x.size(), 3u);
-    std::vector<float> misses;
-    for (size_t i = 2; i < x.size(); ++i) misses.push_back(std::fabs(x[i] - (2 * x[i - 1] - x[i - 2])));
-    std::sort(misses.begin(), misses.end());
-    const float busy = misses[misses.size() * 999 / 1000];
-    const size_t n = x.size();
-    const float seam =
-        std::max(std::fabs(x[0] - (2 * x[n - 1] - x[n - 2])), std::fabs(x[1] - (2 * x[0] - x[n - 1])));
-    EXPECT_LT(seam, busy) << "seam " << seam << " against " << busy;
+    ASSERT_GT(x.size(), 64u);
+    std::vector<float> steps;
+    for (size_t i = 0; i < x.size(); i += 7) steps.push_back(stepAt(x, i));
+    std::sort(steps.begin(), steps.end());
+    const float busy = steps[steps.size() * 999 / 1000];
+    EXPECT_LT(stepAt(x, 0), busy) << "the seam steps by " << stepAt(x, 0) << " against " << busy;
 }
 
 TEST_F(SoundsTest, EveryEffectDecodesShortAndUnclipped) {

@@ -1,16 +1,43 @@
 #!/usr/bin/env bash
 # Regenerates everything in resources/ that the tools write. Deterministic: running it twice
 # leaves git with nothing to commit.
+#   tools/make-assets.sh [BUILD [OUT]]
 set -euo pipefail
 build=${1:-build}
-out=resources
+out=${2:-resources}
 tools="$build/tools"
-fonts=/usr/share/fonts/truetype/dejavu
+here=$(cd "$(dirname "$0")" && pwd)
+dejavu=/usr/share/fonts/truetype/dejavu
+# The two faces of docs/art.md: a bold geometric display face for titles, a very legible
+# humanist face for numbers and body text.
+display=/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf
+numbers=/usr/share/fonts/truetype/open-sans/OpenSans-ExtraBold.ttf
 
+mkdir -p "$out/demo" "$out/fonts"
 "$tools/artgen" "$out"
 "$tools/sfxsynth" "$out"
-mkdir -p "$out/demo"
-"$tools/fontbake" --font "$fonts/DejaVuSans-Bold.ttf" --size 40 --out "$out/demo/demo-title" \
+
+"$tools/fontbake" --font "$dejavu/DejaVuSans-Bold.ttf" --size 40 --out "$out/demo/demo-title" \
     --fill yellow --outline 3 --shadow 0,3
-"$tools/fontbake" --font "$fonts/DejaVuSans-Bold.ttf" --size 24 --out "$out/demo/demo-body" \
+"$tools/fontbake" --font "$dejavu/DejaVuSans-Bold.ttf" --size 24 --out "$out/demo/demo-body" \
     --fill light --outline 2 --shadow 0,2
+
+# Light glyphs take a label's colour; the outline grows with the size so it reads the same.
+for size in 30 35 40; do
+    "$tools/fontbake" --font "$numbers" --size "$size" --out "$out/fonts/fontTallow$size" \
+        --fill light --outline 2 --shadow 0,2
+done
+for size in 55 70 80; do
+    outline=$((size / 18))
+    "$tools/fontbake" --font "$display" --size "$size" --out "$out/fonts/fontTallow$size" \
+        --fill light --outline "$outline" --shadow 0,$((outline + 1)) --page-width 1024
+done
+"$tools/fontbake" --font "$display" --size 42 --out "$out/fonts/2005_tallow42" \
+    --fill yellow --outline 3 --shadow 0,3
+"$tools/fontbake" --font "$display" --size 45 --out "$out/fonts/Font_Yellow_45" \
+    --fill yellow --outline 3 --shadow 0,3
+
+"$tools/packer" --root "$out" --list "$here/packer/packages.txt"
+
+# For review only, outside resources/: one sheet per folder, every picture with its name.
+"$tools/artgen" --sheets "$out" "$build/contact-sheets"

@@ -1,19 +1,46 @@
 // artgen: draws the game's pictures with cairo into a resources folder.
-//   artgen OUTDIR
+//   artgen OUTDIR                 draws every picture
+//   artgen --sheets ROOT DIR      writes one contact sheet per picture folder of ROOT into DIR
+#include "ArtKit.h"
+#include "ContactSheet.h"
 #include "DemoPictures.h"
+#include "PictureBook.h"
+#include "SplashPictures.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+
+namespace {
+
+// The kit at a glance, for review beside the sheets: each world's button in its three states.
+bool kitSample(const std::string& dir) {
+    return artgen::writePicture(dir, "kit.png", 3 * 220, 3 * 90, [](artgen::Canvas& c) {
+        const artgen::ButtonState states[3] = {artgen::ButtonState::Normal, artgen::ButtonState::Pressed,
+                                               artgen::ButtonState::Disabled};
+        for (int world = 0; world < 3; ++world)
+            for (int s = 0; s < 3; ++s)
+                artgen::button(c, 10 + s * 220, 10 + world * 90, 200, 72, artgen::worldPalette(world),
+                               states[s], "PLAY");
+    });
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--sheets") {
+        if (!artgen::writeContactSheets(argv[2], argv[3]) || !kitSample(argv[3])) return 1;
+        std::printf("artgen: contact sheets written to %s\n", argv[3]);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: artgen OUTDIR\n");
+        std::fprintf(stderr, "usage: artgen OUTDIR | artgen --sheets ROOT DIR\n");
         return 64;
     }
     std::string out = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(out + "/demo", ec);
-    if (!artgen::drawDemoPictures(out + "/demo")) return 1;
+    if (!artgen::drawDemoPictures(out + "/demo") || !artgen::drawSplashPictures(out)) return 1;
     std::printf("artgen: pictures written to %s\n", out.c_str());
     return 0;
 }

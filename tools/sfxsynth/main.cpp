@@ -1,90 +1,88 @@
 // sfxsynth: synthesises the game's sound effects and music loops.
-//   sfxsynth OUTDIR
-// Everything is computed from fixed formulas and a fixed-seed noise source, so a run always
-// writes the same bytes.
+//   sfxsynth OUTDIR [--only NAME]
+// Writes OUTDIR/sound/sfx/*.mp3, OUTDIR/sound/music/*.mp3, the preload script
+// OUTDIR/sound/sfxPreload.xml and the demo scene's WAVs in OUTDIR/demo. Everything is
+// computed from fixed formulas and fixed-seed noise, so a run always writes the same bytes.
+#include "Effects.h"
+#include "Mp3Writer.h"
+#include "Music.h"
 #include "WavWriter.h"
 
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <numbers>
+#include <string>
 
 namespace {
 
-constexpr int RATE = 44100;
-constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
+// Effects are short; music gets more bits because it is listened to for minutes.
+constexpr int kEffectKbps = 64;
+constexpr int kMusicKbps = 80;
 
-float noteHz(int semitonesFromA4) {
-    return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+bool writePreloadScript(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    std::fprintf(
+        f,
+        "<?xml version=\"1.0\"?>\n<iScript scml_version=\"1.0\" generator=\"Quenforth\" version=\"1.0\">\n");
+    for (const sfxsynth::EffectRecipe& r : sfxsynth::effectRecipes())
+        std::fprintf(f, "\t<fx file=\"sound/sfx/%s\" />\n", r.name);
+    std::fprintf(f, "</iScript>\n");
+    return std::fclose(f) == 0;
 }
 
-// A short wooden tick for buttons: a falling sine with a noise transient.
-std::vector<float> click() {
-    std::vector<float> out(static_cast<size_t>(RATE * 0.09));
-    std::uint32_t noise = 12345;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = static_cast<float>(i) / RATE;
-        float env = std::exp(-t * 60.0f);
-        float freq = 1400.0f - 700.0f * t / 0.09f;
-        noise = noise * 1664525u + 1013904223u;
-        float n = (static_cast<float>(noise >> 8) / 8388608.0f - 1.0f) * std::exp(-t * 400.0f);
-        out[i] = 0.6f * env * std::sin(TAU * freq * t) + 0.25f * n;
+// The engine's demo scene still plays these two.
+sfxsynth::Buffer demoLoop() {
+    for (const sfxsynth::MusicPiece& p : sfxsynth::musicPieces()) {
+        sfxsynth::Buffer b = p.make();
+        b.resize(static_cast<size_t>(60.0 / p.bpm * 16 * sfxsynth::kRate)); // its first four bars
+        sfxsynth::fadeEdges(b, 0.005f, 0.005f);
+        return b;
     }
-    return out;
-}
-
-// Four bars of a minor-key pulse: bass on each beat, a plucked arpeggio above. The length is
-// a whole number of beats and every voice ends at zero, so the loop has no seam.
-std::vector<float> loop() {
-    const float bpm = 96.0f;
-    const float beat = 60.0f / bpm;
-    const int beats = 16;
-    const size_t length = static_cast<size_t>(std::lround(beat * beats * RATE));
-    std::vector<float> out(length, 0.0f);
-    const int bass[4] = {-24, -24 - 4, -24 - 7, -24 - 5}; // A, F, D, E
-    const int arp[4][4] = {{0, 3, 7, 12}, {-4, 0, 3, 8}, {-7, -4, 0, 5}, {-5, -1, 2, 7}};
-    for (size_t i = 0; i < length; ++i) {
-        float t = static_cast<float>(i) / RATE;
-        int b = static_cast<int>(t / beat);
-        int bar = (b / 4) % 4;
-        float inBeat = t - static_cast<float>(b) * beat;
-        float bassEnv = std::exp(-inBeat * 3.0f) * std::min(1.0f, inBeat * 200.0f);
-        float s = 0.35f * bassEnv * std::sin(TAU * noteHz(bass[bar]) * t);
-        float eighth = beat / 2.0f;
-        int step = static_cast<int>(t / eighth);
-        float inStep = t - static_cast<float>(step) * eighth;
-        float pluckEnv = std::exp(-inStep * 9.0f) * std::min(1.0f, inStep * 300.0f);
-        float f = noteHz(arp[bar][step % 4]);
-        s += 0.18f * pluckEnv * (std::sin(TAU * f * t) + 0.3f * std::sin(2.0f * TAU * f * t));
-        out[i] = s;
-    }
-    // Short fades at both ends take any click out of the wrap-around.
-    const size_t fade = RATE / 200;
-    for (size_t i = 0; i < fade; ++i) {
-        float g = static_cast<float>(i) / static_cast<float>(fade);
-        out[i] *= g;
-        out[length - 1 - i] *= g;
-    }
-    return out;
+    return {};
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: sfxsynth OUTDIR\n");
+    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--only")) {
+        std::fprintf(stderr, "usage: sfxsynth OUTDIR [--only NAME]\n");
         return 64;
     }
-    std::string dir = std::string(argv[1]) + "/demo";
+    const std::string out = argv[1];
+    const std::string only = argc == 4 ? argv[3] : "";
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    bool ok = sfxsynth::writeWav(dir + "/click.wav", click(), RATE, 1) &&
-              sfxsynth::writeWav(dir + "/loop.wav", loop(), RATE, 1);
-    if (!ok) {
-        std::fprintf(stderr, "sfxsynth: cannot write into %s\n", dir.c_str());
-        return 1;
+    for (const char* dir : {"/sound/sfx", "/sound/music", "/demo"})
+        std::filesystem::create_directories(out + dir, ec);
+
+    std::string error;
+    int written = 0;
+    for (const sfxsynth::EffectRecipe& r : sfxsynth::effectRecipes()) {
+        if (!only.empty() && only != r.name) continue;
+        if (!sfxsynth::writeMp3(out + "/sound/sfx/" + r.name + ".mp3", r.make(), kEffectKbps, error)) {
+            std::fprintf(stderr, "sfxsynth: %s\n", error.c_str());
+            return 1;
+        }
+        ++written;
     }
-    std::printf("sfxsynth: sounds written to %s\n", dir.c_str());
+    for (const sfxsynth::MusicPiece& p : sfxsynth::musicPieces()) {
+        if (!only.empty() && only != p.name) continue;
+        if (!sfxsynth::writeMp3(out + "/sound/music/" + p.name + ".mp3", p.make(), kMusicKbps, error)) {
+            std::fprintf(stderr, "sfxsynth: %s\n", error.c_str());
+            return 1;
+        }
+        ++written;
+    }
+    if (only.empty()) {
+        sfxsynth::Buffer click;
+        for (const sfxsynth::EffectRecipe& r : sfxsynth::effectRecipes())
+            if (std::string(r.name) == "click") click = r.make();
+        if (!writePreloadScript(out + "/sound/sfxPreload.xml") ||
+            !sfxsynth::writeWav(out + "/demo/click.wav", click, sfxsynth::kRate, 1) ||
+            !sfxsynth::writeWav(out + "/demo/loop.wav", demoLoop(), sfxsynth::kRate, 1)) {
+            std::fprintf(stderr, "sfxsynth: cannot write into %s\n", out.c_str());
+            return 1;
+        }
+    }
+    std::printf("sfxsynth: %d sounds written to %s\n", written, out.c_str());
     return 0;
 }

@@ -1,0 +1,33 @@
+# Runs tools/make-assets.sh into a scratch folder and fails on any file that differs from,
+# or is missing in, the committed resources/ (or the other way round).
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND bash ${SOURCE}/tools/make-assets.sh ${BUILD} ${OUT}
+                WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "make-assets failed: ${err}")
+endif()
+file(GLOB_RECURSE made RELATIVE ${OUT} ${OUT}/*)
+file(GLOB_RECURSE committed RELATIVE ${SOURCE}/resources ${SOURCE}/resources/*)
+set(problems "")
+foreach(f IN LISTS made)
+    if(NOT EXISTS ${SOURCE}/resources/${f})
+        string(APPEND problems "\n  not committed: ${f}")
+    else()
+        file(SHA256 ${OUT}/${f} a)
+        file(SHA256 ${SOURCE}/resources/${f} b)
+        if(NOT a STREQUAL b)
+            string(APPEND problems "\n  differs: ${f}")
+        endif()
+    endif()
+endforeach()
+foreach(f IN LISTS committed)
+    # Hand-written documents live beside the generated files; only pictures, fonts, sounds
+    # and packages must come from a generator.
+    if(f MATCHES "\\.(png|fnt|mp3|wav|plist)$" AND NOT EXISTS ${OUT}/${f})
+        string(APPEND problems "\n  no generator writes: ${f}")
+    endif()
+endforeach()
+if(problems)
+    message(FATAL_ERROR "resources/ is not what make-assets writes:${problems}")
+endif()
+file(REMOVE_RECURSE ${OUT})

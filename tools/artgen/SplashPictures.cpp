@@ -1,0 +1,132 @@
+#include "SplashPictures.h"
+
+#include "ArtKit.h"
+#include "PictureBook.h"
+
+#include <cmath>
+
+namespace artgen {
+namespace {
+
+// The dusk scene in landscape, width × 640: sky, moon in the middle (the loading ring circles
+// it), the title above, the rampart and a row of zombies below.
+bool landscape(Canvas& c, int width) {
+    const Palette& p = worldPalette(0);
+    cairo_t* cr = c.cr();
+    const double w = width, h = 640, mid = w / 2;
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(sky, 0, p.skyTop.r, p.skyTop.g, p.skyTop.b);
+    cairo_pattern_add_color_stop_rgb(sky, 0.75, p.skyBottom.r, p.skyBottom.g, p.skyBottom.b);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    // stars on a fixed pattern, so the same bytes come out every run
+    for (int i = 0; i < 60; ++i) {
+        double x = std::fmod(i * 157.3, w), y = std::fmod(i * 71.9, h * 0.5);
+        c.circle(x, y, 1.0 + (i % 3) * 0.5);
+        c.fillSolid(rgb(0xffffff, 0.35 + 0.2 * (i % 3)));
+    }
+    // the moon with a soft halo
+    cairo_pattern_t* halo = cairo_pattern_create_radial(mid, 320, 40, mid, 320, 150);
+    cairo_pattern_add_color_stop_rgba(halo, 0, p.glow.r, p.glow.g, p.glow.b, 0.45);
+    cairo_pattern_add_color_stop_rgba(halo, 1, p.glow.r, p.glow.g, p.glow.b, 0);
+    cairo_set_source(cr, halo);
+    cairo_paint(cr);
+    cairo_pattern_destroy(halo);
+    c.circle(mid, 320, 70);
+    shade(c, p.glow, rgb(0xe8c77a), p.outline, 3);
+    // far hills
+    cairo_move_to(cr, 0, 470);
+    for (double x = 0; x <= w; x += 40) cairo_line_to(cr, x, 455 + 18 * std::sin(x / 90.0));
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    c.fillSolid(mix(p.skyTop, rgb(0x000000), 0.3));
+    // the rampart: a stone wall with battlements
+    const double top = 500;
+    cairo_move_to(cr, 0, h);
+    cairo_line_to(cr, 0, top);
+    for (double x = 0; x < w; x += 64) {
+        cairo_line_to(cr, x + 8, top);
+        cairo_line_to(cr, x + 8, top - 26);
+        cairo_line_to(cr, x + 40, top - 26);
+        cairo_line_to(cr, x + 40, top);
+    }
+    cairo_line_to(cr, w, top);
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    shade(c, rgb(0x7a6a5e), rgb(0x3b302a), p.outline, 4);
+    for (double y = top + 24; y < h; y += 28)
+        for (double x = std::fmod(y, 56.0) - 56; x < w; x += 56) {
+            c.roundedRect(x + 3, y - 24 + 3, 50, 22, 5);
+            c.stroke(rgb(0x2a1a12, 0.35), 2);
+        }
+    // zombies peeking over the wall, eyes glowing
+    for (int i = 0; i < 7; ++i) {
+        double x = w * (0.08 + 0.14 * i) + 12 * std::sin(i * 2.1);
+        double y = top - 30 - 10 * (i % 2);
+        c.circle(x, y, 26);
+        shade(c, p.zombie, p.zombieDark, p.outline, 3);
+        c.roundedRect(x - 40, y + 8, 18, 30, 9); // a reaching hand
+        shade(c, p.zombie, p.zombieDark, p.outline, 2.5);
+        for (int e = -1; e <= 1; e += 2) {
+            c.circle(x + e * 9, y - 3, 5 - (e > 0 ? 1.5 : 0));
+            c.fillSolid(rgb(0xfff3b0));
+            c.circle(x + e * 9, y - 2, 2);
+            c.fillSolid(rgb(0xc62828));
+        }
+    }
+    // the title
+    return outlinedText(c, "BRINDLECAST", 104, mid, 120, rgb(0xffe08a), p.accentDark, p.outline, 6);
+}
+
+// The launch pictures are portrait: the game turns them a quarter clockwise, so the
+// landscape scene is stored turned a quarter anticlockwise.
+bool launchPicture(const std::string& root, const std::string& name, int landscapeWidth) {
+    Canvas scene(landscapeWidth, 640);
+    if (!landscape(scene, landscapeWidth)) return false;
+    return writePicture(root, name, 640, landscapeWidth, [&](Canvas& c) {
+        cairo_t* cr = c.cr();
+        cairo_translate(cr, 0, landscapeWidth);
+        cairo_rotate(cr, -M_PI / 2);
+        cairo_surface_t* s = cairo_get_target(scene.cr());
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_paint(cr);
+    });
+}
+
+// Eight lanterns in a ring round the moon (the picture is centred on the window, like the
+// moon of the launch picture); the lit one walks round with a fading trail.
+void loadingFrame(Canvas& c, int frame, int frames) {
+    const Palette& p = worldPalette(0);
+    const double cx = c.width() / 2.0, cy = c.height() / 2.0, ring = 96;
+    for (int i = 0; i < frames; ++i) {
+        double a = -M_PI / 2 + 2 * M_PI * i / frames;
+        int age = (frame - i + frames) % frames; // 0 = lit now
+        double glow = age == 0 ? 1.0 : age == 1 ? 0.6 : age == 2 ? 0.35 : 0.15;
+        double r = 9 + 4 * glow;
+        c.circle(cx + ring * std::cos(a), cy + ring * std::sin(a), r);
+        shade(c, mix(rgb(0x8a7a6a), p.glow, glow), mix(rgb(0x4a3a2a), p.accentDark, glow), p.outline, 2.5);
+    }
+}
+
+} // namespace
+
+bool drawSplashPictures(const std::string& root) {
+    AnimationSpec loading;
+    loading.prefix = "UI/menu/loading-for-app";
+    loading.width = 300;
+    loading.height = 300;
+    loading.frames = 8;
+    loading.delayMs = 100;
+    loading.loop = true;
+    return launchPicture(root, "Default@2x.png", 960) && launchPicture(root, "Default-568h@2x.png", 1136) &&
+           writeAnimation(root, loading, [](Canvas& c, int f, int n) {
+               loadingFrame(c, f, n);
+               const Palette& p = worldPalette(0);
+               outlinedText(c, "LOADING", 26, c.width() / 2.0, 276, rgb(0xffffff), rgb(0xffe0a0), p.outline,
+                            2.5);
+           });
+}
+
+} // namespace artgen

@@ -1,0 +1,223 @@
+#include "MapCompiler.h"
+
+#include <deque>
+#include <sstream>
+
+namespace mapc {
+namespace {
+
+enum Exit { Left = 1, Right = 2, Up = 4, Down = 8 };
+
+// Exits of each road shape, in the battlefield's numbering (0..14).
+constexpr int kShapeExits[15] = {Right | Down,
+                                 Left | Down,
+                                 Right | Up,
+                                 Left | Up,
+                                 Right | Up | Down,
+                                 Left | Up | Down,
+                                 Left | Right | Down,
+                                 Left | Right | Up,
+                                 Left | Right,
+                                 Up | Down,
+                                 Left | Right | Up | Down,
+                                 Left,
+                                 Right,
+                                 Up,
+                                 Down};
+
+bool isRoadChar(char c) {
+    return c == '#' || (c >= '1' && c <= '9') || c == '<' || c == '>' || c == '^' || c == 'v';
+}
+bool joinsRoad(char c) {
+    return isRoadChar(c) || (c >= 'A' && c <= 'I');
+}
+
+int shapeFromExits(int exits) {
+    switch (exits) {
+    case Left:
+    case Right:
+        return 8;
+    case Up:
+    case Down:
+        return 9;
+    default:
+        break;
+    }
+    for (int s = 0; s <= 10; ++s)
+        if (kShapeExits[s] == exits) return s;
+    return -1;
+}
+
+int idMarker(int id) {
+    return id <= 3 ? 8 + id : id <= 6 ? 17 + id : 26 + id;
+}
+
+std::string at(int column, int row) {
+    return "column " + std::to_string(column) + ", row " + std::to_string(row);
+}
+
+} // namespace
+
+int roadLocalForShape(int shape) {
+    static const int locals[11] = {0, 1, 2, 3, 12, 13, 14, 15, 24, 25, 26};
+    return shape >= 0 && shape <= 10 ? locals[shape] : 0;
+}
+
+bool compileMap(const MapSource& src, CompiledMap& out, std::string& error) {
+    out = CompiledMap();
+    out.source = src;
+    const int cols = src.columns(), rows = src.rows();
+    auto cell = [&](int c, int r) -> char {
+        return c >= 0 && r >= 0 && c < cols && r < rows
+                   ? src.grid[static_cast<size_t>(r)][static_cast<size_t>(c)]
+                   : ' ';
+    };
+    int gid = 1;
+    for (const TileSetSource& t : src.tileSets) {
+        out.firstGids.push_back(gid);
+        gid += (t.imageWidth / src.tileWidth) * (t.imageHeight / src.tileHeight);
+    }
+    const size_t n = static_cast<size_t>(cols * rows);
+    CompiledLayer ground{"ground", std::vector<int>(n, 0)}, areas{"areas", std::vector<int>(n, 0)},
+        scenery{"scenery", std::vector<int>(n, 0)}, ids{"ids", std::vector<int>(n, 0)};
+    const int g0 = out.firstGids[0];
+    std::vector<int> shape(n, -1);
+    std::vector<bool> claimed(n, false);
+
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const size_t i = static_cast<size_t>(r * cols + c);
+            const char ch = cell(c, r);
+            ground.data[i] = g0 + src.groundTile;
+            if (ch == '#' || (ch >= '1' && ch <= '9')) {
+                int exits = (joinsRoad(cell(c - 1, r)) ? Left : 0) | (joinsRoad(cell(c + 1, r)) ? Right : 0) |
+                            (joinsRoad(cell(c, r - 1)) ? Up : 0) | (joinsRoad(cell(c, r + 1)) ? Down : 0);
+                if (exits == 0) {
+                    error = "road tile at " + at(c, r) + " touches no other road";
+                    return false;
+                }
+                shape[i] = shapeFromExits(exits);
+                ground.data[i] = g0 + roadLocalForShape(shape[i]);
+                if (ch != '#') ids.data[i] = g0 + idMarker(ch - '0');
+            } else if (ch == '>' || ch == '<' || ch == 'v' || ch == '^') {
+                const int local = ch == '>' ? 36 : ch == '<' ? 37 : ch == 'v' ? 38 : 39;
+                shape[i] = ch == '>' ? 12 : ch == '<' ? 11 : ch == 'v' ? 14 : 13;
+                ground.data[i] = g0 + local;
+            } else if (ch >= 'A' && ch <= 'I') {
+                ground.data[i] = g0 + 27;
+                ids.data[i] = g0 + idMarker(ch - 'A' + 1);
+            } else if (std::string("Tasbmde").find(ch) != std::string::npos && !claimed[i]) {
+                // a 2 × 2 block, found from its top-left cell
+                for (int dr = 0; dr < 2; ++dr)
+                    for (int dc = 0; dc < 2; ++dc) {
+                        if (cell(c + dc, r + dr) != ch ||
+                            claimed[static_cast<size_t>((r + dr) * cols + c + dc)]) {
+                            error = std::string("'") + ch + "' block at " + at(c, r) +
+                                    " is not a whole 2 x 2 block";
+                            return false;
+                        }
+                        claimed[static_cast<size_t>((r + dr) * cols + c + dc)] = true;
+                    }
+                if (ch == 'd' || ch == 'e') {
+                    areas.data[i] = g0 + (ch == 'd' ? 68 : 70);
+                } else {
+                    areas.data[i] = g0 + 44;
+                    if (ch != 'T') ids.data[i] = g0 + (ch == 'a' ? 46 : ch == 's' ? 47 : ch == 'b' ? 58 : 59);
+                }
+            }
+        }
+    }
+    for (const Placement& p : src.scenery) {
+        if (static_cast<size_t>(p.set) >= src.tileSets.size()) {
+            error = "scenery at " + at(p.column, p.row) + " uses tile set " + std::to_string(p.set) +
+                    ", not declared";
+            return false;
+        }
+        if (p.column < 0 || p.row < 0 || p.column >= cols || p.row >= rows) {
+            error = "scenery at " + at(p.column, p.row) + " lies outside the map";
+            return false;
+        }
+        scenery.data[static_cast<size_t>(p.row * cols + p.column)] =
+            out.firstGids[static_cast<size_t>(p.set)] + p.local;
+    }
+
+    // Every start must reach its end point the way enemies will: backwards from the end
+    // point, a neighbour joins when its shape may be left towards the tile that reached it.
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const char ch = cell(c, r);
+            if (ch < '1' || ch > '9') continue;
+            const char end = static_cast<char>('A' + (ch - '1'));
+            int ec = -1, er = -1;
+            for (int x = 0; x < cols && ec < 0; ++x) // column by column, as the battlefield searches
+                for (int y = 0; y < rows; ++y)
+                    if (cell(x, y) == end) {
+                        ec = x;
+                        er = y;
+                        break;
+                    }
+            if (ec < 0) {
+                error = "start tile at " + at(c, r) + " walks to end point " + std::string(1, ch) +
+                        ", which the map lacks";
+                return false;
+            }
+            std::vector<bool> reached(n, false);
+            std::deque<std::pair<int, int>> queue{{ec, er}};
+            while (!queue.empty()) {
+                auto [x, y] = queue.front();
+                queue.pop_front();
+                const struct {
+                    int dx, dy, exit;
+                } steps[4] = {{-1, 0, Right}, {1, 0, Left}, {0, -1, Down}, {0, 1, Up}};
+                for (const auto& s : steps) {
+                    int nx = x + s.dx, ny = y + s.dy;
+                    if (nx < 0 || ny < 0 || nx >= cols || ny >= rows) continue;
+                    size_t k = static_cast<size_t>(ny * cols + nx);
+                    if (reached[k] || shape[k] < 0 || !(kShapeExits[shape[k]] & s.exit)) continue;
+                    reached[k] = true;
+                    queue.emplace_back(nx, ny);
+                }
+            }
+            if (!reached[static_cast<size_t>(r * cols + c)]) {
+                error = "start tile at " + at(c, r) + " has no road to end point " + std::string(1, ch);
+                return false;
+            }
+        }
+    }
+    out.layers = {ground, areas, scenery, ids};
+    return true;
+}
+
+std::string toJson(const CompiledMap& map) {
+    const MapSource& s = map.source;
+    std::ostringstream j;
+    j << "{\"compressionlevel\":-1,\"height\":" << s.rows() << ",\"infinite\":false,\"layers\":[";
+    for (size_t l = 0; l < map.layers.size(); ++l) {
+        const CompiledLayer& layer = map.layers[l];
+        j << (l ? "," : "") << "\n{\"data\":[";
+        for (size_t i = 0; i < layer.data.size(); ++i) j << (i ? "," : "") << layer.data[i];
+        j << "],\"height\":" << s.rows() << ",\"id\":" << l + 1 << ",\"name\":\"" << layer.name
+          << "\",\"opacity\":1,\"type\":\"tilelayer\",\"visible\":true,\"width\":" << s.columns()
+          << ",\"x\":0,\"y\":0}";
+    }
+    j << "],\n\"nextlayerid\":" << map.layers.size() + 1
+      << ",\"nextobjectid\":1,\"orientation\":\"orthogonal\",\"renderorder\":\"right-down\",\"tiledversion\":"
+         "\"1.8.2\","
+         "\"tileheight\":"
+      << s.tileHeight << ",\"tilesets\":[";
+    for (size_t t = 0; t < s.tileSets.size(); ++t) {
+        const TileSetSource& ts = s.tileSets[t];
+        int columns = ts.imageWidth / s.tileWidth;
+        int count = columns * (ts.imageHeight / s.tileHeight);
+        j << (t ? "," : "") << "\n{\"columns\":" << columns << ",\"firstgid\":" << map.firstGids[t]
+          << ",\"image\":\"" << ts.image << "\",\"imageheight\":" << ts.imageHeight
+          << ",\"imagewidth\":" << ts.imageWidth << ",\"margin\":0,\"name\":\"" << ts.name
+          << "\",\"spacing\":0,\"tilecount\":" << count << ",\"tileheight\":" << s.tileHeight
+          << ",\"tilewidth\":" << s.tileWidth << "}";
+    }
+    j << "],\n\"tilewidth\":" << s.tileWidth
+      << ",\"type\":\"map\",\"version\":\"1.8\",\"width\":" << s.columns() << "}\n";
+    return j.str();
+}
+
+} // namespace mapc

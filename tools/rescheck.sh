@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Lists every resource name the game's code spells out as a literal and every file an
+# animation script or the package list points at, and fails on any missing from resources/.
+# Names built from data (towers, enemies, weapons and their sounds) join once the data
+# documents exist.
+#   tools/rescheck.sh [SOURCES [RESOURCES]]
+set -uo pipefail
+src=${1:-Classes}
+res=${2:-resources}
+missing=0
+check() { # name, where it was found
+    if [ ! -e "$res/$1" ]; then
+        echo "missing: $1 (named in $2)"
+        missing=$((missing + 1))
+    fi
+}
+
+# Literal names in the code; names with a format (%d, %s) are built at run time.
+while IFS=: read -r file name; do
+    name=${name//\"/}
+    case "$name" in *%*) continue ;; esac
+    check "$name" "$file"
+done < <(grep -rhoE --include='*.cpp' --include='*.h' -H \
+    '"(UI|worlds|towers|enemys|effects|fonts|sound|packages)/[A-Za-z0-9_@./%-]+"|"Default[A-Za-z0-9@-]*\.png"' "$src" |
+    sort -u)
+
+# Every frame an animation script promises, numbered after the script's own picture.
+while read -r script; do
+    frames=$(grep -oE 'frames="[0-9]+"' "$script" | head -1 | grep -oE '[0-9]+')
+    prefix=${script%__000.xml}
+    for ((i = 0; i < ${frames:-0}; i++)); do
+        check "$(printf '%s__%03d.png' "${prefix#"$res"/}" "$i")" "$script"
+    done
+done < <(find "$res" -name '*__000.xml' | sort)
+
+# Every package of the list has its page and frame file.
+if [ -f "$res/packages/packageList.txt" ]; then
+    for name in $(grep -oE 'file="[^"]+"' "$res/packages/packageList.txt" | cut -d'"' -f2); do
+        check "packages/$name.png" packageList.txt
+        check "packages/$name.plist" packageList.txt
+    done
+fi
+
+if [ "$missing" -gt 0 ]; then
+    echo "rescheck: $missing missing"
+    exit 1
+fi
+echo "rescheck: every named resource is present"

@@ -21,12 +21,14 @@ std::vector<std::string> describe(const std::vector<STileObject>& shapes) {
             const auto& p = shape.points;
             bool corners = p.size() == 4 && p[0].x == 0 && p[0].y == 0 && p[1].y == 0 && p[1].x == p[2].x &&
                            p[2].y == p[3].y && p[3].x == 0;
-            lines.push_back(corners ? "rect " + origin + " " + std::to_string(p[2].x) + "x" + std::to_string(p[2].y)
+            lines.push_back(corners ? "rect " + origin + " " + std::to_string(p[2].x) + "x" +
+                                          std::to_string(p[2].y)
                                     : "rect with wrong corners");
             continue;
         }
         std::string line = (shape.type == SHAPE_POLYLINE ? "polyline " : "polygon ") + origin;
-        for (const STilePoint& point : shape.points) line += " " + std::to_string(point.x) + "," + std::to_string(point.y);
+        for (const STilePoint& point : shape.points)
+            line += " " + std::to_string(point.x) + "," + std::to_string(point.y);
         lines.push_back(line);
     }
     return lines;
@@ -34,7 +36,9 @@ std::vector<std::string> describe(const std::vector<STileObject>& shapes) {
 
 class JsonTileReaderTest : public testing_support::EngineTest {
 protected:
-    std::string map(const std::string& text) { return dir.write("map" + std::to_string(n++) + ".json", text); }
+    std::string map(const std::string& text) {
+        return dir.write("map" + std::to_string(n++) + ".json", text);
+    }
     testing_support::TempDir dir;
     int n = 0;
 };
@@ -95,21 +99,28 @@ TEST_F(JsonTileReaderTest, ShapesComeFromRectanglesPolylinesAndPolygons) {
     };
     const Case cases[] = {
         {"rectangle", twoLayerMap(R"({"x":10,"y":20,"width":30,"height":40})"), {"rect 10,20 30x40"}},
-        {"one side 0 is still a rectangle", twoLayerMap(R"({"x":1,"y":2,"width":0,"height":5})"), {"rect 1,2 0x5"}},
+        {"one side 0 is still a rectangle",
+         twoLayerMap(R"({"x":1,"y":2,"width":0,"height":5})"),
+         {"rect 1,2 0x5"}},
         {"fractions truncate toward zero",
          twoLayerMap(R"({"x":12.9,"y":-3.7,"width":0.5,"height":0,"polyline":[{"x":1.9,"y":-2.9}]})"),
          {"polyline 12,-3 1,-2"}},
         {"polyline before polygon",
-         twoLayerMap(R"({"x":0,"y":0,"width":0,"height":0,"polygon":[{"x":9,"y":9}],"polyline":[{"x":1,"y":2}]})"),
+         twoLayerMap(
+             R"({"x":0,"y":0,"width":0,"height":0,"polygon":[{"x":9,"y":9}],"polyline":[{"x":1,"y":2}]})"),
          {"polyline 0,0 1,2"}},
         {"points by position, objects or arrays",
-         twoLayerMap(R"({"x":5,"y":6,"polygon":[{"y":7,"x":8},[3,4],[9],{}]})"), {"polygon 5,6 7,8 3,4 9,0 0,0"}},
+         twoLayerMap(R"({"x":5,"y":6,"polygon":[{"y":7,"x":8},[3,4],[9],{}]})"),
+         {"polygon 5,6 7,8 3,4 9,0 0,0"}},
         {"no vertices at all", twoLayerMap(R"({"x":5,"y":6,"width":0,"height":0})"), {"polygon 5,6"}},
-        {"several in order", twoLayerMap(R"({"x":1,"y":1,"width":2,"height":2},{"x":3,"y":3,"polyline":[]})"),
+        {"several in order",
+         twoLayerMap(R"({"x":1,"y":1,"width":2,"height":2},{"x":3,"y":3,"polyline":[]})"),
          {"rect 1,1 2x2", "polyline 3,3"}},
-        {"bytes after the closing brace", twoLayerMap(R"({"x":4,"y":4,"width":1,"height":1})", "\n\0garbage{[\"x"s),
+        {"bytes after the closing brace",
+         twoLayerMap(R"({"x":4,"y":4,"width":1,"height":1})", "\n\0garbage{[\"x"s),
          {"rect 4,4 1x1"}},
-        {"absurd numbers saturate", twoLayerMap(R"({"x":1e300,"y":-1e300,"width":0,"height":0})"),
+        {"absurd numbers saturate",
+         twoLayerMap(R"({"x":1e300,"y":-1e300,"width":0,"height":0})"),
          {"polygon " + std::to_string(INT_MAX) + "," + std::to_string(INT_MIN)}},
     };
     for (const Case& c : cases) {
@@ -141,7 +152,8 @@ TEST_F(JsonTileReaderTest, AMapThatDoesNotLoadAnswersWithNothing) {
         {"brace inside a cut string", R"({"width":3,"name":"}"garbage)"},
         {"infinite", R"({"width":3,"infinite":true,"layers":[{"type":"tilelayer","chunks":[]}]})"},
         {"chunked layer", R"({"width":3,"layers":[{"type":"tilelayer","chunks":[{"data":[1]}]}]})"},
-        {"base64 data", R"({"width":3,"layers":[{"type":"tilelayer","encoding":"base64","data":"AQAAAA=="}]})"},
+        {"base64 data",
+         R"({"width":3,"layers":[{"type":"tilelayer","encoding":"base64","data":"AQAAAA=="}]})"},
         {"compressed data", R"({"width":3,"layers":[{"type":"tilelayer","compression":"zlib","data":[1]}]})"},
         {"data as a string", R"({"width":3,"layers":[{"type":"tilelayer","data":"1,2,3"}]})"},
     };
@@ -192,7 +204,9 @@ TEST_F(JsonTileReaderTest, ReadsThirdPartyMaps) {
          16,
          7,
          1,
-         {{4, {"polygon 87,102", "rect 47,125 71x18", "rect 27,138 16x16", "rect 40,0 80x17", "rect 143,112 16x16"}}}},
+         {{4,
+           {"polygon 87,102", "rect 47,125 71x18", "rect 27,138 16x16", "rect 40,0 80x17",
+            "rect 143,112 16x16"}}}},
         {"excalibur-test-v1.json",
          10,
          10,
@@ -201,8 +215,8 @@ TEST_F(JsonTileReaderTest, ReadsThirdPartyMaps) {
          5,
          1,
          {{2,
-           {"polygon 292,178", "polygon 29,142", "polygon 157,300", "polygon 219,250 0,0 24,-14 29,14 56,-14 58,8",
-            "rect 32,228 24x24", "rect 125,12 24x24"}},
+           {"polygon 292,178", "polygon 29,142", "polygon 157,300",
+            "polygon 219,250 0,0 24,-14 29,14 56,-14 58,8", "rect 32,228 24x24", "rect 125,12 24x24"}},
           {3, {"polygon 199,96"}},
           {4, {"polyline 172,11 0,0 104,0 140,20 140,89 61,22"}}}},
         {"melonjs-platformer-map1.json",
@@ -277,16 +291,19 @@ TEST_F(JsonTileReaderTest, ReadsThirdPartyMaps) {
         for (size_t i = 0; i < layers.size(); ++i) {
             // Every tile layer of these maps is a full grid.
             if (!layers[i].isNotTileLayer) {
-                EXPECT_EQ(reader.getIndexArray(static_cast<int>(i)).size(), static_cast<size_t>(c.columns * c.rows))
+                EXPECT_EQ(reader.getIndexArray(static_cast<int>(i)).size(),
+                          static_cast<size_t>(c.columns * c.rows))
                     << c.file << " layer " << i;
             }
         }
         size_t layersWithShapes = 0;
-        for (size_t i = 0; i < layers.size(); ++i) layersWithShapes += !reader.getObjects(static_cast<int>(i)).empty();
+        for (size_t i = 0; i < layers.size(); ++i)
+            layersWithShapes += !reader.getObjects(static_cast<int>(i)).empty();
         EXPECT_EQ(layersWithShapes, c.objectLayers.size()) << c.file;
         for (const ObjectLayer& objects : c.objectLayers) {
             EXPECT_TRUE(layers[static_cast<size_t>(objects.layer)].isNotTileLayer) << c.file;
-            EXPECT_EQ(describe(reader.getObjects(objects.layer)), objects.shapes) << c.file << " layer " << objects.layer;
+            EXPECT_EQ(describe(reader.getObjects(objects.layer)), objects.shapes)
+                << c.file << " layer " << objects.layer;
         }
     }
 }

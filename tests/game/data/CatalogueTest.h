@@ -52,11 +52,11 @@ protected:
 // Documents no catalogue may crash on; each yields an empty catalogue.
 inline const std::vector<std::string>& badDocuments() {
     static const std::vector<std::string> texts = {
-        "",                                               // empty file
-        "<iScript",                                       // cut off before the root closes
-        "<other><node name=\"a\" cost=\"1\"/></other>",   // wrong root
-        "\xEF\xBB\xBF not xml at all \x01\x02",           // garbage
-        "<?xml version=\"1.0\"?>",                       // declaration only
+        "",                                             // empty file
+        "<iScript",                                     // cut off before the root closes
+        "<other><node name=\"a\" cost=\"1\"/></other>", // wrong root
+        "\xEF\xBB\xBF not xml at all \x01\x02",         // garbage
+        "<?xml version=\"1.0\"?>",                      // declaration only
     };
     return texts;
 }

@@ -8,11 +8,12 @@ class EnemyCenterTest : public testing_support::CatalogueTest {};
 
 TEST_F(EnemyCenterTest, ReadsKindsScaledByTheRetinaRatioAndFindsTheFirstOfAName) {
     retinaRatio(2.0f);
-    document("enemys/enemys.xml",
-             "<zombie name=\"walker\" speed=\"30\" hp=\"120\" atk=\"1\" reword=\"8\" radius=\"12.5\" ax=\"0.5\""
-             " ay=\"0.2\" deadSfx=\"groan\"/>"
-             "<zombie name=\"brute\" hp=\"900x\"/>"
-             "<other name=\"walker\" hp=\"1\"/>");
+    document(
+        "enemys/enemys.xml",
+        "<zombie name=\"walker\" speed=\"30\" hp=\"120\" atk=\"1\" reword=\"8\" radius=\"12.5\" ax=\"0.5\""
+        " ay=\"0.2\" deadSfx=\"groan\"/>"
+        "<zombie name=\"brute\" hp=\"900x\"/>"
+        "<other name=\"walker\" hp=\"1\"/>");
     EnemyCenter* center = EnemyCenter::instance();
     ASSERT_EQ(enemysInfo.size(), 3u);
     const SEnemyInfo* walker = center->getEnemyData("walker");

@@ -25,8 +25,8 @@ TEST_F(GamePropertyTest, TowerLevelPricesAreLevelMajor) {
         int type, level, gems;
     };
     const Case cases[] = {
-        {0, 0, 1}, {3, 0, 4}, {1, 2, 10}, {3, 3, 16}, // (1, 2) is entry 2 × 4 + 1, the 10th value
-        {4, 0, 0}, {-1, 0, 0}, {0, 4, 0}, {0, -1, 0}, // outside 0..3
+        {0, 0, 1}, {3, 0, 4},  {1, 2, 10}, {3, 3, 16}, // (1, 2) is entry 2 × 4 + 1, the 10th value
+        {4, 0, 0}, {-1, 0, 0}, {0, 4, 0},  {0, -1, 0}, // outside 0..3
     };
     for (const Case& c : cases) {
         EXPECT_EQ(properties->getUnlockTowerGemValue(c.type, c.level), c.gems) << c.type << "," << c.level;

@@ -7,15 +7,16 @@ namespace {
 class TowerCenterTest : public testing_support::CatalogueTest {};
 
 TEST_F(TowerCenterTest, LoadsGroupsLevelsShootersAndAWeaponCopyPerLevel) {
-    document("towers/towers.xml",
-             "<group name=\"arrow\">"
-             " <tower name=\"arrow1\" atkRang=\"75\" tReload=\"0.8s\" cost=\"70\" buildTime=\"1.5\" bullet=\"arrow\">"
-             "  <shooter name=\"archer\" posX=\"-4\" posY=\"30\" launchX=\"2\" launchY=\"40\" ax=\"0.5\" ay=\"0.1\"/>"
-             "  <shooter name=\"archer\" posX=\"4\"/>"
-             " </tower>"
-             " <tower name=\"arrow2\" bullet=\"arrow\"/>"
-             "</group>"
-             "<group name=\"slow\"><tower name=\"slow1\" bullet=\"none\"/></group>");
+    document("towers/towers.xml", "<group name=\"arrow\">"
+                                  " <tower name=\"arrow1\" atkRang=\"75\" tReload=\"0.8s\" cost=\"70\" "
+                                  "buildTime=\"1.5\" bullet=\"arrow\">"
+                                  "  <shooter name=\"archer\" posX=\"-4\" posY=\"30\" launchX=\"2\" "
+                                  "launchY=\"40\" ax=\"0.5\" ay=\"0.1\"/>"
+                                  "  <shooter name=\"archer\" posX=\"4\"/>"
+                                  " </tower>"
+                                  " <tower name=\"arrow2\" bullet=\"arrow\"/>"
+                                  "</group>"
+                                  "<group name=\"slow\"><tower name=\"slow1\" bullet=\"none\"/></group>");
     document("towers/weapons/arrow.xml", "<bullet file=\"arrow.png\" atk=\"10\" launchFx=\"bow\"/>");
     TowerCenter* center = TowerCenter::instance();
 
@@ -107,13 +108,15 @@ TEST_F(TowerCenterTest, AttributeTextsMapToTheirKinds) {
 
 TEST_F(TowerCenterTest, RetinaRatioScalesTheFourDistancesOnce) {
     retinaRatio(2.0f);
-    document("towers/towers.xml", "<group name=\"bomb\">"
-                                  " <tower name=\"bomb1\" atkRang=\"75\" bufRadius=\"33\" bufType=\"atk\" tReload=\"2\""
-                                  "  bullet=\"shell\"><shooter posX=\"10\" launchX=\"6\"/></tower>"
-                                  " <tower name=\"bomb2\" bufType=\"atk\" bullet=\"shell\"/>"
-                                  "</group>");
-    document("towers/weapons/shell.xml", "<bullet speed=\"120\" aoeRadius=\"25\" aoeTime=\"1.5\" atk=\"10\" ax=\"0.5\"/>"
-                                         "<bullet speed=\"999\" atk=\"999\"/>");
+    document("towers/towers.xml",
+             "<group name=\"bomb\">"
+             " <tower name=\"bomb1\" atkRang=\"75\" bufRadius=\"33\" bufType=\"atk\" tReload=\"2\""
+             "  bullet=\"shell\"><shooter posX=\"10\" launchX=\"6\"/></tower>"
+             " <tower name=\"bomb2\" bufType=\"atk\" bullet=\"shell\"/>"
+             "</group>");
+    document("towers/weapons/shell.xml",
+             "<bullet speed=\"120\" aoeRadius=\"25\" aoeTime=\"1.5\" atk=\"10\" ax=\"0.5\"/>"
+             "<bullet speed=\"999\" atk=\"999\"/>");
     TowerCenter* center = TowerCenter::instance();
     const STowerData* bomb1 = center->getTowerData("bomb1");
     EXPECT_EQ(bomb1->atkRang, 150);
@@ -133,8 +136,9 @@ TEST_F(TowerCenterTest, RetinaRatioScalesTheFourDistancesOnce) {
 
 TEST_F(TowerCenterTest, AbsurdNumbersClampInsteadOfOverflowing) {
     retinaRatio(2.0f);
-    document("towers/towers.xml", "<group><tower name=\"t\" atkRang=\"2000000000\" bufRadius=\"-99999999999\""
-                                  " tReload=\"1e999\" buildTime=\"nan\" cost=\"99999999999\" bullet=\"b\"/></group>");
+    document("towers/towers.xml",
+             "<group><tower name=\"t\" atkRang=\"2000000000\" bufRadius=\"-99999999999\""
+             " tReload=\"1e999\" buildTime=\"nan\" cost=\"99999999999\" bullet=\"b\"/></group>");
     document("towers/weapons/b.xml", "<bullet speed=\"99999999999\" aoeTime=\"inf\"/>");
     const STowerData* tower = TowerCenter::instance()->getTowerData(0, 0);
     EXPECT_EQ(tower->atkRang, INT_MAX);

@@ -15,7 +15,8 @@ protected:
 };
 
 TEST_F(WorldLevelMatchingTest, EveryWorldHas18LevelsNumberedAcrossWorlds) {
-    document("worlds/worlds.xml", "<world cost=\"12\" name=\"Ashfields\"/>\n<anything cost=\"30gems\" name=\"Marsh\"/>");
+    document("worlds/worlds.xml",
+             "<world cost=\"12\" name=\"Ashfields\"/>\n<anything cost=\"30gems\" name=\"Marsh\"/>");
     document("worlds/levels/level1.xml", "<level map=\"first\" hp=\"20\"/>");
     document("worlds/levels/level19.xml", "<level map=\"marsh0\" hp=\"15\"/>");
     WorldLevelMatching* catalogue = WorldLevelMatching::instance();
@@ -69,13 +70,14 @@ TEST_F(WorldLevelMatchingTest, EmptyOrMissingTowersAllowNoTower) {
 }
 
 TEST_F(WorldLevelMatchingTest, StartPointsWavesAndEnemiesKeepDocumentOrder) {
-    SLevelData* level = loadSingleLevel("<level>"
-                                        " <point indexX=\"3\" indexY=\"7\" beginTime=\"2.5\">"
-                                        "  <wave><enemy name=\"walker\" delay=\"0.5\"/><enemy name=\"runner\"/></wave>"
-                                        "  <wave/>"
-                                        " </point>"
-                                        " <point indexX=\"-1\"><wave><enemy name=\"brute\" delay=\"1e999\"/></wave></point>"
-                                        "</level>");
+    SLevelData* level =
+        loadSingleLevel("<level>"
+                        " <point indexX=\"3\" indexY=\"7\" beginTime=\"2.5\">"
+                        "  <wave><enemy name=\"walker\" delay=\"0.5\"/><enemy name=\"runner\"/></wave>"
+                        "  <wave/>"
+                        " </point>"
+                        " <point indexX=\"-1\"><wave><enemy name=\"brute\" delay=\"1e999\"/></wave></point>"
+                        "</level>");
     ASSERT_EQ(level->startPoints.size(), 2u);
     const SStartPointData* first = level->startPoints[0];
     EXPECT_EQ(first->indexX, 3);
@@ -89,20 +91,21 @@ TEST_F(WorldLevelMatchingTest, StartPointsWavesAndEnemiesKeepDocumentOrder) {
     EXPECT_EQ(first->loops[0]->enemys[1].delay, 0.0f); // missing delay
     EXPECT_TRUE(first->loops[1]->enemys.empty());
     const SStartPointData* second = level->startPoints[1];
-    EXPECT_EQ(second->beginTime, 0.0f); // missing beginTime
+    EXPECT_EQ(second->beginTime, 0.0f);                 // missing beginTime
     EXPECT_EQ(second->loops[0]->enemys[0].delay, 0.0f); // an overflowing delay is no delay
 }
 
 TEST_F(WorldLevelMatchingTest, ASecondDefinitionOverwritesFieldsAndAddsItsStartPoints) {
-    SLevelData* level = loadSingleLevel("<level map=\"a\" hp=\"10\" budget=\"300\" gemBonus=\"4\" items=\"1\">"
-                                        "  <point indexX=\"1\"/>"
-                                        "</level>"
-                                        "<level map=\"b\" hp=\"7\">"
-                                        "  <point indexX=\"2\"/><point indexX=\"3\"/>"
-                                        "</level>");
+    SLevelData* level =
+        loadSingleLevel("<level map=\"a\" hp=\"10\" budget=\"300\" gemBonus=\"4\" items=\"1\">"
+                        "  <point indexX=\"1\"/>"
+                        "</level>"
+                        "<level map=\"b\" hp=\"7\">"
+                        "  <point indexX=\"2\"/><point indexX=\"3\"/>"
+                        "</level>");
     EXPECT_EQ(level->map, "b");
     EXPECT_EQ(level->hp, 7);
-    EXPECT_EQ(level->budget, 0);   // absent from the second definition
+    EXPECT_EQ(level->budget, 0); // absent from the second definition
     EXPECT_EQ(level->gemBonus, 0);
     EXPECT_FALSE(level->items[0]);
     ASSERT_EQ(level->startPoints.size(), 3u);

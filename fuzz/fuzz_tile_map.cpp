@@ -27,15 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(file);
 
     jsonTileReader reader(scratchPath().c_str());
-    volatile long sink = reader.getColumnsCount() + reader.getRowsCount() + reader.getTileWidth() +
-                         reader.getTileHeight() + reader.getTileSetSize();
+    // Unsigned sums: the answers may be anything an int holds, and the harness must not overflow.
+    unsigned long sum = static_cast<unsigned long>(reader.getColumnsCount()) + reader.getRowsCount() +
+                        reader.getTileWidth() + reader.getTileHeight() + reader.getTileSetSize();
     int layers = static_cast<int>(reader.getLayerLayout().size());
     for (int i = -1; i <= layers; ++i) {
-        sink = sink + static_cast<long>(reader.getIndexArray(i).size());
+        sum += reader.getIndexArray(i).size();
         for (const STileObject& shape : reader.getObjects(i))
-            sink = sink + shape.x + static_cast<long>(shape.points.size());
+            sum += static_cast<unsigned>(shape.x) + shape.points.size();
     }
-    for (int i = -1; i <= reader.getTileSetSize(); ++i) sink = sink + reader.getTileSetData(i).firstgid;
+    for (int i = -1; i <= reader.getTileSetSize(); ++i)
+        sum += static_cast<unsigned>(reader.getTileSetData(i).firstgid);
+    volatile unsigned long sink = sum;
     (void)sink;
     return 0;
 }

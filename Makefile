@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test test-sanitize build deps configure bench assets clean
+.PHONY: run test test-sanitize build deps configure bench assets fuzz clean
 
 deps:
 	@bash cmake/install-deps.sh
@@ -37,6 +37,11 @@ bench: build
 	./$(BUILD)/bench/bench_labels
 	./$(BUILD)/bench/bench_particles
 	./$(BUILD)/bench/bench_achievements
+
+# Fuzzes every parser target for FUZZ_SECONDS each, in its own clang build (not part of test).
+FUZZ_SECONDS ?= 60
+fuzz:
+	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)
 
 clean:
 	rm -rf $(BUILD) build-asan

@@ -3,6 +3,7 @@
 #include "data/iScriptDocument.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "data/WorldLevelMatching.h"
 #include "iFunction.h"
 #include "progress/AchievementsCenter.h"
 
@@ -18,10 +19,10 @@ namespace {
 
 GlobalVariable::WorldCountSource s_worldCountSource = nullptr;
 
-// The number of worlds the per-level lists are sized for. Stands in for the world
-// catalogue's count until it is merged.
+// The number of worlds the per-level lists are sized for: the world catalogue's, unless a
+// test gives its own.
 int worldCount() {
-    int worlds = s_worldCountSource ? s_worldCountSource() : 1;
+    int worlds = s_worldCountSource ? s_worldCountSource() : WorldLevelMatching::instance()->getWorldSize();
     return worlds < 0 ? 0 : worlds;
 }
 

@@ -6,12 +6,12 @@
 // default and are not written, with a log line: a caller's slip costs nothing but that value.
 #pragma once
 
+#include "data/WorldLevelRecords.h"
 #include "progress/SaveDocumentFile.h"
 
 #include <string>
 #include <vector>
 
-constexpr int kLevelsPerWorld = 18;
 constexpr int kTowerLevels = 4;
 constexpr int kTowerKinds = 4;
 

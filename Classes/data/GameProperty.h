@@ -1,0 +1,29 @@
+// The game's tuning values, read once from "gameProperty.xml" as name/value texts; each user
+// converts the text it needs.
+#pragma once
+
+#include <map>
+#include <string>
+
+extern std::map<std::string, std::string> propertys;
+
+class GameProperty {
+public:
+    static GameProperty* instance();
+    static void close();
+
+    // The value text; empty for a name the document does not have.
+    std::string getPropertyValue(std::string name);
+    // Gem price of tower level `level` (0..3) of tower type `type` (0..3, ETowerType − 10),
+    // from the level-major list "towerUpgradeGem"; 0 outside those ranges.
+    int getUnlockTowerGemValue(int type, int level);
+
+private:
+    GameProperty();
+    static GameProperty* m_instance;
+};
+
+class _GameProperty {
+public:
+    ~_GameProperty() { GameProperty::close(); }
+};

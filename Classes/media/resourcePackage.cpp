@@ -10,6 +10,11 @@
 #include <cstdio>
 #include <sstream>
 
+// Defined before the holder, in the same file: static objects of one file are destroyed in
+// reverse order, so the tables still exist when the holder's close() empties them at exit.
+std::vector<SPackageDatas*> packages;
+std::vector<SImagePackageData*> listDatas;
+
 resourcePackage* resourcePackage::m_instance = nullptr;
 
 static _resourcePackage s_resourcePackageHolder;

@@ -7,9 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-std::vector<SPackageDatas*> packages;
-std::vector<SImagePackageData*> listDatas;
-
 namespace {
 
 // The leading number by the C library's rules (0 when there is none), clamped to an int

@@ -115,7 +115,9 @@ void soundFxService::clear() {
         // engine out of it once every owner has let go.
         bool playing = !entry->owners.empty() && entry->soundId != 0;
         forgetOwners(entry);
-        if (playing) audio()->stopEffect(entry->soundId);
+        // After the audio engine has shut down there is nothing left to stop.
+        if (playing && engine::AudioEngine::existing())
+            engine::AudioEngine::existing()->stopEffect(entry->soundId);
         delete entry;
     }
     mapSoundService.clear();

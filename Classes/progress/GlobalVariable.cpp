@@ -1,9 +1,9 @@
 #include "progress/GlobalVariable.h"
 
+#include "data/WorldLevelMatching.h"
 #include "data/iScriptDocument.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "data/WorldLevelMatching.h"
 #include "iFunction.h"
 #include "progress/AchievementsCenter.h"
 

@@ -7,9 +7,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed: game services may still stop sounds while static objects go at exit.
 std::unique_ptr<AudioEngine>& holder() {
-    static std::unique_ptr<AudioEngine> engine;
-    return engine;
+    static auto* engine = new std::unique_ptr<AudioEngine>();
+    return *engine;
 }
 
 } // namespace
@@ -18,6 +19,10 @@ AudioEngine* AudioEngine::instance() {
     std::unique_ptr<AudioEngine>& engine = holder();
     if (!engine) engine = createDefaultAudioEngine();
     return engine.get();
+}
+
+AudioEngine* AudioEngine::existing() {
+    return holder().get();
 }
 
 void AudioEngine::setInstance(std::unique_ptr<AudioEngine> engine) {

@@ -24,6 +24,9 @@ public:
     static AudioEngine* instance();
     // Chooses the back end (tests, the desktop launcher). The previous engine is ended and
     // destroyed. nullptr means the next instance() creates the default again.
+    // The current engine, or nullptr when none has been made (or after shutdown); never
+    // opens a sound device.
+    static AudioEngine* existing();
     static void setInstance(std::unique_ptr<AudioEngine> engine);
     // Ends and destroys the engine; a later instance() starts afresh.
     static void shutdown();

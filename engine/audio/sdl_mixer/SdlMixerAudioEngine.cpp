@@ -35,6 +35,9 @@ std::unique_ptr<SdlMixerAudioEngine> SdlMixerAudioEngine::open(std::string* whyN
     };
     if (s_mixerTaken) return fail("another audio engine holds the mixer");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
+    // SDL_mixer marks a paused channel with the tick count at the moment of pausing, so a pause
+    // in SDL's first millisecond (tick 0) would not count as one. Wait that millisecond out.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -130,6 +130,9 @@ TEST_F(resourcePackageTest, TheSearchFindsEveryNameAmongDuplicatesAtEverySize) {
     ASSERT_EQ(listDatas.size(), 3u);
     EXPECT_EQ(listDatas[1]->package, &owners[0]);
     EXPECT_EQ(listDatas[2]->package, &owners[1]);
+    // The records point at this test's packages, which go with it: drop them first.
+    for (SImagePackageData* data : listDatas) delete data;
+    listDatas.clear();
 }
 
 TEST_F(resourcePackageTest, TheListIsCopiedAndItsTokensBuildTheTables) {

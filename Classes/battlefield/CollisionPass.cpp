@@ -69,7 +69,9 @@ public:
         m_entries.resize(static_cast<size_t>(m_start.back()));
         std::vector<int> fill(m_start.begin(), m_start.end() - 1);
         for (size_t i = 0; i < spans.size(); ++i)
-            forCells(spans[i], [&](size_t cell) { m_entries[static_cast<size_t>(fill[cell]++)] = static_cast<int>(i); });
+            forCells(spans[i], [&](size_t cell) {
+                m_entries[static_cast<size_t>(fill[cell]++)] = static_cast<int>(i);
+            });
     }
 
     // Candidate indices for a box, ascending, each once.
@@ -101,12 +103,13 @@ private:
     // A box turned inside out still only collides with boxes that overlap its normalised
     // extent, so the normalised extent is a safe bucket.
     static Span spanOf(const Rectangle* b) {
-        return {std::min<std::int64_t>(b->GetMinX(), b->GetMaxX()), std::min<std::int64_t>(b->GetMinY(), b->GetMaxY()),
-                std::max<std::int64_t>(b->GetMinX(), b->GetMaxX()), std::max<std::int64_t>(b->GetMinY(), b->GetMaxY())};
+        return {std::min<std::int64_t>(b->GetMinX(), b->GetMaxX()),
+                std::min<std::int64_t>(b->GetMinY(), b->GetMaxY()),
+                std::max<std::int64_t>(b->GetMinX(), b->GetMaxX()),
+                std::max<std::int64_t>(b->GetMinY(), b->GetMaxY())};
     }
 
-    template <typename Visit>
-    void forCells(const Span& s, Visit visit) const {
+    template <typename Visit> void forCells(const Span& s, Visit visit) const {
         const int c0 = clampColumn(s.x0), c1 = clampColumn(s.x1);
         const int r0 = clampRow(s.y0), r1 = clampRow(s.y1);
         for (int r = r0; r <= r1; ++r)

@@ -14,7 +14,7 @@ class QuadTree;
 
 struct CollisionPassStats {
     long long boxTests = 0; // box comparisons made
-    long long hits = 0; // comparisons that found an overlap and called back
+    long long hits = 0;     // comparisons that found an overlap and called back
 };
 
 // The straightforward pass: every eligible pair's boxes are compared.

@@ -6,21 +6,21 @@ enum Exit { EXIT_LEFT = 1, EXIT_RIGHT = 2, EXIT_UP = 4, EXIT_DOWN = 8 };
 
 // The directions a road tile of each shape may be left in.
 constexpr int kShapeExits[15] = {
-    EXIT_RIGHT | EXIT_DOWN,                        // 0
-    EXIT_LEFT | EXIT_DOWN,                         // 1
-    EXIT_RIGHT | EXIT_UP,                          // 2
-    EXIT_LEFT | EXIT_UP,                           // 3
-    EXIT_RIGHT | EXIT_UP | EXIT_DOWN,              // 4
-    EXIT_LEFT | EXIT_UP | EXIT_DOWN,               // 5
-    EXIT_LEFT | EXIT_RIGHT | EXIT_DOWN,            // 6
-    EXIT_LEFT | EXIT_RIGHT | EXIT_UP,              // 7
-    EXIT_LEFT | EXIT_RIGHT,                        // 8
-    EXIT_UP | EXIT_DOWN,                           // 9
-    EXIT_LEFT | EXIT_RIGHT | EXIT_UP | EXIT_DOWN,  // 10
-    EXIT_LEFT,                                     // 11
-    EXIT_RIGHT,                                    // 12
-    EXIT_UP,                                       // 13
-    EXIT_DOWN,                                     // 14
+    EXIT_RIGHT | EXIT_DOWN,                       // 0
+    EXIT_LEFT | EXIT_DOWN,                        // 1
+    EXIT_RIGHT | EXIT_UP,                         // 2
+    EXIT_LEFT | EXIT_UP,                          // 3
+    EXIT_RIGHT | EXIT_UP | EXIT_DOWN,             // 4
+    EXIT_LEFT | EXIT_UP | EXIT_DOWN,              // 5
+    EXIT_LEFT | EXIT_RIGHT | EXIT_DOWN,           // 6
+    EXIT_LEFT | EXIT_RIGHT | EXIT_UP,             // 7
+    EXIT_LEFT | EXIT_RIGHT,                       // 8
+    EXIT_UP | EXIT_DOWN,                          // 9
+    EXIT_LEFT | EXIT_RIGHT | EXIT_UP | EXIT_DOWN, // 10
+    EXIT_LEFT,                                    // 11
+    EXIT_RIGHT,                                   // 12
+    EXIT_UP,                                      // 13
+    EXIT_DOWN,                                    // 14
 };
 
 int exitOf(EDirection d) {

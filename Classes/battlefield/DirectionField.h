@@ -9,11 +9,11 @@
 #include <list>
 
 enum EDirection {
-    DIRECTION_NONE = 0, // the end point itself, or no end point reachable
-    DIRECTION_LEFT = 1, // column - 1, x decreases
+    DIRECTION_NONE = 0,  // the end point itself, or no end point reachable
+    DIRECTION_LEFT = 1,  // column - 1, x decreases
     DIRECTION_RIGHT = 2, // column + 1, x increases
-    DIRECTION_UP = 3, // row - 1, y increases on screen
-    DIRECTION_DOWN = 4, // row + 1, y decreases
+    DIRECTION_UP = 3,    // row - 1, y increases on screen
+    DIRECTION_DOWN = 4,  // row + 1, y decreases
 };
 
 struct SNodeData {

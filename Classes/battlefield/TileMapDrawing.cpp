@@ -53,11 +53,13 @@ void TileMapLayer::drawTileMap(const jsonTileReader& reader) {
 
 engine::Sprite* TileMapLayer::getSpriteFromTileSet(int tileSet, int t) {
     const TileSetData& set = d->tileSets[static_cast<size_t>(tileSet)];
-    int perRow = set.tilewidth + set.spacing > 0 ? (set.imagewidth - 2 * set.margin) / (set.tilewidth + set.spacing) : 0;
+    int perRow = set.tilewidth + set.spacing > 0
+                     ? (set.imagewidth - 2 * set.margin) / (set.tilewidth + set.spacing)
+                     : 0;
     if (perRow <= 0) perRow = 1; // a picture narrower than one tile still has its first column
     char name[512];
-    std::snprintf(name, sizeof name, "worlds/maps/%s/%s%d_C%d_R%d.png", set.name.c_str(), set.name.c_str(), t + 1,
-                  t % perRow + 1, t / perRow + 1);
+    std::snprintf(name, sizeof name, "worlds/maps/%s/%s%d_C%d_R%d.png", set.name.c_str(), set.name.c_str(),
+                  t + 1, t % perRow + 1, t / perRow + 1);
     engine::Sprite* sprite = createAnimationSprite(name, false, -1);
     sprite->setAnchorPoint(engine::Point(0, 0));
     return sprite;

@@ -35,10 +35,10 @@ TileMapLayer::TileMapLayer(std::string mapPath, int width, int height)
         engine::log("can not open map file %s", mapPath.c_str());
         return;
     }
-    if (columns <= 0 || rows <= 0 || columns > kMaxTilesPerSide || rows > kMaxTilesPerSide || tileWidth <= 0 ||
-        tileHeight <= 0) {
-        engine::log("map file %s has no usable size (%d x %d tiles of %d x %d)", mapPath.c_str(), columns, rows,
-                    tileWidth, tileHeight);
+    if (columns <= 0 || rows <= 0 || columns > kMaxTilesPerSide || rows > kMaxTilesPerSide ||
+        tileWidth <= 0 || tileHeight <= 0) {
+        engine::log("map file %s has no usable size (%d x %d tiles of %d x %d)", mapPath.c_str(), columns,
+                    rows, tileWidth, tileHeight);
         return;
     }
     d->columns = columns;
@@ -95,7 +95,8 @@ int TileMapLayer::getTileHeight() const {
 }
 
 engine::Size TileMapLayer::getSize() const {
-    return engine::Size(static_cast<float>(d->tileWidth * d->columns), static_cast<float>(d->tileHeight * d->rows));
+    return engine::Size(static_cast<float>(d->tileWidth * d->columns),
+                        static_cast<float>(d->tileHeight * d->rows));
 }
 
 engine::Point TileMapLayer::getTilePosition(int column, int row) const {
@@ -130,7 +131,8 @@ std::vector<STileTypeData*> TileMapLayer::getTileDatasByType(ETileType type) con
 STileTypeData* TileMapLayer::getEndPointData(int id) const {
     for (int c = 0; c < d->columns; ++c)
         for (int r = 0; r < d->rows; ++r)
-            if (d->tiles[c][r]->function == TILE_END_POINT && d->tiles[c][r]->value == id) return d->tiles[c][r];
+            if (d->tiles[c][r]->function == TILE_END_POINT && d->tiles[c][r]->value == id)
+                return d->tiles[c][r];
     return nullptr;
 }
 

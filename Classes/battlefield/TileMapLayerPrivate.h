@@ -23,7 +23,7 @@ struct TileMapLayerPrivate {
     int rows = 0;
     int tileWidth = 0;
     int tileHeight = 0;
-    STileTypeData*** tiles = nullptr; // [column][row], owned
+    STileTypeData*** tiles = nullptr;       // [column][row], owned
     std::map<int, EDirection**> directions; // by end-point id, owned
     std::vector<TileObject*> activeObjects; // not owned
     std::vector<TileSetDataTexture> tileSets;

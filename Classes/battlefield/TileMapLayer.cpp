@@ -20,10 +20,24 @@ constexpr int kMaxTilesPerSide = 4096;
 
 constexpr float kDesignHeight = 640.0f;
 
+// Live battlefields, usually one: object boxes ask whether a picture's parent is one of them
+// many thousand times a frame, which a pointer comparison answers faster than a cast.
+std::vector<const engine::Node*>& liveBattlefields() {
+    static std::vector<const engine::Node*> layers;
+    return layers;
+}
+
 } // namespace
+
+bool TileMapLayer::isBattlefield(const engine::Node* node) {
+    for (const engine::Node* layer : liveBattlefields())
+        if (layer == node) return true;
+    return false;
+}
 
 TileMapLayer::TileMapLayer(std::string mapPath, int width, int height)
     : parentLayer(0, 0), PathEngine::QuadTree(width, height, 0, 0, 0, nullptr), d(new TileMapLayerPrivate) {
+    liveBattlefields().push_back(this);
     d->mapPath = mapPath;
     const std::string resolved = getResourceFilePath(mapPath);
     jsonTileReader reader(resolved.c_str());
@@ -66,6 +80,8 @@ TileMapLayer::TileMapLayer(std::string mapPath, int width, int height)
 }
 
 TileMapLayer::~TileMapLayer() {
+    auto& live = liveBattlefields();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     for (auto& [id, field] : d->directions) {
         for (int c = 0; c < d->columns; ++c) delete[] field[c];
         delete[] field;

@@ -87,6 +87,9 @@ public:
     // collision pass over it.
     void checkCollision();
 
+    // The node is a live battlefield. Cheap enough for every box refresh of the pass.
+    static bool isBattlefield(const engine::Node* node);
+
 private:
     void drawTileMap(const class jsonTileReader& reader);
     engine::Sprite* getSpriteFromTileSet(int tileSet, int localNumber);

@@ -9,7 +9,8 @@ namespace {
 // A picture flung far off the map must not make the float-to-int conversion undefined.
 int toBoxCoordinate(float value) {
     constexpr float kLimit = 1.0e9f;
-    return static_cast<int>(std::fmax(-kLimit, std::fmin(kLimit, value)));
+    if (!(value > -kLimit)) return static_cast<int>(-kLimit); // also NaN
+    return static_cast<int>(value < kLimit ? value : kLimit);
 }
 
 int nextObjectId() {
@@ -23,10 +24,22 @@ TileObject::TileObject(ETileObjectFunction function, bool flag)
 
 PathEngine::Rectangle* TileObject::GetBoundingBox() {
     if (!m_sprite) return &m_box;
+    const engine::Node* parent = m_sprite->getParent();
+    const bool onBattlefield = parent && TileMapLayer::isBattlefield(parent);
+    const engine::AffineTransform t = m_sprite->nodeToParentTransform();
+    const engine::Size size = m_sprite->getContentSize();
+    if (onBattlefield && parent == m_boxParent && size.width == m_boxSize.width &&
+        size.height == m_boxSize.height && t.a == m_boxTransform.a && t.b == m_boxTransform.b &&
+        t.c == m_boxTransform.c && t.d == m_boxTransform.d && t.tx == m_boxTransform.tx &&
+        t.ty == m_boxTransform.ty)
+        return &m_box;
+    m_boxParent = onBattlefield ? parent : nullptr;
+    m_boxTransform = t;
+    m_boxSize = size;
     engine::Rect r = m_sprite->boundingBox();
     // Pictures hung below another node (a shooter on its tower) are carried up to the
     // battlefield so every box in the pass shares one space.
-    for (engine::Node* node = m_sprite->getParent(); node && !dynamic_cast<TileMapLayer*>(node);
+    for (engine::Node* node = m_sprite->getParent(); node && !TileMapLayer::isBattlefield(node);
          node = node->getParent()) {
         if (!node->getParent()) break;
         r = node->nodeToParentTransform().apply(r);

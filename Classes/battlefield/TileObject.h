@@ -3,11 +3,13 @@
 #pragma once
 
 #include "battlefield/PathEngineQuadObject.h"
+#include "engine/base/AffineTransform.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {
+class Node;
 class Sprite;
-}
+} // namespace engine
 
 enum ETileObjectFunction {
     OBJECT_ENEMY = 1,
@@ -58,4 +60,11 @@ protected:
     engine::Sprite* m_sprite = nullptr;
     bool m_flag;
     int m_id;
+
+private:
+    // What the box was last computed from, for pictures standing directly on the battlefield:
+    // the collision pass fetches boxes at every comparison, and most pictures have not moved.
+    const engine::Node* m_boxParent = nullptr;
+    engine::AffineTransform m_boxTransform;
+    engine::Size m_boxSize;
 };

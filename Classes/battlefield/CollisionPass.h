@@ -1,0 +1,27 @@
+// The once-a-frame collision pass over the battlefield's quadtree: every overlapping pair the
+// pass compares is told about each other through onCollideWithTileObject, both ways.
+//
+// Within a node, pairs of different kinds are compared, each unordered pair twice (a then b,
+// later b then a). A child's objects are also compared with every object of its parent, of any
+// kind. Objects of sibling children are never compared. The destroyed flag and the boxes are
+// read at each comparison, so a callback that destroys an object takes it out of the rest of
+// the pass. Every object in the tree must be a TileObject.
+#pragma once
+
+namespace PathEngine {
+class QuadTree;
+}
+
+struct CollisionPassStats {
+    long long boxTests = 0; // box comparisons made
+    long long hits = 0;     // comparisons that found an overlap and called back
+};
+
+// The straightforward pass: every eligible pair's boxes are compared.
+void collisionDetect(PathEngine::QuadTree* node, CollisionPassStats* stats = nullptr);
+
+// The same callbacks in the same order, but within a crowded node only pairs whose boxes
+// share a grid cell are compared. The cells come from the boxes at the start of each node's
+// turn, so this assumes callbacks do not move other objects while the pass runs; they may
+// destroy them.
+void collisionDetectFast(PathEngine::QuadTree* node, CollisionPassStats* stats = nullptr);

@@ -1,0 +1,30 @@
+// The battlefield's own data, shared by the files that implement TileMapLayer.
+#pragma once
+
+#include "battlefield/DirectionField.h"
+#include "battlefield/STileTypeData.h"
+#include "battlefield/jsonTileReader.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Texture2D.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class TileObject;
+
+struct TileSetDataTexture : TileSetData {
+    engine::RefPtr<engine::Texture2D> texture; // null when the picture is missing
+};
+
+struct TileMapLayerPrivate {
+    std::string mapPath;
+    int columns = 0;
+    int rows = 0;
+    int tileWidth = 0;
+    int tileHeight = 0;
+    STileTypeData*** tiles = nullptr;       // [column][row], owned
+    std::map<int, EDirection**> directions; // by end-point id, owned
+    std::vector<TileObject*> activeObjects; // not owned
+    std::vector<TileSetDataTexture> tileSets;
+};

@@ -1,0 +1,70 @@
+// The base of everything that lives on the battlefield and acts each step: an id, a kind, a
+// destroyed flag and an optional picture whose bounds become the collision box.
+#pragma once
+
+#include "battlefield/PathEngineQuadObject.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+class Sprite;
+} // namespace engine
+
+enum ETileObjectFunction {
+    OBJECT_ENEMY = 1,
+    OBJECT_START_POINT = 2,
+    OBJECT_SPRITE = 4,
+    OBJECT_TOWER = 5,
+    OBJECT_BULLET = 6,
+    OBJECT_SHOOTER = 7,
+    OBJECT_OBSTACLE = 8,
+    OBJECT_TOWER_BUFF = 9,
+    OBJECT_NAPALM = 10,
+};
+
+class TileObject : public PathEngine::QuadObject {
+public:
+    // flag: true for bullets. Ids come from one counter that is never reset, so an id is
+    // never handed out twice while the program runs, not even across levels.
+    TileObject(ETileObjectFunction function, bool flag);
+
+    // With a sprite: refreshed from the sprite's bounds in the battlefield layer's
+    // coordinates (truncated), so the box follows the picture. Without one: as last set.
+    PathEngine::Rectangle* GetBoundingBox() override;
+    ~TileObject() override = default;
+    // One step of behaviour; nothing in the base.
+    virtual void loops(float dt);
+    // Sets the destroyed flag. Overrides release their pictures; the registry calls it once
+    // more right before deleting, so it must be safe to call twice.
+    virtual void setDestroy();
+    // Told by the collision pass about an overlapping object; nothing in the base.
+    virtual void onCollideWithTileObject(int otherId);
+
+    bool getDestroy() const { return m_destroyed; }
+    ETileObjectFunction getTileFunction() const { return m_function; }
+    int getTileObjectId() const { return m_id; }
+    bool getFlag() const { return m_flag; }
+    engine::Sprite* getSprite() const { return m_sprite; }
+
+    // Circle against an axis-aligned rectangle given by its centre and size; touching counts.
+    static bool CircleIntersetRect(engine::Point centre, float radius, engine::Point rectCentre,
+                                   engine::Size rectSize);
+
+protected:
+    // The picture is owned by its parent node; the object keeps a plain pointer.
+    void setSprite(engine::Sprite* sprite) { m_sprite = sprite; }
+
+    bool m_destroyed = false;
+    ETileObjectFunction m_function;
+    engine::Sprite* m_sprite = nullptr;
+    bool m_flag;
+    int m_id;
+
+private:
+    // What the box was last computed from, for pictures standing directly on the battlefield:
+    // the collision pass fetches boxes at every comparison, and most pictures have not moved.
+    const engine::Node* m_boxParent = nullptr;
+    engine::AffineTransform m_boxTransform;
+    engine::Size m_boxSize;
+};

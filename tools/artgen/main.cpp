@@ -4,8 +4,10 @@
 #include "ArtKit.h"
 #include "ContactSheet.h"
 #include "DemoPictures.h"
+#include "EnemyPictures.h"
 #include "PictureBook.h"
 #include "SplashPictures.h"
+#include "TowerPictures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -40,7 +42,9 @@ int main(int argc, char** argv) {
     std::string out = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(out + "/demo", ec);
-    if (!artgen::drawDemoPictures(out + "/demo") || !artgen::drawSplashPictures(out)) return 1;
+    if (!artgen::drawDemoPictures(out + "/demo") || !artgen::drawSplashPictures(out) ||
+        !artgen::drawEnemyPictures(out) || !artgen::drawTowerPictures(out))
+        return 1;
     std::printf("artgen: pictures written to %s\n", out.c_str());
     return 0;
 }

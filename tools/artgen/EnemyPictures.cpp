@@ -429,8 +429,8 @@ bool lifeBar(const std::string& root) {
 
 // Two splashes of dark green-red ooze that burst and drip away; played once on a hit.
 bool blood(const std::string& root, int variant) {
-    AnimationSpec spec{"enemys/zombieblood" + std::to_string(variant), 40, 40, 5, 60, false};
-    return writeAnimation(root, spec, [variant](Canvas& c, int f, int n) {
+    AnimationSpec animation{"enemys/zombieblood" + std::to_string(variant), 40, 40, 5, 60, false};
+    return writeAnimation(root, animation, [variant](Canvas& c, int f, int n) {
         const double t = (f + 1.0) / n, cx = 20, cy = 20;
         const int drops = variant == 1 ? 7 : 9;
         // the splat in the middle first, then drops flying out and falling a little

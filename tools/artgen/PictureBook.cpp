@@ -29,16 +29,16 @@ bool writePicture(const std::string& root, const std::string& name, int w, int h
     return save(c, root + "/" + name);
 }
 
-bool writeAnimation(const std::string& root, const AnimationSpec& spec,
+bool writeAnimation(const std::string& root, const AnimationSpec& animation,
                     const std::function<void(Canvas&, int, int)>& draw) {
-    for (int i = 0; i < spec.frames; ++i) {
-        Canvas c(spec.width, spec.height);
-        draw(c, i, spec.frames);
+    for (int i = 0; i < animation.frames; ++i) {
+        Canvas c(animation.width, animation.height);
+        draw(c, i, animation.frames);
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, "__%03d.png", i);
-        if (!save(c, root + "/" + spec.prefix + suffix)) return false;
+        if (!save(c, root + "/" + animation.prefix + suffix)) return false;
     }
-    std::string script = root + "/" + spec.prefix + "__000.xml";
+    std::string script = root + "/" + animation.prefix + "__000.xml";
     FILE* f = std::fopen(script.c_str(), "wb");
     if (!f) {
         std::fprintf(stderr, "artgen: cannot write %s\n", script.c_str());
@@ -48,7 +48,7 @@ bool writeAnimation(const std::string& root, const AnimationSpec& spec,
         f,
         "<?xml version=\"1.0\"?>\n<iScript scml_version=\"1.0\" generator=\"Quenforth\" version=\"1.0\">\n"
         "\t<animation delay=\"%d\" frames=\"%d\" loop=\"%d\" />\n</iScript>\n",
-        spec.delayMs, spec.frames, spec.loop ? -1 : 0);
+        animation.delayMs, animation.frames, animation.loop ? -1 : 0);
     return std::fclose(f) == 0;
 }
 

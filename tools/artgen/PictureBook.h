@@ -23,7 +23,7 @@ struct AnimationSpec {
 
 // Writes every frame (draw gets the frame number and the count) and the animation script
 // prefix__000.xml beside the first frame.
-bool writeAnimation(const std::string& root, const AnimationSpec& spec,
+bool writeAnimation(const std::string& root, const AnimationSpec& animation,
                     const std::function<void(Canvas&, int frame, int frames)>& draw);
 
 } // namespace artgen

@@ -698,8 +698,8 @@ const Bullet kBullets[] = {
 
 // Flames licking up from the feet of a burning enemy, looping.
 bool burn(const std::string& root) {
-    AnimationSpec spec{"towers/burn", 40, 48, 6, 70, true};
-    return writeAnimation(root, spec, [](Canvas& c, int f, int n) {
+    AnimationSpec animation{"towers/burn", 40, 48, 6, 70, true};
+    return writeAnimation(root, animation, [](Canvas& c, int f, int n) {
         cairo_t* cr = c.cr();
         for (int layer = 0; layer < 3; ++layer) {
             const Colour colours[3] = {rgb(0xd8401a, 0.85), rgb(0xff9a2a, 0.9), rgb(0xffe070, 0.95)};

@@ -65,7 +65,10 @@ void DemoBattlefield::placeZombies() {
     if (road.empty()) return;
     const size_t step = road.size() / std::size(kinds);
     for (size_t i = 0; i < std::size(kinds); ++i) {
-        const STileTypeData* tile = road[i * step + step / 2];
+        size_t at = i * step + step / 2;
+        // A zombie on the top row would stand half off the screen.
+        while (at + 1 < road.size() && road[at]->row == 0) ++at;
+        const STileTypeData* tile = road[at];
         engine::Sprite* zombie =
             createAnimationSprite(std::string("enemys/") + kinds[i] + "walk__000.png", false, -1);
         zombie->setAnchorPoint(engine::Point(0.5f, 0.2f));

@@ -34,7 +34,9 @@ void grass(Canvas& c) {
     cairo_rectangle(cr, 0, 0, kTile, kTile);
     c.fillSolid(kGrass);
     // Tufts stay clear of the edges: neighbouring tiles then meet on plain grass, no seam.
-    for (int i = 0; i < 7; ++i) {
+    // Few and faint: the one grass tile repeats over the whole field, and bold tufts would
+    // show the grid.
+    for (int i = 0; i < 5; ++i) {
         const double x = 5 + scatter(i * 3 + 1) * 30, y = 7 + scatter(i * 3 + 2) * 28;
         cairo_move_to(cr, x - 2.5, y);
         cairo_line_to(cr, x - 1, y - 4);
@@ -42,7 +44,8 @@ void grass(Canvas& c) {
         cairo_line_to(cr, x + 0.5, y - 5);
         cairo_move_to(cr, x + 2.5, y);
         cairo_line_to(cr, x + 2, y - 3.5);
-        c.stroke(i % 2 ? kGrassDark : kGrassLight, 1.2);
+        const Colour& tuft = i % 2 ? kGrassDark : kGrassLight;
+        c.stroke(Colour{tuft.r, tuft.g, tuft.b, 0.55}, 1.1);
     }
 }
 
@@ -99,28 +102,39 @@ void oneWay(Canvas& c, int dx, int dy) {
     c.stroke(rgb(0xfff3b0), 2.5);
 }
 
-// Where the zombies leave the field: a stone archway with darkness behind it, on the road.
+// Where the zombies leave the field: a stone gatehouse filling the tile, so a road arriving
+// from any side runs up to its wall and into the dark doorway.
 void endPoint(Canvas& c) {
-    road(c, Left | Right | Up | Down);
+    grass(c);
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
-    cairo_move_to(cr, 6, 38);
-    cairo_line_to(cr, 6, 16);
-    cairo_arc(cr, 20, 16, 14, M_PI, 2 * M_PI);
-    cairo_line_to(cr, 34, 38);
+    cairo_move_to(cr, 2, 39);
+    cairo_line_to(cr, 2, 14);
+    cairo_arc(cr, 20, 14, 18, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 38, 39);
     cairo_close_path(cr);
     shade(c, rgb(0xb8b0a4), rgb(0x6c645a), kOutline, 2);
-    cairo_move_to(cr, 11, 38);
-    cairo_line_to(cr, 11, 17);
-    cairo_arc(cr, 20, 17, 9, M_PI, 2 * M_PI);
-    cairo_line_to(cr, 29, 38);
+    // joints of the stones, then the doorway
+    cairo_move_to(cr, 3, 24);
+    cairo_line_to(cr, 9, 24);
+    cairo_move_to(cr, 31, 24);
+    cairo_line_to(cr, 37, 24);
+    cairo_move_to(cr, 3, 33);
+    cairo_line_to(cr, 9, 33);
+    cairo_move_to(cr, 31, 33);
+    cairo_line_to(cr, 37, 33);
+    c.stroke(rgb(0x2a1a12, 0.35), 1.2);
+    cairo_move_to(cr, 9, 39);
+    cairo_line_to(cr, 9, 17);
+    cairo_arc(cr, 20, 17, 11, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 31, 39);
     cairo_close_path(cr);
     cairo_set_source_rgb(cr, 0.08, 0.05, 0.06);
     cairo_fill_preserve(cr);
     c.stroke(kOutline, 1.5);
     // two glowing eyes waiting inside
-    c.circle(17, 26, 1.3);
-    c.circle(23, 26, 1.3);
+    c.circle(17, 25, 1.4);
+    c.circle(23, 25, 1.4);
     c.fillSolid(rgb(0xffb74d));
 }
 

@@ -1,5 +1,6 @@
 #include "DemoApp.h"
 
+#include "DemoBattlefield.h"
 #include "DemoScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Director.h"
@@ -10,7 +11,10 @@ bool DemoApp::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::instance();
     director->setAnimationInterval(1.0 / 60.0);
     director->setClearColor(engine::Color4B(24, 30, 22, 255));
-    director->runWithScene(DemoScene::create());
+    if (m_battlefield)
+        director->runWithScene(DemoBattlefield::create());
+    else
+        director->runWithScene(DemoScene::create());
     engine::AudioEngine::instance()->playBackgroundMusic("demo/loop.wav", true);
     return true;
 }

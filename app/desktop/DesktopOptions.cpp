@@ -30,6 +30,7 @@ const char* desktopUsage() {
            "  --save-dir DIR        keep the player's progress in DIR\n"
            "  --log FILE            also write every log line to FILE\n"
            "  --demo                show the engine's demo scene instead of the game\n"
+           "  --demo-battlefield    show the sample battlefield instead of the game\n"
            "  --help                show this text\n";
 }
 
@@ -72,6 +73,8 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             if (!value(options.logPath)) return std::nullopt;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--demo-battlefield") {
+            options.demoBattlefield = true;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

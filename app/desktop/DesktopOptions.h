@@ -20,6 +20,8 @@ struct DesktopOptions {
     std::string logPath;
     // Runs the engine's demo scene instead of the game.
     bool demo = false;
+    // Shows the sample battlefield instead of the game.
+    bool demoBattlefield = false;
     bool help = false;
 };
 

@@ -1,5 +1,5 @@
 // The desktop launcher: parses the options and runs the game's application object (or the
-// engine's demo with --demo).
+// engine's demo with --demo, the sample battlefield with --demo-battlefield).
 #include "DemoApp.h"
 #include "DesktopLoop.h"
 #include "DesktopOptions.h"
@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
         std::fputs(desktop::desktopUsage(), stdout);
         return 0;
     }
-    if (options->demo) {
-        desktop::DemoApp demo;
+    if (options->demo || options->demoBattlefield) {
+        desktop::DemoApp demo(options->demoBattlefield);
         return desktop::runDesktop(*options, demo, argv[0]);
     }
     GameApplication game;

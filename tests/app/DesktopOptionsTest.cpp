@@ -38,6 +38,14 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(options->demo);
 }
 
+TEST(DesktopOptionsTest, TheBattlefieldDemoIsItsOwnChoice) {
+    auto options = parse({"--demo-battlefield"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->demoBattlefield);
+    EXPECT_FALSE(options->demo);
+    EXPECT_FALSE(parse({"--demo"})->demoBattlefield);
+}
+
 TEST(DesktopOptionsTest, RejectsBadInputWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--window", "800"},       {"--window", "0x480"}, {"--window", "800x-1"}, {"--window", "axb"},

@@ -1,9 +1,13 @@
 # Runs the game headless for 120 frames and checks that a real PNG came out.
+#   -DEXTRA=--demo-battlefield   runs that scene instead; a map it cannot read fails the test
 file(REMOVE "${OUT}")
-execute_process(COMMAND "${EXE}" --headless --frames 120 --screenshot "${OUT}"
+execute_process(COMMAND "${EXE}" ${EXTRA} --headless --frames 120 --screenshot "${OUT}"
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "brindlecast exited with ${rc}: ${err}")
+endif()
+if(err MATCHES "can not open map file|has no usable size")
+    message(FATAL_ERROR "the battlefield has no map: ${err}")
 endif()
 if(NOT EXISTS "${OUT}")
     message(FATAL_ERROR "no screenshot written")

@@ -5,6 +5,7 @@
 #include "ContactSheet.h"
 #include "DemoPictures.h"
 #include "EnemyPictures.h"
+#include "GroundTiles.h"
 #include "PictureBook.h"
 #include "SplashPictures.h"
 #include "TowerPictures.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(out + "/demo", ec);
     if (!artgen::drawDemoPictures(out + "/demo") || !artgen::drawSplashPictures(out) ||
-        !artgen::drawEnemyPictures(out) || !artgen::drawTowerPictures(out))
+        !artgen::drawEnemyPictures(out) || !artgen::drawTowerPictures(out) || !artgen::drawGroundTiles(out))
         return 1;
     std::printf("artgen: pictures written to %s\n", out.c_str());
     return 0;

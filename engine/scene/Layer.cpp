@@ -16,7 +16,9 @@ Layer::Layer() {
     setContentSize(Director::instance()->getWinSize());
 }
 
-Layer::~Layer() { unregisterFromTouchDispatcher(); }
+Layer::~Layer() {
+    unregisterFromTouchDispatcher();
+}
 
 void Layer::setTouchEnabled(bool enabled) {
     if (m_touchEnabled == enabled) return;

@@ -26,7 +26,8 @@ void LayerColor::draw(RenderContext& context, const AffineTransform& transform) 
     uint8_t alpha = getDisplayedOpacity();
     if (alpha == 0) return;
     Size size = getContentSize();
-    context.drawSolidRect(Rect(0, 0, size.width, size.height), Color4B(getDisplayedColor(), alpha), transform);
+    context.drawSolidRect(Rect(0, 0, size.width, size.height), Color4B(getDisplayedColor(), alpha),
+                          transform);
 }
 
 } // namespace engine

@@ -79,23 +79,29 @@ void Node::setContentSize(const Size& size) {
 }
 
 uint8_t Node::getDisplayedOpacity() const {
-    if (m_parent && m_parent->m_cascadeOpacity) return multiplyChannel(m_opacity, m_parent->getDisplayedOpacity());
+    if (m_parent && m_parent->m_cascadeOpacity)
+        return multiplyChannel(m_opacity, m_parent->getDisplayedOpacity());
     return m_opacity;
 }
 
 Color3B Node::getDisplayedColor() const {
     if (m_parent && m_parent->m_cascadeColor) {
         Color3B p = m_parent->getDisplayedColor();
-        return {multiplyChannel(m_color.r, p.r), multiplyChannel(m_color.g, p.g), multiplyChannel(m_color.b, p.b)};
+        return {multiplyChannel(m_color.r, p.r), multiplyChannel(m_color.g, p.g),
+                multiplyChannel(m_color.b, p.b)};
     }
     return m_color;
 }
 
 // --- hierarchy ---------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->m_zOrder : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->m_zOrder : 0);
+}
 
-void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->m_tag : -1); }
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->m_tag : -1);
+}
 
 void Node::addChild(Node* child, int zOrder, int tag) {
     assert(child && "addChild of nullptr");
@@ -229,9 +235,13 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-Point Node::convertToNodeSpace(const Point& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
+Point Node::convertToNodeSpace(const Point& worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
 
-Point Node::convertToWorldSpace(const Point& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+Point Node::convertToWorldSpace(const Point& nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
 
 Point Node::convertToNodeSpaceAR(const Point& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -271,11 +281,17 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { Director::instance()->actionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    Director::instance()->actionManager()->removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { Director::instance()->actionManager()->removeAction(action); }
+void Node::stopAction(Action* action) {
+    Director::instance()->actionManager()->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { Director::instance()->actionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    Director::instance()->actionManager()->removeActionByTag(tag, this);
+}
 
 Action* Node::getActionByTag(int tag) const {
     return Director::instance()->actionManager()->getActionByTag(tag, this);
@@ -291,22 +307,28 @@ void Node::scheduleUpdateWithPriority(int priority) {
     Director::instance()->scheduler()->scheduleUpdate(this, priority, !m_running);
 }
 
-void Node::unscheduleUpdate() { Director::instance()->scheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    Director::instance()->scheduler()->unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
 void Node::schedule(SEL_SCHEDULE selector, float interval) {
     Director::instance()->scheduler()->schedule(this, selector, interval, Scheduler::REPEAT_FOREVER, 0.0f,
-                                                 !m_running);
+                                                !m_running);
 }
 
 void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
     Director::instance()->scheduler()->schedule(this, selector, 0.0f, 0, delay, !m_running);
 }
 
-void Node::unschedule(SEL_SCHEDULE selector) { Director::instance()->scheduler()->unschedule(this, selector); }
+void Node::unschedule(SEL_SCHEDULE selector) {
+    Director::instance()->scheduler()->unschedule(this, selector);
+}
 
-void Node::unscheduleAllSelectors() { Director::instance()->scheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllSelectors() {
+    Director::instance()->scheduler()->unscheduleAllForTarget(this);
+}
 
 void Node::pauseSchedulerAndActions() {
     Director::instance()->scheduler()->pauseTarget(this);

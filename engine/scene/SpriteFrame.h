@@ -13,8 +13,8 @@ class SpriteFrame : public Ref {
 public:
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
     // offset: the trimmed rectangle's centre relative to the original's centre (y up).
-    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Point& offset,
-                                          const Size& originalSize);
+    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                          const Point& offset, const Size& originalSize);
 
     Texture2D* getTexture() const { return m_texture.get(); }
     const Rect& getRect() const { return m_rect; }

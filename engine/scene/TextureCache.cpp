@@ -35,7 +35,8 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     Texture2D* texture = nullptr;
     SDL_LockSurface(rgba);
     if (rgba->pitch == rgba->w * 4) {
-        texture = Texture2D::createWithPixels(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h);
+        texture =
+            Texture2D::createWithPixels(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h);
     } else {
         std::vector<std::uint8_t> packed(static_cast<size_t>(rgba->w) * rgba->h * 4);
         for (int row = 0; row < rgba->h; ++row) {

@@ -41,8 +41,8 @@ void HeadlessRenderer::beginFrame(Color4B clearColor) {
     if (m_raster) m_raster->beginFrame(clearColor);
 }
 
-void HeadlessRenderer::drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
-                                     const int* indices, int indexCount) {
+void HeadlessRenderer::drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices,
+                                     int vertexCount, const int* indices, int indexCount) {
     DrawCall call;
     call.texture = texture;
     call.blend = blend;

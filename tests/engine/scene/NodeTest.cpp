@@ -1,7 +1,7 @@
+#include "engine/scene/Node.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 

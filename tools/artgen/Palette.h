@@ -14,7 +14,8 @@ struct Palette {
     Colour glow;               // eyes, lamps, the moon
 };
 
-// World 0 is the ashen plains at dusk, 1 the marsh, 2 the frozen pass; other numbers wrap.
+// World 0 is the ashen fields at dusk, 1 the fen, 2 the desert town, 3 the frozen city; other
+// numbers wrap.
 const Palette& worldPalette(int world);
 
 } // namespace artgen

@@ -9,6 +9,7 @@
 #include "PictureBook.h"
 #include "SplashPictures.h"
 #include "TowerPictures.h"
+#include "WorldPictures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -18,10 +19,10 @@ namespace {
 
 // The kit at a glance, for review beside the sheets: each world's button in its three states.
 bool kitSample(const std::string& dir) {
-    return artgen::writePicture(dir, "kit.png", 3 * 220, 3 * 90, [](artgen::Canvas& c) {
+    return artgen::writePicture(dir, "kit.png", 3 * 220, 4 * 90, [](artgen::Canvas& c) {
         const artgen::ButtonState states[3] = {artgen::ButtonState::Normal, artgen::ButtonState::Pressed,
                                                artgen::ButtonState::Disabled};
-        for (int world = 0; world < 3; ++world)
+        for (int world = 0; world < 4; ++world)
             for (int s = 0; s < 3; ++s)
                 artgen::button(c, 10 + s * 220, 10 + world * 90, 200, 72, artgen::worldPalette(world),
                                states[s], "PLAY");
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(out + "/demo", ec);
     if (!artgen::drawDemoPictures(out + "/demo") || !artgen::drawSplashPictures(out) ||
-        !artgen::drawEnemyPictures(out) || !artgen::drawTowerPictures(out) || !artgen::drawGroundTiles(out))
+        !artgen::drawEnemyPictures(out) || !artgen::drawTowerPictures(out) || !artgen::drawGroundTiles(out) ||
+        !artgen::drawWorldPictures(out))
         return 1;
     std::printf("artgen: pictures written to %s\n", out.c_str());
     return 0;

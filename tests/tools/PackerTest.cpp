@@ -137,11 +137,13 @@ TEST_F(PackerTest, CommittedPackagesListOnlyPackagesWhoseFramesLoad) {
             SpriteFrameCache::instance()->addSpriteFramesWithFile(root + "/packages/" + name + ".plist"))
             << name;
         for (const auto& e : std::filesystem::directory_iterator(root + "/" + folder)) {
-            if (e.path().extension() == ".png") {
-                EXPECT_NE(SpriteFrameCache::instance()->spriteFrameByName(e.path().filename().string()),
-                          nullptr)
-                    << e.path();
-            }
+            if (e.path().extension() != ".png") continue;
+            if (SpriteFrameCache::instance()->spriteFrameByName(e.path().filename().string())) continue;
+            // only a full-screen backdrop may be missing from its folder's package
+            SDL_Surface* single = IMG_Load(e.path().string().c_str());
+            ASSERT_NE(single, nullptr) << e.path();
+            EXPECT_TRUE(single->w >= 640 && single->h >= 640) << e.path() << " is not packed";
+            SDL_FreeSurface(single);
         }
         ++packages;
     }

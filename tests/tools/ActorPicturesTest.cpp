@@ -90,6 +90,31 @@ TEST(ActorPictures, EveryTowerLevelHasItsPictureAuraAndShooter) {
         EXPECT_TRUE(std::filesystem::exists(kRoot + "/" + name)) << name;
 }
 
+TEST(ActorPictures, TheBattlefieldEffectsPlayAndTheirAreasAreRound) {
+    // ground areas are scaled so that half their width is the radius: a picture that is not
+    // square would stretch the hazard past the circle that does the damage
+    for (const char* area : {"effects/fxfirebottle", "effects/fxglue", "effects/fxoil",
+                             "effects/fxdamagearea", "effects/napalmActiveArea"}) {
+        expectAnimation(area, true);
+        SDL_Surface* first = IMG_Load((kRoot + "/" + area + "__000.png").c_str());
+        ASSERT_NE(first, nullptr) << area;
+        EXPECT_EQ(first->w, first->h) << area;
+        SDL_FreeSurface(first);
+    }
+    expectAnimation("effects/smokeBuild", true);
+    // the coin removes itself when its animation and jump end: it must not loop
+    expectAnimation("UI/game/coinDrop", false);
+    // single pictures the game opens as animated sprites: a script beside one would be read and
+    // refused for lack of numbered frames
+    for (const char* single :
+         {"effects/towerRay2", "effects/napalmArea", "effects/activeTileCursor", "effects/FXRayLight02",
+          "effects/FXRayLight03", "effects/healEffect", "effects/Estarblue", "effects/Estargreen",
+          "effects/Estarred", "effects/Estaryellow", "UI/menu/loadingScreen", "UI/menu/loadingScreen5"}) {
+        EXPECT_TRUE(std::filesystem::exists(kRoot + "/" + single + ".png")) << single;
+        EXPECT_FALSE(std::filesystem::exists(kRoot + "/" + single + ".xml")) << single;
+    }
+}
+
 class ActorPackages : public testing_support::EngineTest {
 protected:
     void TearDown() override {
@@ -103,11 +128,9 @@ TEST_F(ActorPackages, HoldTheActorsFramesAtTheirFileSizes) {
     const struct {
         const char* package;
         const char* picture;
-    } cases[] = {{"enemys", "enemys/bosswalkdown__007.png"},
-                 {"enemys", "enemys/lifeGuage.png"},
-                 {"towers", "towers/machine4ShooterUp__003.png"},
-                 {"towers", "towers/arrow3idle__000.png"},
-                 {"towerAuras", "towers/aura/auraslow2.png"}};
+    } cases[] = {{"enemys", "enemys/bosswalkdown__007.png"},      {"enemys", "enemys/lifeGuage.png"},
+                 {"towers", "towers/machine4ShooterUp__003.png"}, {"towers", "towers/arrow3idle__000.png"},
+                 {"towerAuras", "towers/aura/auraslow2.png"},     {"effects", "effects/fxglue__003.png"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(SpriteFrameCache::instance()->addSpriteFramesWithFile(kRoot + "/packages/" + c.package +
                                                                           ".plist"))

@@ -52,6 +52,7 @@ TEST_F(PackerTest, PackedFolderLoadsThroughTheFrameCacheWithEveryPictureInPlace)
                                 {"square.png", 33, 33, 0xffffffff}};
     for (const Picture& p : pictures) writeSolidPng(m_dir.path() + "UI/test/" + p.name, p.w, p.h, p.colour);
     writeSolidPng(m_dir.path() + "UI/test/deeper/ignored.png", 4, 4, 0xffffffff);
+    writeSolidPng(m_dir.path() + "UI/test/backdrop.png", 640, 640, 0xffffffff);
 
     auto result = pack("# name folder preload\nthings UI/test 1\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -61,6 +62,8 @@ TEST_F(PackerTest, PackedFolderLoadsThroughTheFrameCacheWithEveryPictureInPlace)
         SpriteFrameCache::instance()->addSpriteFramesWithFile(m_dir.path() + "packages/things.plist"));
     EXPECT_EQ(SpriteFrameCache::instance()->size(), 4u) << "pictures in subfolders are not packed";
     EXPECT_EQ(SpriteFrameCache::instance()->spriteFrameByName("ignored.png"), nullptr);
+    EXPECT_EQ(SpriteFrameCache::instance()->spriteFrameByName("backdrop.png"), nullptr)
+        << "a full-screen picture stays a single file";
 
     SDL_Surface* page = IMG_Load((m_dir.path() + "packages/things.png").c_str());
     ASSERT_NE(page, nullptr);
@@ -134,11 +137,13 @@ TEST_F(PackerTest, CommittedPackagesListOnlyPackagesWhoseFramesLoad) {
             SpriteFrameCache::instance()->addSpriteFramesWithFile(root + "/packages/" + name + ".plist"))
             << name;
         for (const auto& e : std::filesystem::directory_iterator(root + "/" + folder)) {
-            if (e.path().extension() == ".png") {
-                EXPECT_NE(SpriteFrameCache::instance()->spriteFrameByName(e.path().filename().string()),
-                          nullptr)
-                    << e.path();
-            }
+            if (e.path().extension() != ".png") continue;
+            if (SpriteFrameCache::instance()->spriteFrameByName(e.path().filename().string())) continue;
+            // only a full-screen backdrop may be missing from its folder's package
+            SDL_Surface* single = IMG_Load(e.path().string().c_str());
+            ASSERT_NE(single, nullptr) << e.path();
+            EXPECT_TRUE(single->w >= 640 && single->h >= 640) << e.path() << " is not packed";
+            SDL_FreeSurface(single);
         }
         ++packages;
     }

@@ -6,11 +6,10 @@
 #include <cmath>
 
 namespace artgen {
-namespace {
 
-// The dusk scene in landscape, width × 640: sky, moon in the middle (the loading ring circles
-// it), the title above, the rampart and a row of zombies below.
-bool landscape(Canvas& c, int width) {
+// Sky, moon in the middle (the loading ring circles it), the title above, the rampart and a
+// row of zombies below.
+bool duskRampart(Canvas& c, int width) {
     const Palette& p = worldPalette(0);
     cairo_t* cr = c.cr();
     const double w = width, h = 640, mid = w / 2;
@@ -80,11 +79,13 @@ bool landscape(Canvas& c, int width) {
     return outlinedText(c, "BRINDLECAST", 104, mid, 120, rgb(0xffe08a), p.accentDark, p.outline, 6);
 }
 
+namespace {
+
 // The launch pictures are portrait: the game turns them a quarter clockwise, so the
 // landscape scene is stored turned a quarter anticlockwise.
 bool launchPicture(const std::string& root, const std::string& name, int landscapeWidth) {
     Canvas scene(landscapeWidth, 640);
-    if (!landscape(scene, landscapeWidth)) return false;
+    if (!duskRampart(scene, landscapeWidth)) return false;
     return writePicture(root, name, 640, landscapeWidth, [&](Canvas& c) {
         cairo_t* cr = c.cr();
         cairo_translate(cr, 0, landscapeWidth);

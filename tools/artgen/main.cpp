@@ -4,6 +4,7 @@
 #include "ArtKit.h"
 #include "ContactSheet.h"
 #include "DemoPictures.h"
+#include "EffectPictures.h"
 #include "EnemyPictures.h"
 #include "GroundTiles.h"
 #include "PictureBook.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out + "/demo", ec);
     if (!artgen::drawDemoPictures(out + "/demo") || !artgen::drawSplashPictures(out) ||
         !artgen::drawEnemyPictures(out) || !artgen::drawTowerPictures(out) || !artgen::drawGroundTiles(out) ||
-        !artgen::drawWorldPictures(out))
+        !artgen::drawWorldPictures(out) || !artgen::drawEffectPictures(out))
         return 1;
     std::printf("artgen: pictures written to %s\n", out.c_str());
     return 0;

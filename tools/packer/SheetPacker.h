@@ -8,15 +8,16 @@
 namespace packer {
 
 constexpr int kMaxPage = 2048;
-constexpr int kPadding = 1; // transparent pixels round every picture, so filtering never bleeds
+constexpr int kScreenPicture = 640; // at least this wide and high: a backdrop, left unpacked
+constexpr int kPadding = 1;         // transparent pixels round every picture, so filtering never bleeds
 
 struct PackedFrame {
     std::string name; // the file name, the frame key the game looks pictures up by
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// Packs every .png directly inside `folder` (sorted by name, so the layout never varies)
-// into pagePath (PNG) and plistPath. False, with the reason in `error`, when a picture cannot
+// Packs every .png directly inside `folder` but backdrops (see kScreenPicture) (sorted by name, so the layout
+// never varies) into pagePath (PNG) and plistPath. False, with the reason in `error`, when a picture cannot
 // be read or everything does not fit one kMaxPage page.
 bool packFolder(const std::string& folder, const std::string& pagePath, const std::string& plistPath,
                 std::vector<PackedFrame>& frames, std::string& error);

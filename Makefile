@@ -37,6 +37,8 @@ bench: build
 	./$(BUILD)/bench/bench_labels
 	./$(BUILD)/bench/bench_particles
 	./$(BUILD)/bench/bench_achievements
+	./$(BUILD)/bench/bench_package_lookup
+	./$(BUILD)/bench/bench_battlefield
 
 # Fuzzes every parser target for FUZZ_SECONDS each, in its own clang build (not part of test).
 FUZZ_SECONDS ?= 60

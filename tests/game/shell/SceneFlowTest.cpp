@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/platform/TouchDispatcher.h"
 #include "game/support/GameResourceTest.h"
 #include "menus/LoadingLayer.h"
 #include "menus/MapWorldSelection.h"
@@ -222,6 +223,51 @@ TEST_F(SceneFlowTest, LevelTimeIsCutIntoAtMostTwentyFiveStepsOfASixtiethScaledBy
     frames(1, 0.5f);
     EXPECT_EQ(layer->getStepCount() - before, 25);
     EXPECT_NEAR(layer->getPlayedTime() - played, 2 * 25 * sixtieth, 1e-4);
+}
+
+} // namespace
+
+namespace {
+
+// The whole flow by taps on the first screens: menu → loading → world selection → loading →
+// level → loading → world selection.
+class TappedFlowTest : public SceneFlowTest {
+protected:
+    void SetUp() override {
+        SceneFlowTest::SetUp();
+        for (const char* picture : {"demo/button.png", "demo/buttonPress.png", "demo/buttonDisable.png"}) {
+            std::filesystem::path target = std::filesystem::path(resources.path()) / picture;
+            std::filesystem::create_directories(target.parent_path());
+            std::filesystem::copy_file(std::string(BRINDLECAST_SOURCE_RESOURCES) + "/" + picture, target);
+        }
+    }
+    // A tap at a design-area point (the window is the design area here).
+    void tap(float x, float y) {
+        engine::RefPtr<engine::Touch> touch(new engine::Touch(0));
+        touch->release();
+        touch->begin(director()->convertToUI(engine::Point(x, y)));
+        director()->touchDispatcher()->touchesBegan({touch.get()});
+        director()->touchDispatcher()->touchesEnded({touch.get()});
+    }
+};
+
+TEST_F(TappedFlowTest, PlayLevelOneAndBackToTheMap) {
+    enterMainMenu("SplashScene");
+    tap(480, 250); // Play
+    frames(3, 0.3f);
+    ASSERT_NE(runningAs<MapSelectScene>(), nullptr);
+    tap(480, 320); // Level 1
+    frames(3, 0.3f);
+    GameScene* game = runningAs<GameScene>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getGameLayer()->getWorld(), 0);
+    EXPECT_EQ(game->getGameLayer()->getLevel(), 0);
+    tap(160, 80); // Map
+    frames(3, 0.3f);
+    EXPECT_NE(runningAs<MapSelectScene>(), nullptr);
+    tap(160, 80); // Back
+    frames(1);
+    EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "EffectPictures.h"
 #include "EnemyPictures.h"
 #include "GroundTiles.h"
+#include "InterfacePictures.h"
 #include "PictureBook.h"
 #include "SplashPictures.h"
 #include "TowerPictures.h"
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out + "/demo", ec);
     if (!artgen::drawDemoPictures(out + "/demo") || !artgen::drawSplashPictures(out) ||
         !artgen::drawEnemyPictures(out) || !artgen::drawTowerPictures(out) || !artgen::drawGroundTiles(out) ||
-        !artgen::drawWorldPictures(out) || !artgen::drawEffectPictures(out))
+        !artgen::drawWorldPictures(out) || !artgen::drawEffectPictures(out) ||
+        !artgen::drawInterfacePictures(out))
         return 1;
     std::printf("artgen: pictures written to %s\n", out.c_str());
     return 0;

@@ -1,7 +1,7 @@
 // The battle screen's interface pictures are in resources/ at the sizes the HUD, the tower ring
 // and the item buttons lay them out for; every button has its pressed and disabled pictures.
-#include <SDL.h>
-#include <SDL_image.h>
+#include "PictureSizes.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -11,10 +11,7 @@ namespace {
 
 const std::string kRoot = BRINDLECAST_RESOURCES;
 
-struct Expected {
-    std::string name;
-    int w, h;
-};
+using Expected = tool_tests::ExpectedPicture;
 
 std::vector<Expected> interfacePictures() {
     std::vector<Expected> all = {
@@ -55,16 +52,7 @@ std::vector<Expected> interfacePictures() {
 }
 
 TEST(InterfacePicturesTest, EveryPictureIsThereAtItsSize) {
-    for (const Expected& e : interfacePictures()) {
-        SDL_Surface* s = IMG_Load((kRoot + "/" + e.name).c_str());
-        if (!s) {
-            ADD_FAILURE() << e.name << " is missing or unreadable";
-            continue;
-        }
-        EXPECT_EQ(s->w, e.w) << e.name;
-        EXPECT_EQ(s->h, e.h) << e.name;
-        SDL_FreeSurface(s);
-    }
+    tool_tests::expectPictureSizes(kRoot, interfacePictures());
 }
 
 TEST(InterfacePicturesTest, AnimatedMarksHaveTheirScripts) {

@@ -1,7 +1,7 @@
 // The world selection's backgrounds and the other worlds' decorations are in resources/ at the
 // sizes the screens lay them out for.
-#include <SDL.h>
-#include <SDL_image.h>
+#include "PictureSizes.h"
+
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -11,10 +11,7 @@ namespace {
 
 const std::string kRoot = BRINDLECAST_RESOURCES;
 
-struct Expected {
-    std::string name;
-    int w, h;
-};
+using Expected = tool_tests::ExpectedPicture;
 
 std::vector<Expected> worldPictures() {
     std::vector<Expected> all;
@@ -34,16 +31,7 @@ std::vector<Expected> worldPictures() {
 }
 
 TEST(WorldPicturesTest, EveryBackgroundAndDecorationIsThereAtItsSize) {
-    for (const Expected& e : worldPictures()) {
-        SDL_Surface* s = IMG_Load((kRoot + "/" + e.name).c_str());
-        if (!s) {
-            ADD_FAILURE() << e.name << " is missing or unreadable";
-            continue;
-        }
-        EXPECT_EQ(s->w, e.w) << e.name;
-        EXPECT_EQ(s->h, e.h) << e.name;
-        SDL_FreeSurface(s);
-    }
+    tool_tests::expectPictureSizes(kRoot, worldPictures());
 }
 
 } // namespace

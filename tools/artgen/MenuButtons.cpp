@@ -49,22 +49,22 @@ using Icon = void (*)(Canvas&, double, double, double);
 void chain(Canvas& c, double x, double y0, double y1) {
     cairo_t* cr = c.cr();
     int i = 0;
-    for (double y = y0; y < y1; y += 6, ++i) {
+    for (double y = y0; y < y1; y += 6.5, ++i) {
         cairo_save(cr);
         cairo_translate(cr, x, y + 3);
         cairo_scale(cr, i % 2 ? 1.0 : 2.2, i % 2 ? 2.2 : 1.4);
-        c.circle(0, 0, 1.6);
+        c.circle(0, 0, 2.1);
         cairo_restore(cr);
-        c.stroke(kOutline, 3.4);
+        c.stroke(kOutline, 3.8);
     }
     i = 0;
-    for (double y = y0; y < y1; y += 6, ++i) {
+    for (double y = y0; y < y1; y += 6.5, ++i) {
         cairo_save(cr);
         cairo_translate(cr, x, y + 3);
         cairo_scale(cr, i % 2 ? 1.0 : 2.2, i % 2 ? 2.2 : 1.4);
-        c.circle(0, 0, 1.6);
+        c.circle(0, 0, 2.1);
         cairo_restore(cr);
-        c.stroke(kIronLight, 1.4);
+        c.stroke(kIronLight, 1.8);
     }
 }
 
@@ -162,7 +162,7 @@ StateDraw choice(Icon mark) {
         if (chosen)
             for (int ring = 3; ring >= 1; --ring) {
                 c.roundedRect(b.x - ring, b.y - ring, b.w + 2 * ring, b.h + 2 * ring, 20 + ring);
-                c.fillSolid(rgb(0xffd54f, 0.45));
+                c.fillSolid(rgb(0xffd54f, 0.6));
             }
         plaque(c, b, chosen ? Face{rgb(0xfffbe6), rgb(0xf2d48a)} : kParchment, 11);
         if (chosen) {

@@ -3,7 +3,7 @@
 #include "ActorKit.h"
 #include "ArtKit.h"
 #include "MenuIcons.h"
-#include "MenuKit.h"
+#include "ButtonKit.h"
 #include "PictureBook.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "MenuKit.h"
+#include "ButtonKit.h"
 
 #include "ActorKit.h"
 #include "MenuIcons.h"

@@ -1,13 +1,10 @@
 // The menu's explaining pictures are in resources/ at the sizes the how-to-play dialog, the zombie
-// guide and the shop's item rows lay them out for, and every picture the data documents name
-// under UI/menu exists.
+// guide and the shop's item rows lay them out for (that the documents name only pictures that
+// exist is checked through the game's own readers, in game_tests).
 #include "PictureSizes.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,36 +22,6 @@ TEST(MenuPagesTest, EveryPictureIsThereAtItsSize) {
     for (const char* item : {"Heal", "Napalm", "Firework", "Constructor", "Engineer", "RemoveAds"})
         all.push_back({std::string("UI/menu/shopItem") + item + ".png", 100, 100});
     tool_tests::expectPictureSizes(kRoot, all);
-}
-
-// The values of every `attribute="…"` outside comments.
-std::vector<std::string> attributeValues(const std::string& document, const std::string& attribute) {
-    std::ifstream in(kRoot + "/" + document);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string body = std::regex_replace(text.str(), std::regex("<!--[\\s\\S]*?-->"), "");
-    const std::regex pattern("\\s" + attribute + "=\"([^\"]*)\"");
-    std::vector<std::string> values;
-    for (std::sregex_iterator it(body.begin(), body.end(), pattern), end; it != end; ++it)
-        values.push_back((*it)[1]);
-    return values;
-}
-
-TEST(MenuPagesTest, PicturesNamedByTheDocumentsExist) {
-    struct Naming {
-        const char* document;
-        const char* attribute;
-        size_t atLeast; // a document that names fewer has lost entries, or the reading is wrong
-    };
-    const Naming namings[] = {
-        {"howtoplay.xml", "file", 4}, {"message.xml", "image", 6}, {"items.xml", "img", 6}};
-    for (const Naming& n : namings) {
-        const std::vector<std::string> names = attributeValues(n.document, n.attribute);
-        EXPECT_GE(names.size(), n.atLeast) << n.document;
-        for (const std::string& name : names)
-            EXPECT_TRUE(std::filesystem::is_regular_file(kRoot + "/UI/menu/" + name))
-                << n.document << " names " << name;
-    }
 }
 
 } // namespace

@@ -572,7 +572,8 @@ void starsPage(Canvas& c, Kit& kit) {
     handArrow(c, 494, y, 544, y, -8);
     for (int i = 0; i < 4; ++i) paint(c, kit, "UI/game/BigCoin.png", 588 + (i % 2) * 22, y + 14 - i * 9, 0.9);
     skullGem(c, 660, y - 2, 20);
-    caption(c, kit, {"COINS, AND SKULLS", "ON A FIRST WIN"}, 626, 236, 20);
+    // The skull bonus is paid once per level, on its first three-star win.
+    caption(c, kit, {"COINS, AND SKULLS", "FOR THREE STARS"}, 626, 236, 20);
 
     rule(c, 60, 278, c.width() - 60, 278);
     // skulls and what they buy

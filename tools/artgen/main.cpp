@@ -8,6 +8,7 @@
 #include "EnemyPictures.h"
 #include "GroundTiles.h"
 #include "InterfacePictures.h"
+#include "MenuPanels.h"
 #include "PictureBook.h"
 #include "SplashPictures.h"
 #include "TowerPictures.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     if (!artgen::drawDemoPictures(out + "/demo") || !artgen::drawSplashPictures(out) ||
         !artgen::drawEnemyPictures(out) || !artgen::drawTowerPictures(out) || !artgen::drawGroundTiles(out) ||
         !artgen::drawWorldPictures(out) || !artgen::drawEffectPictures(out) ||
-        !artgen::drawInterfacePictures(out))
+        !artgen::drawInterfacePictures(out) || !artgen::drawMenuPanels(out))
         return 1;
     std::printf("artgen: pictures written to %s\n", out.c_str());
     return 0;

@@ -9,6 +9,7 @@
 #include "GroundTiles.h"
 #include "InterfacePictures.h"
 #include "MenuPages.h"
+#include "MenuPanels.h"
 #include "PictureBook.h"
 #include "SplashPictures.h"
 #include "TowerPictures.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     if (!artgen::drawDemoPictures(out + "/demo") || !artgen::drawSplashPictures(out) ||
         !artgen::drawEnemyPictures(out) || !artgen::drawTowerPictures(out) || !artgen::drawGroundTiles(out) ||
         !artgen::drawWorldPictures(out) || !artgen::drawEffectPictures(out) ||
-        !artgen::drawInterfacePictures(out) ||
+        !artgen::drawInterfacePictures(out) || !artgen::drawMenuPanels(out) ||
         // last: the menu pages are composed from the pictures above
         !artgen::drawMenuPages(out))
         return 1;

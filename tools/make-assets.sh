@@ -16,9 +16,10 @@ numbers=/usr/share/fonts/truetype/open-sans/OpenSans-ExtraBold.ttf
 mkdir -p "$out/demo" "$out/fonts"
 "$tools/artgen" "$out"
 "$tools/sfxsynth" "$out"
-# The demo's battlefield; its tile pictures come from artgen above.
+# The demo's battlefield and the art showcase's map; their tile pictures come from artgen above.
 mkdir -p "$out/worlds/maps"
 "$tools/mapc" "$here/mapc/samples/battlefield.map" "$out/worlds/maps/battlefield.json" >/dev/null
+"$tools/mapc" "$here/mapc/samples/showcase.map" "$out/worlds/maps/showcase.json" >/dev/null
 
 "$tools/fontbake" --font "$dejavu/DejaVuSans-Bold.ttf" --size 40 --out "$out/demo/demo-title" \
     --fill yellow --outline 3 --shadow 0,3

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Lists every resource name the game's code spells out as a literal and every file an
 # animation script or the package list points at, and fails on any missing from resources/.
-# Names built from data (towers, enemies, weapons and their sounds) join once the data
-# documents exist.
+# A literal without an extension is a button stem (its normal, pressed and disabled pictures
+# must exist); one ending in "/" is a folder that names are appended to. Names built from
+# the data documents are checked by the game's own tests, through the catalogues.
 #   tools/rescheck.sh [SOURCES [RESOURCES]]
 set -uo pipefail
 src=${1:-Classes}
@@ -18,8 +19,12 @@ check() { # name, where it was found
 # Literal names in the code; names with a format (%d, %s) are built at run time.
 while IFS=: read -r file name; do
     name=${name//\"/}
-    case "$name" in *%*) continue ;; esac
-    check "$name" "$file"
+    case "$name" in
+    *%*) continue ;;
+    */) [ -d "$res/$name" ] || check "$name" "$file" ;;
+    *.*) check "$name" "$file" ;;
+    *) for state in "" Press Disable; do check "$name$state.png" "$file"; done ;;
+    esac
 done < <(grep -rhoE --include='*.cpp' --include='*.h' -H \
     '"(UI|worlds|towers|enemys|effects|fonts|sound|packages)/[A-Za-z0-9_@./%-]+"|"Default[A-Za-z0-9@-]*\.png"' "$src" |
     sort -u)

@@ -16,13 +16,6 @@ int tileCount(const TileSetData& set) {
     return ((set.imagewidth / set.tilewidth) * set.imageheight) / set.tileheight;
 }
 
-// Layer 0 shows the ground set; layers 1 and 2 show scenery. Ground-set tiles above layer 0
-// are markers nobody should see.
-bool drawsSprite(int layer, int tileSet) {
-    if (layer > 2) return false;
-    return (layer == 0 && tileSet == 0) || tileSet == 1 || tileSet == 2;
-}
-
 } // namespace
 
 void TileMapLayer::drawTileMap(const jsonTileReader& reader) {
@@ -42,7 +35,7 @@ void TileMapLayer::drawTileMap(const jsonTileReader& reader) {
                 if (g < set.firstgid || g >= set.firstgid + tileCount(set)) continue;
                 const int t = g - set.firstgid;
                 if (k == 0) applyGroundTileNumber(d->tiles[column][row], t);
-                if (!drawsSprite(i, k)) continue;
+                if (!drawsTileSprite(i, k)) continue;
                 engine::Sprite* sprite = getSpriteFromTileSet(k, t);
                 sprite->setPosition(getTilePosition(column, row));
                 addChild(sprite, j, j + 1000 * i + 1000);
@@ -51,8 +44,14 @@ void TileMapLayer::drawTileMap(const jsonTileReader& reader) {
     }
 }
 
-engine::Sprite* TileMapLayer::getSpriteFromTileSet(int tileSet, int t) {
-    const TileSetData& set = d->tileSets[static_cast<size_t>(tileSet)];
+// Layer 0 shows the ground set; layers 1 and 2 show scenery. Ground-set tiles above layer 0
+// are markers nobody should see.
+bool TileMapLayer::drawsTileSprite(int layer, int tileSet) {
+    if (layer > 2) return false;
+    return (layer == 0 && tileSet == 0) || tileSet == 1 || tileSet == 2;
+}
+
+std::string TileMapLayer::getTilePictureName(const TileSetData& set, int t) {
     int perRow = set.tilewidth + set.spacing > 0
                      ? (set.imagewidth - 2 * set.margin) / (set.tilewidth + set.spacing)
                      : 0;
@@ -60,7 +59,12 @@ engine::Sprite* TileMapLayer::getSpriteFromTileSet(int tileSet, int t) {
     char name[512];
     std::snprintf(name, sizeof name, "worlds/maps/%s/%s%d_C%d_R%d.png", set.name.c_str(), set.name.c_str(),
                   t + 1, t % perRow + 1, t / perRow + 1);
-    engine::Sprite* sprite = createAnimationSprite(name, false, -1);
+    return name;
+}
+
+engine::Sprite* TileMapLayer::getSpriteFromTileSet(int tileSet, int t) {
+    engine::Sprite* sprite =
+        createAnimationSprite(getTilePictureName(d->tileSets[static_cast<size_t>(tileSet)], t), false, -1);
     sprite->setAnchorPoint(engine::Point(0, 0));
     return sprite;
 }

@@ -22,7 +22,9 @@ class Sprite;
 }
 
 class TileObject;
+class jsonTileReader;
 struct TileMapLayerPrivate;
+struct TileSetData;
 
 class TileMapLayer : public parentLayer, public PathEngine::QuadTree {
 public:
@@ -55,6 +57,10 @@ public:
     bool isTileTypeArea2x2(ETileType type, engine::Point point, int* column, int* row) const;
     // "arrow2" for (TOWER_ARROW, 2); empty for an unknown kind.
     static std::string getNameFormTowerType(ETowerType kind, int level);
+    // The picture of local tile t of a tile set, and whether a tile of that set on that map
+    // layer is drawn at all (the ground set above layer 0 holds invisible markers).
+    static std::string getTilePictureName(const TileSetData& set, int localNumber);
+    static bool drawsTileSprite(int layer, int tileSet);
 
     // --- sprites --------------------------------------------------------------------
     static int getLayerTag(int layer) { return 1000 * layer + 1000; }
@@ -91,7 +97,7 @@ public:
     static bool isBattlefield(const engine::Node* node);
 
 private:
-    void drawTileMap(const class jsonTileReader& reader);
+    void drawTileMap(const jsonTileReader& reader);
     engine::Sprite* getSpriteFromTileSet(int tileSet, int localNumber);
 
     TileMapLayerPrivate* d;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
+#include <cstdio>
 #include <string>
 
 std::vector<SWorldData*> worlds;
@@ -94,15 +95,15 @@ WorldLevelMatching::WorldLevelMatching() {
         world->name = worldNode.attribute("name").value();
         for (int level = 0; level < kLevelsPerWorld; ++level) {
             world->levels[level] = new SLevelData();
-            std::string name =
-                "worlds/levels/level" +
-                std::to_string(static_cast<long long>(worldIndex) * kLevelsPerWorld + level + 1) + ".xml";
+            char name[64];
+            std::snprintf(name, sizeof name, "worlds/levels/level%d.xml",
+                          worldIndex * kLevelsPerWorld + level + 1);
             std::string resolved = getResourceFilePath(name);
             if (!engine::FileUtils::instance()->isFileExist(resolved)) {
                 engine::log("Can't find level file data : %s", resolved.c_str());
                 continue;
             }
-            loadLevelData(name.c_str(), world->levels[level]);
+            loadLevelData(name, world->levels[level]);
         }
         worlds.push_back(world);
         ++worldIndex;

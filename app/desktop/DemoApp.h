@@ -9,15 +9,15 @@ namespace desktop {
 
 class DemoApp : public engine::Application {
 public:
-    // battlefield: open the sample battlefield instead of the engine's demo scene.
-    explicit DemoApp(bool battlefield = false) : m_battlefield(battlefield) {}
+    enum class Show { EngineDemo, Battlefield, Showcase };
+    explicit DemoApp(Show show = Show::EngineDemo) : m_show(show) {}
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
 private:
-    bool m_battlefield;
+    Show m_show;
 };
 
 } // namespace desktop

@@ -31,6 +31,7 @@ const char* desktopUsage() {
            "  --log FILE            also write every log line to FILE\n"
            "  --demo                show the engine's demo scene instead of the game\n"
            "  --demo-battlefield    show the sample battlefield instead of the game\n"
+           "  --demo-showcase       show every tower, zombie and effect of a level on one screen\n"
            "  --help                show this text\n";
 }
 
@@ -75,6 +76,8 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             options.demo = true;
         } else if (arg == "--demo-battlefield") {
             options.demoBattlefield = true;
+        } else if (arg == "--demo-showcase") {
+            options.demoShowcase = true;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

@@ -22,6 +22,8 @@ struct DesktopOptions {
     bool demo = false;
     // Shows the sample battlefield instead of the game.
     bool demoBattlefield = false;
+    // Shows the art showcase: everything a level draws, on one screen.
+    bool demoShowcase = false;
     bool help = false;
 };
 

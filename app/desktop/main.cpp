@@ -1,5 +1,6 @@
 // The desktop launcher: parses the options and runs the game's application object (or the
-// engine's demo with --demo, the sample battlefield with --demo-battlefield).
+// engine's demo with --demo, the sample battlefield with --demo-battlefield, the art showcase with
+// --demo-showcase).
 #include "DemoApp.h"
 #include "DesktopLoop.h"
 #include "DesktopOptions.h"
@@ -19,8 +20,11 @@ int main(int argc, char** argv) {
         std::fputs(desktop::desktopUsage(), stdout);
         return 0;
     }
-    if (options->demo || options->demoBattlefield) {
-        desktop::DemoApp demo(options->demoBattlefield);
+    if (options->demo || options->demoBattlefield || options->demoShowcase) {
+        using Show = desktop::DemoApp::Show;
+        desktop::DemoApp demo(options->demoShowcase      ? Show::Showcase
+                              : options->demoBattlefield ? Show::Battlefield
+                                                         : Show::EngineDemo);
         return desktop::runDesktop(*options, demo, argv[0]);
     }
     GameApplication game;

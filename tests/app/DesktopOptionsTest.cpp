@@ -38,12 +38,17 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(options->demo);
 }
 
-TEST(DesktopOptionsTest, TheBattlefieldDemoIsItsOwnChoice) {
+TEST(DesktopOptionsTest, EachDemoSceneIsItsOwnChoice) {
     auto options = parse({"--demo-battlefield"});
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->demoBattlefield);
     EXPECT_FALSE(options->demo);
+    EXPECT_FALSE(options->demoShowcase);
     EXPECT_FALSE(parse({"--demo"})->demoBattlefield);
+    auto showcase = parse({"--demo-showcase"});
+    ASSERT_TRUE(showcase);
+    EXPECT_TRUE(showcase->demoShowcase);
+    EXPECT_FALSE(showcase->demoBattlefield);
 }
 
 TEST(DesktopOptionsTest, RejectsBadInputWithAMessage) {

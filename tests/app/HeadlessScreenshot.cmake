@@ -1,5 +1,6 @@
 # Runs the game headless for 120 frames and checks that a real PNG came out.
-#   -DEXTRA=--demo-battlefield   runs that scene instead; a map it cannot read fails the test
+#   -DEXTRA=--demo-battlefield   runs that scene instead; a map it cannot read fails the test, as
+#                                does any picture it cannot load
 file(REMOVE "${OUT}")
 execute_process(COMMAND "${EXE}" ${EXTRA} --headless --frames 120 --screenshot "${OUT}"
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
@@ -8,6 +9,10 @@ if(NOT rc EQUAL 0)
 endif()
 if(err MATCHES "can not open map file|has no usable size")
     message(FATAL_ERROR "the battlefield has no map: ${err}")
+endif()
+# A scene of ours asks only for pictures we have.
+if(err MATCHES "can not load picture|can not find sprite frame")
+    message(FATAL_ERROR "a picture is missing: ${err}")
 endif()
 if(NOT EXISTS "${OUT}")
     message(FATAL_ERROR "no screenshot written")

@@ -53,6 +53,7 @@ TEST_F(PackerTest, PackedFolderLoadsThroughTheFrameCacheWithEveryPictureInPlace)
     for (const Picture& p : pictures) writeSolidPng(m_dir.path() + "UI/test/" + p.name, p.w, p.h, p.colour);
     writeSolidPng(m_dir.path() + "UI/test/deeper/ignored.png", 4, 4, 0xffffffff);
     writeSolidPng(m_dir.path() + "UI/test/backdrop.png", 640, 640, 0xffffffff);
+    writeSolidPng(m_dir.path() + "UI/test/widePanel.png", 700, 40, 0xffffffff);
 
     auto result = pack("# name folder preload\nthings UI/test 1\n");
     ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -64,6 +65,8 @@ TEST_F(PackerTest, PackedFolderLoadsThroughTheFrameCacheWithEveryPictureInPlace)
     EXPECT_EQ(SpriteFrameCache::instance()->spriteFrameByName("ignored.png"), nullptr);
     EXPECT_EQ(SpriteFrameCache::instance()->spriteFrameByName("backdrop.png"), nullptr)
         << "a full-screen picture stays a single file";
+    EXPECT_EQ(SpriteFrameCache::instance()->spriteFrameByName("widePanel.png"), nullptr)
+        << "so does a panel as wide as the screen";
 
     SDL_Surface* page = IMG_Load((m_dir.path() + "packages/things.png").c_str());
     ASSERT_NE(page, nullptr);
@@ -99,7 +102,10 @@ TEST_F(PackerTest, PackedFolderLoadsThroughTheFrameCacheWithEveryPictureInPlace)
 }
 
 TEST_F(PackerTest, RefusesBadListsAndFoldersThatDoNotFitOnePage) {
-    writeSolidPng(m_dir.path() + "big/huge.png", 2050, 8, 0xffffffff);
+    // a 2048 page holds nine of these (three by three), not ten; a single wider picture would
+    // be left out of the package instead
+    for (int i = 0; i < 10; ++i)
+        writeSolidPng(m_dir.path() + "big/part" + std::to_string(i) + ".png", 630, 630, 0xffffffff);
     writeSolidPng(m_dir.path() + "ok/a.png", 8, 8, 0xffffffff);
     struct Case {
         const char* list;
@@ -139,10 +145,10 @@ TEST_F(PackerTest, CommittedPackagesListOnlyPackagesWhoseFramesLoad) {
         for (const auto& e : std::filesystem::directory_iterator(root + "/" + folder)) {
             if (e.path().extension() != ".png") continue;
             if (SpriteFrameCache::instance()->spriteFrameByName(e.path().filename().string())) continue;
-            // only a full-screen backdrop may be missing from its folder's package
+            // only a backdrop or a screen-wide panel may be missing from its folder's package
             SDL_Surface* single = IMG_Load(e.path().string().c_str());
             ASSERT_NE(single, nullptr) << e.path();
-            EXPECT_TRUE(single->w >= 640 && single->h >= 640) << e.path() << " is not packed";
+            EXPECT_TRUE(single->w >= 640 || single->h >= 640) << e.path() << " is not packed";
             SDL_FreeSurface(single);
         }
         ++packages;

@@ -54,7 +54,10 @@ protected:
 
 TEST_F(ResourceCheckTest, NamesEachMissingFileWithWhereItWasNamed) {
     m_dir.write("Classes/menus/Menu.cpp", "show(\"UI/menu/title.png\"); play(\"sound/sfx/%s.mp3\");\n"
-                                          "label(\"fonts/fontTallow30.fnt\");\n");
+                                          "label(\"fonts/fontTallow30.fnt\");\n"
+                                          "button(\"UI/menu/buttonOK\"); page(\"UI/menu/\", file);\n");
+    m_dir.write("res/UI/menu/buttonOK.png", "");
+    m_dir.write("res/UI/menu/buttonOKPress.png", "");
     m_dir.write("res/fonts/fontTallow30.fnt", "");
     m_dir.write("res/effects/boom__000.xml",
                 "<iScript><a delay=\"100\" frames=\"3\" loop=\"-1\"/></iScript>");
@@ -68,13 +71,17 @@ TEST_F(ResourceCheckTest, NamesEachMissingFileWithWhereItWasNamed) {
     EXPECT_NE(r.output.find("missing: UI/menu/title.png (named in"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("missing: effects/boom__001.png"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("missing: packages/ui.plist"), std::string::npos) << r.output;
+    // A stem needs all three button pictures; a folder only itself.
+    EXPECT_NE(r.output.find("missing: UI/menu/buttonOKDisable.png"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("buttonOK.png"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("fontTallow30"), std::string::npos) << "present files are not listed";
     EXPECT_EQ(r.output.find("sound/sfx"), std::string::npos) << "names built from data are not literal names";
-    EXPECT_NE(r.output.find("rescheck: 3 missing"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("rescheck: 4 missing"), std::string::npos) << r.output;
 
     m_dir.write("res/UI/menu/title.png", "");
     m_dir.write("res/effects/boom__001.png", "");
     m_dir.write("res/packages/ui.plist", "");
+    m_dir.write("res/UI/menu/buttonOKDisable.png", "");
     EXPECT_EQ(check().exitCode, 0);
 }
 

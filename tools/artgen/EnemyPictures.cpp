@@ -143,7 +143,7 @@ void pauldron(Canvas& c, double x, double y, double r) {
 
 // A walker seen from its left side, facing left, at walk phase p (0 … 1).
 void walkerSide(Canvas& c, const Kind& k, double p) {
-    const double gy = c.height() - 5, cx = c.width() * 0.55;
+    const double gy = k.height - 5, cx = k.width * 0.55;
     const double a = k.stride * std::sin(2 * M_PI * p);
     const double bob = k.legLen * (1 - std::cos(std::fabs(a)));
     const double hipY = gy - k.legLen + bob;
@@ -189,7 +189,7 @@ void walkerSide(Canvas& c, const Kind& k, double p) {
 
 // A walker seen from the front (walking down the screen) or from behind (walking up).
 void walkerFacing(Canvas& c, const Kind& k, double p, View v) {
-    const double gy = c.height() - 5, cx0 = c.width() / 2.0;
+    const double gy = k.height - 5, cx0 = k.width / 2.0;
     const double s = std::sin(2 * M_PI * p);
     const double sway = k.limbW * 0.35 * s, bob = std::fabs(s) * k.legLen * 0.08;
     const double cx = cx0 + sway, hipY = gy - k.legLen - bob;
@@ -241,7 +241,7 @@ void walkerFacing(Canvas& c, const Kind& k, double p, View v) {
 
 // The crawler drags itself along on its arms; its legs trail behind.
 void crawler(Canvas& c, const Kind& k, double p, View v) {
-    const double gy = c.height() - 4, cx = c.width() / 2.0;
+    const double gy = k.height - 4, cx = k.width / 2.0;
     const double s = std::sin(2 * M_PI * p), pull = std::cos(2 * M_PI * p);
     const Colour skin = rgb(k.skin), skinDark = rgb(k.skinDark);
     groundShadow(c, cx, gy, k.torsoW * 0.7, 3.5, 0.35);
@@ -284,16 +284,16 @@ void crawler(Canvas& c, const Kind& k, double p, View v) {
 
 // The bat zombie hovers: a wing beat per cycle, its shadow far below on the ground.
 void flyer(Canvas& c, const Kind& k, double p, View v) {
-    const double gy = c.height() - 4, cx = c.width() / 2.0;
+    const double gy = k.height - 4, cx = k.width / 2.0;
     const double beat = std::sin(2 * M_PI * p);
-    const double by = c.height() * 0.42 + beat * 2.5;
+    const double by = k.height * 0.42 + beat * 2.5;
     const Colour skin = rgb(k.skin), skinDark = rgb(k.skinDark), wing = rgb(k.shirt), wingDark = rgb(k.pants);
     cairo_t* cr = c.cr();
     groundShadow(c, cx, gy, 14 + 4 * beat, 3, 0.3);
     auto wingShape = [&](int side, double spread) {
         // a leather wing with three finger bones and a scalloped trailing edge
         double rx = cx + side * 6, ry = by - 4;
-        double tipX = cx + side * (c.width() * 0.47), tipY = by - 14 * spread;
+        double tipX = cx + side * (k.width * 0.47), tipY = by - 14 * spread;
         cairo_move_to(cr, rx, ry);
         cairo_line_to(cr, tipX, tipY);
         double lowY = by + 10 - 6 * (1 - spread);
@@ -449,6 +449,20 @@ bool blood(const std::string& root, int variant) {
 }
 
 } // namespace
+
+bool drawEnemyPose(Canvas& c, const std::string& kind, EnemyView view, double phase, double x, double y,
+                   double scale) {
+    for (const Kind& k : kKinds) {
+        if (kind != k.name) continue;
+        cairo_save(c.cr());
+        cairo_translate(c.cr(), x - k.width * scale / 2, y - k.height * scale);
+        cairo_scale(c.cr(), scale, scale);
+        drawPose(c, k, phase, view == EnemyView::Side ? View::Left : View::Down);
+        cairo_restore(c.cr());
+        return true;
+    }
+    return false;
+}
 
 bool drawEnemyPictures(const std::string& root) {
     for (const Kind& k : kKinds)

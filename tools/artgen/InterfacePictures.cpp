@@ -325,6 +325,11 @@ void cross(Canvas& c, double cx, double cy, double s) {
     c.fillSolid(rgb(0xffffff));
 }
 
+void healIcon(Canvas& c, double cx, double cy, double s) {
+    heart(c, cx, cy, s);
+    cross(c, cx, cy - s * 0.1, s * 0.6);
+}
+
 // ---- HUD ----
 
 bool frames(const std::string& root) {
@@ -496,12 +501,7 @@ bool items(const std::string& root) {
         void (*icon)(Canvas&, double, double, double);
         const char* press; // the animation shown while the item waits for its target, or null
     };
-    const Item all[5] = {{"UI/game/itemHeal",
-                          [](Canvas& c, double x, double y, double s) {
-                              heart(c, x, y, s);
-                              cross(c, x, y - s * 0.1, s * 0.6);
-                          },
-                          nullptr},
+    const Item all[5] = {{"UI/game/itemHeal", healIcon, nullptr},
                          {"UI/game/itemNapalm", bottle, "UI/game/itemNapalmPress"},
                          {"UI/game/itemFirework", rocket, nullptr},
                          {"UI/game/itemConstructor", hammer, "UI/game/itemConstructorPress"},
@@ -590,6 +590,11 @@ bool marks(const std::string& root) {
 }
 
 } // namespace
+
+void drawItemIcon(Canvas& c, ItemIcon item, double cx, double cy, double s) {
+    void (*icons[5])(Canvas&, double, double, double) = {healIcon, bottle, rocket, hammer, wrench};
+    icons[static_cast<int>(item)](c, cx, cy, s);
+}
 
 bool drawInterfacePictures(const std::string& root) {
     return hud(root) && ring(root) && items(root) && marks(root);

@@ -2,8 +2,8 @@
 
 #include "ActorKit.h"
 #include "ArtKit.h"
-#include "MenuIcons.h"
 #include "ButtonKit.h"
+#include "MenuIcons.h"
 #include "PictureBook.h"
 
 #include <algorithm>

@@ -33,16 +33,6 @@ void boldStroke(Canvas& c, double width, const Colour& light, const Colour& dark
     cairo_path_destroy(path);
 }
 
-void skullPath(Canvas& c, double cx, double cy, double s) {
-    cairo_t* cr = c.cr();
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy - s * 0.12, s * 0.78, M_PI * 0.82, M_PI * 2.18);
-    cairo_line_to(cr, cx + s * 0.48, cy + s * 0.62);
-    cairo_curve_to(cr, cx + s * 0.45, cy + s * 0.92, cx - s * 0.45, cy + s * 0.92, cx - s * 0.48,
-                   cy + s * 0.62);
-    cairo_close_path(cr);
-}
-
 } // namespace
 
 void starShape(Canvas& c, double cx, double cy, double r, double inner) {
@@ -63,17 +53,6 @@ void goldStar(Canvas& c, double cx, double cy, double r) {
     // a glint on the upper-left arm
     c.circle(cx - r * 0.22, cy - r * 0.25, r * 0.12);
     c.fillSolid(rgb(0xffffff, 0.85));
-}
-
-void heart(Canvas& c, double cx, double cy, double s) {
-    cairo_t* cr = c.cr();
-    cairo_move_to(cr, cx, cy + s * 0.9);
-    cairo_curve_to(cr, cx - s * 1.3, cy + s * 0.05, cx - s * 1.0, cy - s * 1.05, cx, cy - s * 0.45);
-    cairo_curve_to(cr, cx + s * 1.0, cy - s * 1.05, cx + s * 1.3, cy + s * 0.05, cx, cy + s * 0.9);
-    cairo_close_path(cr);
-    shade(c, rgb(0xff5a5a), rgb(0xa01818), kOutline, line(s));
-    c.circle(cx - s * 0.45, cy - s * 0.4, s * 0.16);
-    c.fillSolid(rgb(0xffffff, 0.8));
 }
 
 void bookQuestion(Canvas& c, double cx, double cy, double s) {
@@ -144,52 +123,6 @@ void trophy(Canvas& c, double cx, double cy, double s) {
 void starHeart(Canvas& c, double cx, double cy, double s) {
     goldStar(c, cx, cy + s * 0.05, s);
     heart(c, cx, cy + s * 0.12, s * 0.36);
-}
-
-void skullGem(Canvas& c, double cx, double cy, double s) {
-    cairo_t* cr = c.cr();
-    skullPath(c, cx, cy, s);
-    shade(c, rgb(0xe2b8ff), rgb(0x5a1a96), kOutline, line(s));
-    // crystal facets catching the light from the top left
-    cairo_save(cr);
-    skullPath(c, cx, cy, s);
-    cairo_clip(cr);
-    cairo_move_to(cr, cx - s * 0.8, cy - s * 0.9);
-    cairo_line_to(cr, cx - s * 0.05, cy - s * 0.9);
-    cairo_line_to(cr, cx - s * 0.55, cy - s * 0.1);
-    cairo_close_path(cr);
-    c.fillSolid(rgb(0xffffff, 0.35));
-    cairo_move_to(cr, cx + s * 0.1, cy - s * 0.92);
-    cairo_line_to(cr, cx + s * 0.6, cy - s * 0.75);
-    cairo_line_to(cr, cx + s * 0.15, cy - s * 0.35);
-    cairo_close_path(cr);
-    c.fillSolid(rgb(0xffffff, 0.18));
-    cairo_move_to(cr, cx + s * 0.9, cy - s * 0.2);
-    cairo_line_to(cr, cx + s * 0.4, cy + s * 0.95);
-    cairo_line_to(cr, cx + s * 0.9, cy + s * 0.95);
-    cairo_close_path(cr);
-    c.fillSolid(rgb(0x2a0845, 0.25));
-    cairo_restore(cr);
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_save(cr);
-        cairo_translate(cr, cx + side * s * 0.32, cy - s * 0.05);
-        cairo_scale(cr, 1, 1.15);
-        c.circle(0, 0, s * 0.22);
-        cairo_restore(cr);
-        c.fillSolid(rgb(0x2a0845));
-        c.circle(cx + side * s * 0.32 - s * 0.04, cy - s * 0.1, s * 0.07);
-        c.fillSolid(rgb(0xff8af0));
-    }
-    cairo_move_to(cr, cx, cy + s * 0.2);
-    cairo_line_to(cr, cx - s * 0.1, cy + s * 0.36);
-    cairo_line_to(cr, cx + s * 0.1, cy + s * 0.36);
-    cairo_close_path(cr);
-    c.fillSolid(rgb(0x2a0845));
-    for (int i = -1; i <= 1; ++i) {
-        cairo_move_to(cr, cx + i * s * 0.15, cy + s * 0.52);
-        cairo_line_to(cr, cx + i * s * 0.15, cy + s * 0.78);
-    }
-    c.stroke(rgb(0x2a0845, 0.8), std::max(1.0, s * 0.07));
 }
 
 void potion(Canvas& c, double cx, double cy, double s) {

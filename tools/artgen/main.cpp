@@ -9,6 +9,8 @@
 #include "GroundTiles.h"
 #include "InterfacePictures.h"
 #include "MenuButtons.h"
+#include "MenuPages.h"
+#include "MenuPanels.h"
 #include "PictureBook.h"
 #include "SplashPictures.h"
 #include "TowerPictures.h"
@@ -50,7 +52,10 @@ int main(int argc, char** argv) {
     if (!artgen::drawDemoPictures(out + "/demo") || !artgen::drawSplashPictures(out) ||
         !artgen::drawEnemyPictures(out) || !artgen::drawTowerPictures(out) || !artgen::drawGroundTiles(out) ||
         !artgen::drawWorldPictures(out) || !artgen::drawEffectPictures(out) ||
-        !artgen::drawInterfacePictures(out) || !artgen::drawMenuButtons(out))
+        !artgen::drawInterfacePictures(out) || !artgen::drawMenuPanels(out) ||
+        !artgen::drawMenuButtons(out) ||
+        // last: the menu pages are composed from the pictures above
+        !artgen::drawMenuPages(out))
         return 1;
     std::printf("artgen: pictures written to %s\n", out.c_str());
     return 0;

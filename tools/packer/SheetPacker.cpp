@@ -104,9 +104,10 @@ bool packFolder(const std::string& folder, const std::string& pagePath, const st
             error = "cannot convert " + file;
             return false;
         }
-        // A picture that fills the screen is drawn once per screen: a page saves it no texture
-        // switch and it would crowd out the small pictures, so it stays a single file.
-        if (rgba->w >= kScreenPicture && rgba->h >= kScreenPicture) continue;
+        // A backdrop or a panel spanning the screen's width or height is drawn once per screen:
+        // a page saves it no texture switch and it would crowd out the small pictures, so it
+        // stays a single file.
+        if (rgba->w >= kScreenPicture || rgba->h >= kScreenPicture) continue;
         stbrp_rect r{};
         r.id = static_cast<int>(rects.size());
         r.w = rgba->w + 2 * kPadding;

@@ -8,7 +8,7 @@
 namespace packer {
 
 constexpr int kMaxPage = 2048;
-constexpr int kScreenPicture = 640; // at least this wide and high: a backdrop, left unpacked
+constexpr int kScreenPicture = 640; // at least this wide or high: a backdrop or a big panel, left unpacked
 constexpr int kPadding = 1;         // transparent pixels round every picture, so filtering never bleeds
 
 struct PackedFrame {

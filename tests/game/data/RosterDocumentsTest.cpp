@@ -1,5 +1,6 @@
 // The game's own data documents in resources/: each loads through the reader the game uses
 // without a log line, and the roster keeps the rules the game code relies on.
+#include "RealResourcesTest.h"
 #include "data/EnemyCenter.h"
 #include "data/GameProperty.h"
 #include "data/InformationCenter.h"
@@ -29,43 +30,8 @@ constexpr float kStepsPerSecond = 60.0f;
 
 int g_worldCount = 0;
 
-class RosterDocumentsTest : public testing_support::EngineTest {
+class RosterDocumentsTest : public testing_support::RealResourcesTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        closeAll();
-        engine::FileUtils* files = engine::FileUtils::instance();
-        m_savedPaths = files->getSearchPaths();
-        files->setSearchPaths({BRINDLECAST_SOURCE_RESOURCES});
-        files->setWritablePath(documents.path());
-    }
-    void TearDown() override {
-        closeAll();
-        GlobalVariable::setWorldCountSource(nullptr);
-        engine::FileUtils::instance()->setSearchPaths(m_savedPaths);
-        engine::FileUtils::instance()->setWritablePath("");
-        EngineTest::TearDown();
-    }
-    static void closeAll() {
-        GlobalVariable::close();
-        AchievementsCenter::close();
-        WorldLevelMatching::close();
-        TowerCenter::close();
-        EnemyCenter::close();
-        GameProperty::close();
-        InformationCenter::close();
-        XMLDocumentManager::close();
-    }
-
-    static bool resourceExists(const std::string& name) {
-        return engine::FileUtils::instance()->isFileExist(getResourceFilePath(name));
-    }
-    static std::vector<pugi::xml_node> records(pugi::xml_node parent) {
-        std::vector<pugi::xml_node> out;
-        for (pugi::xml_node child : parent.children())
-            if (child.type() == pugi::node_element) out.push_back(child);
-        return out;
-    }
     // The effect names of the sound preload script ("sound/sfx/NAME" → NAME).
     static std::set<std::string> preloadedEffects() {
         pugi::xml_document doc;
@@ -94,11 +60,6 @@ protected:
         pugi::xml_document doc;
         return static_cast<int>(records(iScriptDocument::load("worlds/worlds.xml", doc)).size());
     }
-
-    testing_support::TempDir documents;
-
-private:
-    std::vector<std::string> m_savedPaths;
 };
 
 TEST_F(RosterDocumentsTest, TowersAreFourKindsOfFourLevelsEachWithShootersAndAWeapon) {

@@ -1,0 +1,38 @@
+// The menu screens' backdrops and panels are in resources/ at the sizes the screens lay their
+// labels and buttons out on.
+#include "PictureSizes.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<tool_tests::ExpectedPicture> menuPanels() {
+    std::vector<tool_tests::ExpectedPicture> all = {
+        // full-screen backdrops, the wide one for wide windows
+        {"UI/logo.png", 960, 640},
+        {"UI/logo5.png", 1136, 640},
+        {"UI/menu/padOptions.png", 520, 360},
+        {"UI/menu/padAnnounce.png", 600, 380},
+        {"UI/menu/padSummary.png", 760, 520},
+        {"UI/menu/gameOverDialog.png", 700, 440},
+        {"UI/menu/pauseDialog.png", 420, 400},
+        {"UI/menu/newEnemyDialog.png", 720, 500},
+        {"UI/menu/mapLevelDialog.png", 800, 440},
+        {"UI/menu/padUpgrade.png", 940, 540},
+        {"UI/menu/padupgradeBg.png", 218, 340},
+        {"UI/menu/towerupgradeInfobar.png", 900, 124},
+        {"UI/menu/shopItemBar.png", 420, 150},
+        {"UI/menu/scrollBarLike.png", 24, 440},
+        {"UI/menu/subPad_UpgradeScreenBottomBar.png", 640, 64},
+    };
+    for (int n = 1; n <= 6; ++n) all.push_back({"UI/menu/barskull" + std::to_string(n) + ".png", 420, 110});
+    return all;
+}
+
+TEST(MenuPanelsTest, EveryPictureIsThereAtItsSize) {
+    tool_tests::expectPictureSizes(BRINDLECAST_RESOURCES, menuPanels());
+}
+
+} // namespace

@@ -45,3 +45,7 @@ done
 
 # For review only, outside resources/: one sheet per folder, every picture with its name.
 "$tools/artgen" --sheets "$out" "$build/contact-sheets"
+# Each world's sample map drawn with its tile sets, to judge how they read together.
+for map in "$here"/mapc/samples/*.map; do
+    "$tools/artgen" --map-preview "$out" "$map" "$build/contact-sheets/map-$(basename "$map" .map).png"
+done

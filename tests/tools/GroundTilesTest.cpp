@@ -1,7 +1,7 @@
 // The battlefield tiles in resources/: the demo map finds a picture for every tile it draws,
 // and road pictures meet their neighbours without a step in the band or its outline.
-#include <SDL.h>
-#include <SDL_image.h>
+#include "PicturePixels.h"
+
 #include <cjson/cJSON.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -13,34 +13,15 @@ namespace {
 const std::string kRoot = BRINDLECAST_RESOURCES;
 constexpr int kTile = 40;
 
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<Uint32> pixels;
-    bool loaded() const { return w > 0; }
-    Uint32 at(int x, int y) const { return pixels[static_cast<size_t>(y * w + x)]; }
-};
+using tool_tests::Picture;
 
 Picture load(const std::string& name) {
-    Picture p;
-    SDL_Surface* raw = IMG_Load((kRoot + "/" + name).c_str());
-    if (!raw) return p;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!rgba) return p;
-    p.w = rgba->w;
-    p.h = rgba->h;
-    for (int y = 0; y < p.h; ++y) {
-        const Uint32* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
-        p.pixels.insert(p.pixels.end(), row, row + p.w);
-    }
-    SDL_FreeSurface(rgba);
-    return p;
+    return tool_tests::loadPicture(kRoot + "/" + name);
 }
 
-std::string groundName(int t) {
-    return "worlds/maps/world1/world1" + std::to_string(t + 1) + "_C" + std::to_string(t % 12 + 1) + "_R" +
-           std::to_string(t / 12 + 1) + ".png";
+std::string groundName(int t, const std::string& set = "world1") {
+    return "worlds/maps/" + set + "/" + set + std::to_string(t + 1) + "_C" + std::to_string(t % 12 + 1) +
+           "_R" + std::to_string(t / 12 + 1) + ".png";
 }
 
 TEST(GroundTilesTest, TheDemoMapFindsEveryPictureItDraws) {
@@ -90,8 +71,9 @@ TEST(GroundTilesTest, TheDemoMapFindsEveryPictureItDraws) {
     cJSON_Delete(map);
 }
 
-// Each road picture's edge, where it has an exit, is the same line of pixels as the facing
-// edge of every road picture that can join it; where it has none, it is plain grass.
+// In every world's ground set, each road picture's edge, where it has an exit, is the same line
+// of pixels as the facing edge of every road picture that can join it; where it has none, it is
+// that world's plain ground.
 TEST(GroundTilesTest, RoadPicturesMeetTheirNeighboursSeamlessly) {
     enum { L = 1, R = 2, U = 4, D = 8 };
     const struct {
@@ -99,33 +81,39 @@ TEST(GroundTilesTest, RoadPicturesMeetTheirNeighboursSeamlessly) {
     } roads[] = {{0, R | D},          {1, L | D},      {2, R | U},      {3, L | U},  {12, R | U | D},
                  {13, L | U | D},     {14, L | R | D}, {15, L | R | U}, {24, L | R}, {25, U | D},
                  {26, L | R | U | D}, {36, L | R},     {37, L | R},     {38, U | D}, {39, U | D}};
-    const Picture grass = load(groundName(5));
-    ASSERT_TRUE(grass.loaded());
-    auto edge = [](const Picture& p, int side) {
-        std::vector<Uint32> line;
-        for (int i = 0; i < kTile; ++i)
-            line.push_back(side == L   ? p.at(0, i)
-                           : side == R ? p.at(kTile - 1, i)
-                           : side == U ? p.at(i, 0)
-                                       : p.at(i, kTile - 1));
-        return line;
-    };
-    const int facing[][2] = {{R, L}, {D, U}};
-    for (const auto& a : roads) {
-        const Picture pa = load(groundName(a.local));
-        ASSERT_TRUE(pa.loaded()) << a.local;
-        for (int side : {L, R, U, D}) {
-            if (!(a.exits & side)) {
-                EXPECT_EQ(edge(pa, side), edge(grass, side))
-                    << "road " << a.local << " leaks out of side " << side;
+    for (const std::string set : {"world1", "world2", "world3", "world4"}) {
+        SCOPED_TRACE(set);
+        const Picture grass = load(groundName(5, set));
+        ASSERT_TRUE(grass.loaded());
+        auto edge = [](const Picture& p, int side) {
+            std::vector<Uint32> line;
+            for (int i = 0; i < kTile; ++i)
+                line.push_back(side == L   ? p.at(0, i)
+                               : side == R ? p.at(kTile - 1, i)
+                               : side == U ? p.at(i, 0)
+                                           : p.at(i, kTile - 1));
+            return line;
+        };
+        // plain ground tiles the field: its opposite edges match
+        EXPECT_EQ(edge(grass, R), edge(grass, L));
+        EXPECT_EQ(edge(grass, D), edge(grass, U));
+        const int facing[][2] = {{R, L}, {D, U}};
+        for (const auto& a : roads) {
+            const Picture pa = load(groundName(a.local, set));
+            ASSERT_TRUE(pa.loaded()) << a.local;
+            for (int side : {L, R, U, D}) {
+                if (!(a.exits & side)) {
+                    EXPECT_EQ(edge(pa, side), edge(grass, side))
+                        << "road " << a.local << " leaks out of side " << side;
+                }
             }
-        }
-        for (const auto& b : roads) {
-            const Picture pb = load(groundName(b.local));
-            for (const auto& f : facing) {
-                if ((a.exits & f[0]) && (b.exits & f[1])) {
-                    EXPECT_EQ(edge(pa, f[0]), edge(pb, f[1]))
-                        << "road " << a.local << " into road " << b.local;
+            for (const auto& b : roads) {
+                const Picture pb = load(groundName(b.local, set));
+                for (const auto& f : facing) {
+                    if ((a.exits & f[0]) && (b.exits & f[1])) {
+                        EXPECT_EQ(edge(pa, f[0]), edge(pb, f[1]))
+                            << "road " << a.local << " into road " << b.local;
+                    }
                 }
             }
         }

@@ -1,6 +1,7 @@
 // artgen: draws the game's pictures with cairo into a resources folder.
 //   artgen OUTDIR                 draws every picture
 //   artgen --sheets ROOT DIR      writes one contact sheet per picture folder of ROOT into DIR
+//   artgen --map-preview ROOT MAP OUT.png   draws a map description with ROOT's tile pictures
 #include "ArtKit.h"
 #include "ContactSheet.h"
 #include "DemoPictures.h"
@@ -8,6 +9,7 @@
 #include "EnemyPictures.h"
 #include "GroundTiles.h"
 #include "InterfacePictures.h"
+#include "MapPreview.h"
 #include "MenuButtons.h"
 #include "MenuPages.h"
 #include "MenuPanels.h"
@@ -42,8 +44,12 @@ int main(int argc, char** argv) {
         std::printf("artgen: contact sheets written to %s\n", argv[3]);
         return 0;
     }
+    if (argc == 5 && std::string(argv[1]) == "--map-preview")
+        return artgen::writeMapPreview(argv[2], argv[3], argv[4], 2) ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: artgen OUTDIR | artgen --sheets ROOT DIR\n");
+        std::fprintf(
+            stderr,
+            "usage: artgen OUTDIR | artgen --sheets ROOT DIR | artgen --map-preview ROOT MAP OUT.png\n");
         return 64;
     }
     std::string out = argv[1];

@@ -550,7 +550,8 @@ bool aura(const std::string& root, const KindLook& k, int level) {
     });
 }
 
-// The free tower plot of each world: a paved ring round trodden earth with corner posts.
+// The free tower plot of each world, in the order of worlds.xml: a paved ring round trodden
+// earth with corner posts.
 struct BaseLook {
     unsigned earth, earthDark, stone, stoneDark, post;
     bool snow;
@@ -558,8 +559,8 @@ struct BaseLook {
 const BaseLook kBases[4] = {
     {0x7a6a3a, 0x4a3f22, 0xa39a90, 0x5c544c, 0x6a4a2a, false}, // ashen plains
     {0x5a6a32, 0x333f1c, 0x8a9a7a, 0x4c5a44, 0x4a3a22, false}, // marsh: mossy stones
-    {0xc8d4e0, 0x8a9ab0, 0xb0bcc8, 0x6a7888, 0x5a4a3a, true},  // frozen pass
     {0xd8b878, 0x9a7a42, 0xd8c09a, 0x9a7e58, 0x8a6a3a, false}, // desert town
+    {0xc8d4e0, 0x8a9ab0, 0xb0bcc8, 0x6a7888, 0x5a4a3a, true},  // frozen city
 };
 
 void plot(Canvas& c, const BaseLook& b) {

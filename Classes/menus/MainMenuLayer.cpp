@@ -14,10 +14,12 @@ enum { BUTTON_PLAY = 1 };
 }
 
 MainMenuLayer::MainMenuLayer() : UserInterfaceLayer(0, 0) {
-    ScreenKit::addBackground(this, engine::Color4B(34, 46, 30, 255));
-    ScreenKit::addTitle(this, "Brindlecast", getUniversalPoint(480, 470));
-    ScreenKit::addButton(this, "Play", BUTTON_PLAY, getUniversalPoint(480, 250),
-                         engine::menuSelector(&MainMenuLayer::onButtonPress));
+    ScreenKit::addBackdrop(this, "UI/logo.png", "UI/logo5.png");
+    // Play hangs where the full menu's first signboard will.
+    engine::Point at = getUniversalPoint(812, 392);
+    at.x += static_cast<float>(getRightOffsetX());
+    ScreenKit::addPictureButton(this, "UI/buttonPlay", BUTTON_PLAY, at,
+                                engine::menuSelector(&MainMenuLayer::onButtonPress));
 }
 
 void MainMenuLayer::onButtonPress(engine::Ref* sender) {

@@ -1,5 +1,5 @@
-// The title screen. For now a short screen of ours: the title and a play button leading to
-// the world selection; the full menu (options, shop, how to play) replaces it.
+// The title screen. For now a short screen of ours: the title picture and the play signboard
+// leading to the world selection; the full menu (options, shop, how to play) replaces it.
 #pragma once
 
 #include "shell/UserInterfaceLayer.h"

@@ -1,5 +1,5 @@
-// The world selection. For now a short screen of ours: the first level and a way back; the
-// paged worlds and the level grid replace it.
+// The world selection. For now a short screen of ours: the first world's page with its first
+// level and a way back; the paged worlds and the full level grid replace it.
 #pragma once
 
 #include "shell/UserInterfaceLayer.h"

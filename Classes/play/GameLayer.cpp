@@ -20,8 +20,8 @@ GameLayer::GameLayer(int world, int level) : UserInterfaceLayer(0, 0), m_world(w
     ScreenKit::addBackground(this, engine::Color4B(40, 58, 32, 255));
     ScreenKit::addTitle(this, "World " + std::to_string(world + 1) + " - Level " + std::to_string(level + 1),
                         getUniversalPoint(480, 540));
-    ScreenKit::addButton(this, "Map", BUTTON_MAP, getUniversalPoint(160, 80),
-                         engine::menuSelector(&GameLayer::onButtonPress));
+    ScreenKit::addPictureButton(this, "UI/menu/buttonMenuSmall", BUTTON_MAP, getUniversalPoint(160, 80),
+                                engine::menuSelector(&GameLayer::onButtonPress));
 }
 
 void GameLayer::loops(float dt) {

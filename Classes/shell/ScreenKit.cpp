@@ -6,6 +6,8 @@
 #include "shell/UserInterfaceLayer.h"
 #include "shell/iMenuItem.h"
 
+#include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 
 namespace ScreenKit {
@@ -21,17 +23,31 @@ void addTitle(UserInterfaceLayer* layer, const std::string& text, engine::Point 
     layer->addChild(title, 5);
 }
 
-void addButton(UserInterfaceLayer* layer, const std::string& caption, int tag, engine::Point at,
-               engine::SEL_MenuHandler handler) {
-    iMenuItem* item = layer->createMenuItem("demo/button", handler, tag);
-    if (!item) return;
-    engine::LabelBMFont* label = engine::LabelBMFont::create(caption, "fonts/fontTallow30.fnt");
-    engine::Size size = item->getContentSize();
-    label->setPosition(size.width / 2, size.height / 2 + 3);
-    item->addChild(label, 1);
+void addBackdrop(UserInterfaceLayer* layer, const std::string& name, const std::string& wideName) {
+    const bool wide = isIphone5();
+    engine::Sprite* backdrop = createAnimationSprite(wide ? wideName : name, false, -1);
+    backdrop->setAnchorPoint(engine::Point(0, 0));
+    backdrop->setPosition(engine::Point(0, 0));
+    const float width = backdrop->getContentSize().width;
+    if (wide && width > 0) backdrop->setScaleX(engine::Director::instance()->getWinSize().width / width);
+    layer->addChild(backdrop, -10);
+}
+
+engine::Sprite* addPicture(UserInterfaceLayer* layer, const std::string& name, engine::Point at, int z) {
+    engine::Sprite* picture = createAnimationSprite(name, false, -1);
+    picture->setPosition(at);
+    layer->addChild(picture, z);
+    return picture;
+}
+
+iMenuItem* addPictureButton(UserInterfaceLayer* layer, const std::string& stem, int tag, engine::Point at,
+                            engine::SEL_MenuHandler handler) {
+    iMenuItem* item = layer->createMenuItem(stem.c_str(), handler, tag);
+    if (!item) return nullptr;
     layer->addMenuItem(item, 0, 10);
     // Menus stand at the window centre; items are placed relative to their menu.
     item->setPosition(at - layer->getMenu(0, 10)->getPosition());
+    return item;
 }
 
 } // namespace ScreenKit

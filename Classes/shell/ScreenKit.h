@@ -1,5 +1,5 @@
-// The few building blocks the early screens share: a plain background, a title and a
-// captioned button, laid out in design points.
+// The few building blocks the early screens share: a plain background, a backdrop, a picture,
+// a title and a button of the interface kit, laid out in design points.
 #pragma once
 
 #include "engine/base/Color.h"
@@ -9,14 +9,22 @@
 #include <string>
 
 class UserInterfaceLayer;
+class iMenuItem;
+namespace engine {
+class Sprite;
+}
 
 namespace ScreenKit {
 
 // A colour layer covering the design area, behind everything.
 void addBackground(UserInterfaceLayer* layer, engine::Color4B colour);
 void addTitle(UserInterfaceLayer* layer, const std::string& text, engine::Point at);
-// A button from the demo button pictures with a caption; menu 0 of the layer, tagged `tag`.
-void addButton(UserInterfaceLayer* layer, const std::string& caption, int tag, engine::Point at,
-               engine::SEL_MenuHandler handler);
-
+// A full-screen backdrop: `name`, or `wideName` on a wide screen, stretched to the window's
+// width, its lower-left corner on the layer's origin.
+void addBackdrop(UserInterfaceLayer* layer, const std::string& name, const std::string& wideName);
+// A picture of the interface kit centred on `at`; returned for children to be added.
+engine::Sprite* addPicture(UserInterfaceLayer* layer, const std::string& name, engine::Point at, int z);
+// A button of the interface kit (the stem's three pictures), in menu 0, tagged `tag`.
+iMenuItem* addPictureButton(UserInterfaceLayer* layer, const std::string& stem, int tag, engine::Point at,
+                            engine::SEL_MenuHandler handler);
 } // namespace ScreenKit

@@ -2,6 +2,7 @@
 
 #include "ActorKit.h"
 #include "ArtKit.h"
+#include "EnemyPictures.h"
 #include "MenuKit.h"
 #include "Palette.h"
 #include "PictureBook.h"
@@ -96,8 +97,23 @@ bool logoScene(Canvas& c, double columnLeft, double columnRight) {
         c.roundedRect(gx - 5, gy - 12, 10, 18, 5);
         c.fillSolid(hill);
     }
-    // the rampart: a stone wall with battlements
+    // the horde behind the rampart: the game's own zombies, only their heads and shoulders over
+    // the battlements; none in front of the signboards
     const double top = 500;
+    const int count = int((columnLeft - 60) / 105);
+    std::vector<double> heads;
+    for (int i = 0; i < count; ++i)
+        heads.push_back(64 + i * (columnLeft - 130) / (count - 1) + 10 * std::sin(i * 2.1));
+    // scaled so their heads come up alike, the boss a head taller in the middle
+    static const struct {
+        const char* kind;
+        double scale;
+    } horde[] = {{"zombie", 2.3}, {"brute", 2.0}, {"runner", 2.3}, {"boss", 1.8},
+                 {"zombie", 2.3}, {"brute", 2.0}, {"runner", 2.3}};
+    for (int i = 0; i < count; ++i)
+        drawEnemyPose(c, horde[i % 7].kind, EnemyView::Front, 0.2 * i, heads[i], top + 40 - 8 * (i % 2),
+                      horde[i % 7].scale);
+    // the rampart: a stone wall with battlements
     cairo_move_to(cr, 0, h);
     cairo_line_to(cr, 0, top);
     for (double x = 0; x < w; x += 64) {
@@ -115,11 +131,6 @@ bool logoScene(Canvas& c, double columnLeft, double columnRight) {
             c.roundedRect(x + 3, y - 24 + 3, 50, 22, 5);
             c.stroke(rgb(0x2a1a12, 0.3), 2);
         }
-    // zombies peeking over the wall, eyes glowing; none in front of the signboards
-    const int count = int((columnLeft - 60) / 105);
-    std::vector<double> heads;
-    for (int i = 0; i < count; ++i)
-        heads.push_back(64 + i * (columnLeft - 130) / (count - 1) + 10 * std::sin(i * 2.1));
     // torches on the battlements between them, their light pooling on the stone
     for (int gap : {1, count - 2}) {
         const double tx = (heads[gap] + heads[gap + 1]) / 2;
@@ -136,14 +147,6 @@ bool logoScene(Canvas& c, double columnLeft, double columnRight) {
         cairo_curve_to(cr, tx - 11, 468, tx - 13, 450, tx, 436);
         cairo_close_path(cr);
         shade(c, rgb(0xfff176), rgb(0xff6f00), p.outline, 2);
-    }
-    for (int i = 0; i < count; ++i) {
-        const double x = heads[i], y = top - 32 - 10 * (i % 2);
-        c.circle(x, y, 26);
-        shade(c, p.zombie, p.zombieDark, p.outline, 3);
-        c.roundedRect(x - 40, y + 8, 18, 30, 9); // a reaching hand
-        shade(c, p.zombie, p.zombieDark, p.outline, 2.5);
-        for (int e = -1; e <= 1; e += 2) zombieEye(c, x + e * 9, y - 3, 5.5 - (e > 0 ? 1.2 : 0), 0.3);
     }
     // the title, and the line under it
     const double tx = columnLeft * 0.5 + 10;

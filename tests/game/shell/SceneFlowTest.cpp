@@ -235,11 +235,15 @@ class TappedFlowTest : public SceneFlowTest {
 protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
-        for (const char* picture : {"demo/button.png", "demo/buttonPress.png", "demo/buttonDisable.png"}) {
-            std::filesystem::path target = std::filesystem::path(resources.path()) / picture;
-            std::filesystem::create_directories(target.parent_path());
-            std::filesystem::copy_file(std::string(BRINDLECAST_SOURCE_RESOURCES) + "/" + picture, target);
-        }
+        // The buttons tapped on the way, so their pictures give them their hit areas.
+        for (const char* stem :
+             {"UI/buttonPlay", "UI/menu/mapLevelButton", "UI/menu/buttonMenuSmall", "UI/menu/buttonExit"})
+            for (const char* state : {".png", "Press.png", "Disable.png"}) {
+                const std::string picture = std::string(stem) + state;
+                std::filesystem::path target = std::filesystem::path(resources.path()) / picture;
+                std::filesystem::create_directories(target.parent_path());
+                std::filesystem::copy_file(std::string(BRINDLECAST_SOURCE_RESOURCES) + "/" + picture, target);
+            }
     }
     // A tap at a design-area point (the window is the design area here).
     void tap(float x, float y) {
@@ -253,10 +257,10 @@ protected:
 
 TEST_F(TappedFlowTest, PlayLevelOneAndBackToTheMap) {
     enterMainMenu("SplashScene");
-    tap(480, 250); // Play
+    tap(812, 392); // Play
     frames(3, 0.3f);
     ASSERT_NE(runningAs<MapSelectScene>(), nullptr);
-    tap(480, 320); // Level 1
+    tap(160, 418); // Level 1
     frames(3, 0.3f);
     GameScene* game = runningAs<GameScene>();
     ASSERT_NE(game, nullptr);
@@ -265,7 +269,7 @@ TEST_F(TappedFlowTest, PlayLevelOneAndBackToTheMap) {
     tap(160, 80); // Map
     frames(3, 0.3f);
     EXPECT_NE(runningAs<MapSelectScene>(), nullptr);
-    tap(160, 80); // Back
+    tap(102, 40); // Back
     frames(1);
     EXPECT_NE(runningAs<MainMenuScene>(), nullptr);
 }

@@ -362,12 +362,21 @@ bool coinDrop(const std::string& root) {
     });
 }
 
-// The loading screens: the launch picture's dusk scene, with a word that says why it waits.
+// The loading screens: the launch picture's dusk scene seen along the rampart's walkway, where
+// the loading screen's zombie walks (its feet 288 points above the bottom, from x 296 to 692 on
+// the narrow screen), the moon clear of its path, and a word on the wall that says why it waits.
 bool loadingScreen(const std::string& root, const std::string& name, int width) {
     bool ok = true;
     bool written = writePicture(root, name, width, 640, [&](Canvas& c) {
-        ok = duskRampart(c, width) && outlinedText(c, "LOADING...", 40, width / 2.0, 432, rgb(0xffffff),
-                                                   rgb(0xffe0a0), worldPalette(0).outline, 3);
+        DuskLayout layout;
+        layout.moonX = width - 170;
+        layout.moonY = 250;
+        layout.wallTop = 640 - 288 - 4;
+        layout.battlements = false;
+        layout.horde = false;
+        ok = duskRampart(c, width, layout) &&
+             outlinedText(c, "LOADING...", 48, width / 2.0, 470, rgb(0xffffff), rgb(0xffe0a0),
+                          worldPalette(0).outline, 3);
     });
     return ok && written;
 }

@@ -1,18 +1,20 @@
 #include "SplashPictures.h"
 
 #include "ArtKit.h"
+#include "EnemyPictures.h"
 #include "PictureBook.h"
 
 #include <cmath>
 
 namespace artgen {
 
-// Sky, moon in the middle (the loading ring circles it), the title above, the rampart and a
-// row of zombies below.
-bool duskRampart(Canvas& c, int width) {
+// Sky, moon in the middle (the loading ring circles it), the title above, the rampart with
+// the horde climbing over it below.
+bool duskRampart(Canvas& c, int width, const DuskLayout& layout) {
     const Palette& p = worldPalette(0);
     cairo_t* cr = c.cr();
     const double w = width, h = 640, mid = w / 2;
+    const double moonX = layout.moonX < 0 ? mid : layout.moonX, moonY = layout.moonY;
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgb(sky, 0, p.skyTop.r, p.skyTop.g, p.skyTop.b);
     cairo_pattern_add_color_stop_rgb(sky, 0.75, p.skyBottom.r, p.skyBottom.g, p.skyBottom.b);
@@ -26,26 +28,38 @@ bool duskRampart(Canvas& c, int width) {
         c.fillSolid(rgb(0xffffff, 0.35 + 0.2 * (i % 3)));
     }
     // the moon with a soft halo
-    cairo_pattern_t* halo = cairo_pattern_create_radial(mid, 320, 40, mid, 320, 150);
+    cairo_pattern_t* halo = cairo_pattern_create_radial(moonX, moonY, 40, moonX, moonY, 150);
     cairo_pattern_add_color_stop_rgba(halo, 0, p.glow.r, p.glow.g, p.glow.b, 0.45);
     cairo_pattern_add_color_stop_rgba(halo, 1, p.glow.r, p.glow.g, p.glow.b, 0);
     cairo_set_source(cr, halo);
     cairo_paint(cr);
     cairo_pattern_destroy(halo);
-    c.circle(mid, 320, 70);
+    c.circle(moonX, moonY, 70);
     shade(c, p.glow, rgb(0xe8c77a), p.outline, 3);
     // far hills
-    cairo_move_to(cr, 0, 470);
-    for (double x = 0; x <= w; x += 40) cairo_line_to(cr, x, 455 + 18 * std::sin(x / 90.0));
+    cairo_move_to(cr, 0, layout.wallTop - 30);
+    for (double x = 0; x <= w; x += 40) cairo_line_to(cr, x, layout.wallTop - 45 + 18 * std::sin(x / 90.0));
     cairo_line_to(cr, w, h);
     cairo_line_to(cr, 0, h);
     cairo_close_path(cr);
     c.fillSolid(mix(p.skyTop, rgb(0x000000), 0.3));
-    // the rampart: a stone wall with battlements
-    const double top = 500;
+    // the horde behind the rampart: the game's own zombies, heads and shoulders over the
+    // battlements, scaled so their heads come up alike, the boss a head taller in the middle
+    const double top = layout.wallTop;
+    static const struct {
+        const char* kind;
+        double scale;
+    } horde[] = {{"zombie", 2.3}, {"runner", 2.3}, {"brute", 2.0}, {"boss", 1.8},
+                 {"zombie", 2.3}, {"brute", 2.0},  {"runner", 2.3}};
+    for (int i = 0; layout.horde && i < 7; ++i) {
+        const double x = w * (0.08 + 0.14 * i) + 12 * std::sin(i * 2.1);
+        drawEnemyPose(c, horde[i].kind, EnemyView::Front, 0.15 * i, x, top + 40 - 8 * (i % 2),
+                      horde[i].scale);
+    }
+    // the rampart: a stone wall with battlements, or a flat walkway with its cap stones
     cairo_move_to(cr, 0, h);
     cairo_line_to(cr, 0, top);
-    for (double x = 0; x < w; x += 64) {
+    for (double x = 0; layout.battlements && x < w; x += 64) {
         cairo_line_to(cr, x + 8, top);
         cairo_line_to(cr, x + 8, top - 26);
         cairo_line_to(cr, x + 40, top - 26);
@@ -55,26 +69,15 @@ bool duskRampart(Canvas& c, int width) {
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
     shade(c, rgb(0x7a6a5e), rgb(0x3b302a), p.outline, 4);
+    if (!layout.battlements) {
+        cairo_rectangle(cr, -4, top, w + 8, 14);
+        shade(c, rgb(0xa89888), rgb(0x6a5a4e), p.outline, 3);
+    }
     for (double y = top + 24; y < h; y += 28)
         for (double x = std::fmod(y, 56.0) - 56; x < w; x += 56) {
             c.roundedRect(x + 3, y - 24 + 3, 50, 22, 5);
             c.stroke(rgb(0x2a1a12, 0.35), 2);
         }
-    // zombies peeking over the wall, eyes glowing
-    for (int i = 0; i < 7; ++i) {
-        double x = w * (0.08 + 0.14 * i) + 12 * std::sin(i * 2.1);
-        double y = top - 30 - 10 * (i % 2);
-        c.circle(x, y, 26);
-        shade(c, p.zombie, p.zombieDark, p.outline, 3);
-        c.roundedRect(x - 40, y + 8, 18, 30, 9); // a reaching hand
-        shade(c, p.zombie, p.zombieDark, p.outline, 2.5);
-        for (int e = -1; e <= 1; e += 2) {
-            c.circle(x + e * 9, y - 3, 5 - (e > 0 ? 1.5 : 0));
-            c.fillSolid(rgb(0xfff3b0));
-            c.circle(x + e * 9, y - 2, 2);
-            c.fillSolid(rgb(0xc62828));
-        }
-    }
     // the title
     return outlinedText(c, "BRINDLECAST", 104, mid, 120, rgb(0xffe08a), p.accentDark, p.outline, 6);
 }

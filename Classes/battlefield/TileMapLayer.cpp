@@ -27,7 +27,13 @@ std::vector<const engine::Node*>& liveBattlefields() {
     return layers;
 }
 
+unsigned g_battlefieldGeneration = 0;
+
 } // namespace
+
+unsigned TileMapLayer::battlefieldGeneration() {
+    return g_battlefieldGeneration;
+}
 
 bool TileMapLayer::isBattlefield(const engine::Node* node) {
     for (const engine::Node* layer : liveBattlefields())
@@ -38,6 +44,7 @@ bool TileMapLayer::isBattlefield(const engine::Node* node) {
 TileMapLayer::TileMapLayer(std::string mapPath, int width, int height)
     : parentLayer(0, 0), PathEngine::QuadTree(width, height, 0, 0, 0, nullptr), d(new TileMapLayerPrivate) {
     liveBattlefields().push_back(this);
+    ++g_battlefieldGeneration;
     d->mapPath = mapPath;
     const std::string resolved = getResourceFilePath(mapPath);
     jsonTileReader reader(resolved.c_str());
@@ -82,6 +89,7 @@ TileMapLayer::TileMapLayer(std::string mapPath, int width, int height)
 TileMapLayer::~TileMapLayer() {
     auto& live = liveBattlefields();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    ++g_battlefieldGeneration;
     for (auto& [id, field] : d->directions) {
         for (int c = 0; c < d->columns; ++c) delete[] field[c];
         delete[] field;

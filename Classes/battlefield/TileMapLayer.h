@@ -95,6 +95,9 @@ public:
 
     // The node is a live battlefield. Cheap enough for every box refresh of the pass.
     static bool isBattlefield(const engine::Node* node);
+    // Changes whenever a battlefield is made or destroyed, so a cached answer of isBattlefield
+    // can be trusted while it stays the same.
+    static unsigned battlefieldGeneration();
 
 private:
     void drawTileMap(const jsonTileReader& reader);

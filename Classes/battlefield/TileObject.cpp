@@ -25,7 +25,12 @@ TileObject::TileObject(ETileObjectFunction function, bool flag)
 PathEngine::Rectangle* TileObject::GetBoundingBox() {
     if (!m_sprite) return &m_box;
     const engine::Node* parent = m_sprite->getParent();
+    if (parent && parent == m_boxParent && m_sprite->getTransformVersion() == m_boxVersion &&
+        TileMapLayer::battlefieldGeneration() == m_boxGeneration)
+        return &m_box;
     const bool onBattlefield = parent && TileMapLayer::isBattlefield(parent);
+    m_boxVersion = m_sprite->getTransformVersion();
+    m_boxGeneration = TileMapLayer::battlefieldGeneration();
     const engine::AffineTransform t = m_sprite->nodeToParentTransform();
     const engine::Size size = m_sprite->getContentSize();
     if (onBattlefield && parent == m_boxParent && size.width == m_boxSize.width &&

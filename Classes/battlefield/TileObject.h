@@ -6,6 +6,8 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
+
 namespace engine {
 class Node;
 class Sprite;
@@ -53,7 +55,10 @@ public:
 
 protected:
     // The picture is owned by its parent node; the object keeps a plain pointer.
-    void setSprite(engine::Sprite* sprite) { m_sprite = sprite; }
+    void setSprite(engine::Sprite* sprite) {
+        m_sprite = sprite;
+        m_boxParent = nullptr; // the box is worked out afresh for the new picture
+    }
 
     bool m_destroyed = false;
     ETileObjectFunction m_function;
@@ -67,4 +72,8 @@ private:
     const engine::Node* m_boxParent = nullptr;
     engine::AffineTransform m_boxTransform;
     engine::Size m_boxSize;
+    // The picture's transform version and the battlefields' generation the box was checked
+    // against: while both and the parent are unchanged, nothing needs comparing at all.
+    std::uint64_t m_boxVersion = 0;
+    unsigned m_boxGeneration = 0;
 };

@@ -22,7 +22,14 @@ Node* Node::create() {
     return node;
 }
 
-Node::Node() = default;
+namespace {
+std::uint64_t nextTransformVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+} // namespace
+
+Node::Node() : m_transformVersion(nextTransformVersion()) {}
 
 Node::~Node() {
     // Managers hold plain pointers to their targets; nothing may outlive this node there.
@@ -32,6 +39,11 @@ Node::~Node() {
         child->m_parent = nullptr;
         child->release();
     }
+}
+
+void Node::markTransformDirty() {
+    m_transformDirty = true;
+    m_transformVersion = nextTransformVersion();
 }
 
 void Node::setPosition(const Point& position) {

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -108,6 +109,10 @@ public:
     virtual void cleanup();
 
     // --- spaces ----------------------------------------------------------------------
+    // A new value, never used by any node before, whenever the node's position, anchor, scale,
+    // rotation or size is set: a cache of something derived from them, keyed by node and
+    // version, can tell cheaply that it is still good.
+    std::uint64_t getTransformVersion() const { return m_transformVersion; }
     AffineTransform nodeToParentTransform() const;
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
     AffineTransform nodeToWorldTransform() const;
@@ -152,7 +157,7 @@ public:
     void resumeSchedulerAndActions();
 
 protected:
-    void markTransformDirty() { m_transformDirty = true; }
+    void markTransformDirty();
     void insertChild(Node* child, int zOrder);
 
     Point m_position;
@@ -177,6 +182,7 @@ private:
     unsigned long m_orderOfArrival = 0;
     mutable AffineTransform m_transform;
     mutable bool m_transformDirty = true;
+    std::uint64_t m_transformVersion;
 };
 
 } // namespace engine

@@ -1,9 +1,9 @@
 // The loading screen: a random zombie kind walks right for two seconds from its place on the
 // loading picture, then dies there, once.
 #include "menus/LoadingLayer.h"
-#include "game/data/CatalogueTest.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/data/CatalogueTest.h"
 
 #include <filesystem>
 

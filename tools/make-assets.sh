@@ -38,8 +38,11 @@ for size in 55 70 80; do
 done
 "$tools/fontbake" --font "$display" --size 42 --out "$out/fonts/2005_tallow42" \
     --fill yellow --outline 3 --shadow 0,3
-"$tools/fontbake" --font "$display" --size 45 --out "$out/fonts/Font_Yellow_45" \
-    --fill yellow --outline 3 --shadow 0,3
+# The dialogs' text face: messages of about fifty characters a line must fit their panels at
+# the scales the screens use (0.7 on the tower bar, 0.9 in the zombie guide), so it is baked
+# smaller than its name says.
+"$tools/fontbake" --font "$display" --size 23 --out "$out/fonts/Font_Yellow_45" \
+    --fill yellow --outline 2 --shadow 0,2
 
 "$tools/packer" --root "$out" --list "$here/packer/packages.txt"
 

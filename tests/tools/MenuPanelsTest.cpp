@@ -14,7 +14,7 @@ std::vector<tool_tests::ExpectedPicture> menuPanels() {
         {"UI/logo.png", 960, 640},
         {"UI/logo5.png", 1136, 640},
         {"UI/menu/padOptions.png", 520, 360},
-        {"UI/menu/padAnnounce.png", 600, 380},
+        {"UI/menu/padAnnounce.png", 680, 380},
         {"UI/menu/padSummary.png", 760, 520},
         {"UI/menu/gameOverDialog.png", 700, 440},
         {"UI/menu/pauseDialog.png", 420, 400},

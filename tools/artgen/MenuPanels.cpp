@@ -184,10 +184,11 @@ bool options(const std::string& root) {
 }
 
 bool announce(const std::string& root) {
-    return picture(root, "UI/menu/padAnnounce.png", 600, 380, [](Canvas& c, const Flip&) {
-        timberFrame(c, 0, 30, 600, 350, 20, 2);
+    // wide enough for the game's longest question on one line
+    return picture(root, "UI/menu/padAnnounce.png", 680, 380, [](Canvas& c, const Flip&) {
+        timberFrame(c, 0, 30, 680, 350, 20, 2);
         // the band is centred where the game writes the title
-        return banner(c, 300, 48, 500, 80, "");
+        return banner(c, 340, 48, 540, 80, "");
     });
 }
 

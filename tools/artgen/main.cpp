@@ -1,6 +1,7 @@
 // artgen: draws the game's pictures with cairo into a resources folder.
 //   artgen OUTDIR                 draws every picture
-//   artgen --sheets ROOT DIR      writes one contact sheet per picture folder of ROOT into DIR
+//   artgen --sheets ROOT DIR      writes one contact sheet per picture folder of ROOT into DIR,
+//                                 and mock-ups of whole screens put together from them
 //   artgen --map-preview ROOT MAP OUT.png   draws a map description with ROOT's tile pictures
 #include "ArtKit.h"
 #include "ContactSheet.h"
@@ -14,6 +15,7 @@
 #include "MenuPages.h"
 #include "MenuPanels.h"
 #include "PictureBook.h"
+#include "ScreenMockups.h"
 #include "SplashPictures.h"
 #include "TowerPictures.h"
 #include "WorldPictures.h"
@@ -40,7 +42,9 @@ bool kitSample(const std::string& dir) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--sheets") {
-        if (!artgen::writeContactSheets(argv[2], argv[3]) || !kitSample(argv[3])) return 1;
+        if (!artgen::writeContactSheets(argv[2], argv[3]) || !kitSample(argv[3]) ||
+            !artgen::writeScreenMockups(argv[2], argv[3]))
+            return 1;
         std::printf("artgen: contact sheets written to %s\n", argv[3]);
         return 0;
     }

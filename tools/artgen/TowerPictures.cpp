@@ -4,6 +4,7 @@
 #include "ArtKit.h"
 #include "PictureBook.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace artgen {
@@ -102,24 +103,31 @@ void wall(Canvas& c, double bottomW, double topW, double foot, double top, int m
     c.stroke(kOutline, 2.2);
 }
 
-void banner(Canvas& c, double x, double y, double w, double h, const Colour& colour) {
+// The idle loop: four frames in which cloth sways, light flickers and smoke rises; frame 0 is
+// the tower at rest.
+constexpr int kIdleFrames = 4;
+constexpr int kIdleDelayMs = 180;
+const double kSway[kIdleFrames] = {0, 1, 0, -1};
+
+void banner(Canvas& c, double x, double y, double w, double h, const Colour& colour, int frame) {
     cairo_t* cr = c.cr();
+    const double sway = kSway[frame] * 1.5; // the tails move, the rod does not
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x + w, y);
-    cairo_line_to(cr, x + w, y + h);
-    cairo_line_to(cr, x + w / 2, y + h - w * 0.45);
-    cairo_line_to(cr, x, y + h);
+    cairo_line_to(cr, x + w + sway, y + h);
+    cairo_line_to(cr, x + w / 2 + sway, y + h - w * 0.45);
+    cairo_line_to(cr, x + sway, y + h);
     cairo_close_path(cr);
     shade(c, mix(colour, rgb(0xffffff), 0.25), mix(colour, rgb(0x000000), 0.35), kOutline, 1.6);
     c.circle(x + w / 2, y + h * 0.38, w * 0.22);
     c.fillSolid(rgb(0xffe08a));
 }
 
-void pennant(Canvas& c, double x, double y, double len, const Colour& colour, int side) {
+void pennant(Canvas& c, double x, double y, double len, const Colour& colour, int side, int frame) {
     limb(c, x, y, x, y - len, 1.6, kTimberDark, kOutline);
     cairo_t* cr = c.cr();
     cairo_move_to(cr, x, y - len);
-    cairo_line_to(cr, x + side * 12, y - len + 4);
+    cairo_line_to(cr, x + side * (12 - std::abs(kSway[frame])), y - len + 4 + kSway[frame] * 1.5);
     cairo_line_to(cr, x, y - len + 8);
     cairo_close_path(cr);
     shade(c, mix(colour, rgb(0xffffff), 0.25), colour, kOutline, 1.3);
@@ -138,7 +146,7 @@ void spire(Canvas& c, double x, double y, const Colour& roof) {
 }
 
 // The parapet round the platform where the shooter stands; each kind has its own crown.
-void parapet(Canvas& c, const KindLook& k, double top, double w, int level) {
+void parapet(Canvas& c, const KindLook& k, double top, double w, int level, int frame) {
     const double cx = kTowerW / 2.0;
     cairo_t* cr = c.cr();
     const int material = level == 1 ? 0 : level == 4 ? 2 : 1;
@@ -182,8 +190,15 @@ void parapet(Canvas& c, const KindLook& k, double top, double w, int level) {
         shade(c, light, dark, kOutline, 1.8);
         const Colour goo = level == 3 ? rgb(0x8fd14f) : level == 4 ? rgb(0x3a3440) : rgb(0x9a7a52);
         for (int i = 0; i < 4; ++i) {
-            double x = cx - w / 2 + 6 + i * (w - 10) / 3.0, len = 6 + (i * 5) % 9;
+            // each run of slime stretches and snaps back in its own turn
+            double x = cx - w / 2 + 6 + i * (w - 10) / 3.0,
+                   len = 6 + (i * 5) % 9 + ((frame + i) % kIdleFrames) * 1.5;
+            if (frame == 0) len = 6 + (i * 5) % 9;
             limb(c, x, top + 8, x, top + 8 + len, 3.2, goo, kOutline);
+        }
+        if (frame > 0) { // a drop falling from the longest run
+            c.circle(cx - w / 2 + 6 + (w - 10) / 3.0, top + 24 + frame * 4, 2);
+            shade(c, goo, mix(goo, rgb(0x000000), 0.4), kOutline, 1);
         }
         break;
     }
@@ -203,7 +218,7 @@ void parapet(Canvas& c, const KindLook& k, double top, double w, int level) {
 }
 
 // Kind marks at the foot and on the walls.
-void kindDetails(Canvas& c, const KindLook& k, double top, int level) {
+void kindDetails(Canvas& c, const KindLook& k, double top, int level, int frame) {
     const double cx = kTowerW / 2.0;
     cairo_t* cr = c.cr();
     switch (k.kind) {
@@ -212,6 +227,12 @@ void kindDetails(Canvas& c, const KindLook& k, double top, int level) {
         for (int i = -1; i <= 1; i += 2) {
             c.roundedRect(cx + i * 9 - 2, top + 18, 4, 13, 2);
             c.fillSolid(rgb(0x1a1008));
+            // a lamp inside flickers behind the slits
+            const double glow[kIdleFrames] = {0, 0.35, 0.55, 0.25};
+            if (glow[frame] > 0) {
+                c.roundedRect(cx + i * 9 - 1.5, top + 22, 3, 8, 1.5);
+                c.fillSolid(rgb(0xffb74d, glow[frame]));
+            }
         }
         break;
     case Kind::Slow:
@@ -230,6 +251,18 @@ void kindDetails(Canvas& c, const KindLook& k, double top, int level) {
             cairo_line_to(cr, x + 7, kBaseY - 11);
             c.stroke(rgb(0xb8342a), 2);
         }
+        {
+            // the right keg's fuse sputters
+            const double spark[kIdleFrames] = {0, 2.5, 3.5, 1.8};
+            const double x = cx + 30, y = kBaseY - 20;
+            limb(c, x, kBaseY - 17, x + 2, y, 1.2, rgb(0x3a2a1a), kOutline);
+            if (spark[frame] > 0) {
+                c.circle(x + 2, y, spark[frame]);
+                c.fillSolid(rgb(0xffe27a, 0.9));
+                c.circle(x + 2, y, spark[frame] * 0.5);
+                c.fillSolid(rgb(0xffffff));
+            }
+        }
         break;
     case Kind::Machine: {
         // a smoke stack behind the right shoulder and an ammunition crate
@@ -237,6 +270,11 @@ void kindDetails(Canvas& c, const KindLook& k, double top, int level) {
         shade(c, kIron, kIronDark, kOutline, 1.8);
         c.roundedRect(cx + 14, top - 23, 12, 5, 2);
         shade(c, kIron, kIronDark, kOutline, 1.5);
+        if (frame > 0) { // a puff of smoke rising from the stack and thinning out
+            const double r = 2.5 + frame * 1.2;
+            c.circle(cx + 20 + frame, std::max(top - 26 - frame * 3.0, r + 1), r);
+            c.fillSolid(rgb(0x9a9a9a, 0.75 - frame * 0.15));
+        }
         c.roundedRect(cx - 36, kBaseY - 14, 16, 12, 2);
         shade(c, rgb(0x7a8a4a), rgb(0x3e4a22), kOutline, 1.6);
         break;
@@ -258,7 +296,7 @@ void door(Canvas& c, double w, double h) {
 
 // The picture of one tower level: a stronger material with every level, the two tops clearly
 // apart (red spires and banners, or blue iron with pennants).
-void tower(Canvas& c, const KindLook& k, int level) {
+void tower(Canvas& c, const KindLook& k, int level, int frame) {
     const double cx = kTowerW / 2.0;
     const double top = kBaseY - k.height[level - 1];
     const double grow = level >= 3 ? 6 : level == 2 ? 3 : 0;
@@ -297,16 +335,16 @@ void tower(Canvas& c, const KindLook& k, int level) {
     c.roundedRect(cx - tw / 2 + 1, top + 11, tw - 2, 5, 1);
     shade(c, mix(k.accent, rgb(0xffffff), 0.2), mix(k.accent, rgb(0x000000), 0.35), kOutline, 1.4);
     door(c, k.kind == Kind::Bomb ? 14 : 12, k.kind == Kind::Bomb ? 18 : 20);
-    kindDetails(c, k, top, level);
-    parapet(c, k, top, tw, level);
+    kindDetails(c, k, top, level, frame);
+    parapet(c, k, top, tw, level, frame);
     if (level == 3) {
         spire(c, cx - tw / 2 - 1, top + 6, kTopA);
         spire(c, cx + tw / 2 + 1, top + 6, kTopA);
-        banner(c, cx - 7, top + 13, 14, 24, kTopA);
+        banner(c, cx - 7, top + 13, 14, 24, kTopA, frame);
     } else if (level == 4) {
-        pennant(c, cx - tw / 2 + 3, top + 4, 22, kTopB, -1);
-        pennant(c, cx + tw / 2 - 3, top + 4, 22, kTopB, 1);
-        banner(c, cx - 7, top + 13, 14, 22, kTopB);
+        pennant(c, cx - tw / 2 + 3, top + 4, 22, kTopB, -1, frame);
+        pennant(c, cx + tw / 2 - 3, top + 4, 22, kTopB, 1, frame);
+        banner(c, cx - 7, top + 13, 14, 22, kTopB, frame);
     } else {
         // studs on the pad count the level
         for (int i = 0; i < level; ++i) {
@@ -729,8 +767,13 @@ bool burn(const std::string& root) {
 bool drawTowerPictures(const std::string& root) {
     for (const KindLook& k : kKinds)
         for (int level = 1; level <= 4; ++level) {
-            if (!writePicture(root, "towers/" + levelName(k, level) + "idle__000.png", kTowerW, kTowerH,
-                              [&](Canvas& c) { tower(c, k, level); }) ||
+            AnimationSpec idle;
+            idle.prefix = "towers/" + levelName(k, level) + "idle";
+            idle.width = kTowerW;
+            idle.height = kTowerH;
+            idle.frames = kIdleFrames;
+            idle.delayMs = kIdleDelayMs;
+            if (!writeAnimation(root, idle, [&](Canvas& c, int frame, int) { tower(c, k, level, frame); }) ||
                 !aura(root, k, level) || !writeShooter(root, k, level))
                 return false;
         }

@@ -125,8 +125,7 @@ TEST_F(ResourceNamesTest, EveryNameBuiltFromTheRosterExists) {
     for (const STowerGroupData* group : towerGroups)
         for (const STowerData* tower : group->towers) {
             const std::string origin = "tower level " + tower->name;
-            // A still picture: the tower does not move, its shooters do.
-            w.file("towers/" + tower->name + "idle__000.png", origin);
+            w.animation("towers/" + tower->name + "idle", origin);
             w.file("towers/aura/aura" + tower->name + ".png", origin);
             w.stem("UI/game/" + tower->name + "Build", origin + " (tower ring)");
             w.stem("UI/menu/up" + tower->name, origin + " (tower upgrades)");

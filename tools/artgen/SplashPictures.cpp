@@ -44,14 +44,16 @@ bool duskRampart(Canvas& c, int width, const DuskLayout& layout) {
     cairo_close_path(cr);
     c.fillSolid(mix(p.skyTop, rgb(0x000000), 0.3));
     // the horde behind the rampart: the game's own zombies, heads and shoulders over the
-    // battlements, scaled so their heads come up alike, the boss a head taller in the middle
+    // battlements, scaled so their heads come up alike, the boss a head taller; the middle is
+    // left to the loading ring that circles the moon
     const double top = layout.wallTop;
     static const struct {
         const char* kind;
         double scale;
-    } horde[] = {{"zombie", 2.3}, {"runner", 2.3}, {"brute", 2.0}, {"boss", 1.8},
-                 {"zombie", 2.3}, {"brute", 2.0},  {"runner", 2.3}};
+    } horde[] = {{"zombie", 2.3}, {"runner", 2.3}, {"brute", 2.0}, {nullptr, 0},
+                 {"zombie", 2.3}, {"boss", 1.8},   {"runner", 2.3}};
     for (int i = 0; layout.horde && i < 7; ++i) {
+        if (!horde[i].kind) continue;
         const double x = w * (0.08 + 0.14 * i) + 12 * std::sin(i * 2.1);
         drawEnemyPose(c, horde[i].kind, EnemyView::Front, 0.15 * i, x, top + 40 - 8 * (i % 2),
                       horde[i].scale);

@@ -185,8 +185,10 @@ bool options(const std::string& root) {
 
 bool announce(const std::string& root) {
     // wide enough for the game's longest question on one line
-    return picture(root, "UI/menu/padAnnounce.png", 680, 380, [](Canvas& c, const Flip&) {
+    return picture(root, "UI/menu/padAnnounce.png", 680, 380, [](Canvas& c, const Flip& f) {
         timberFrame(c, 0, 30, 680, 350, 20, 2);
+        // the yellow message lines read on a dark slate (they run down from 228)
+        plaque(c, 40, f.top(262), 600, 124, 14);
         // the band is centred where the game writes the title
         return banner(c, 340, 48, 540, 80, "");
     });
@@ -326,6 +328,8 @@ bool newEnemy(const std::string& root) {
         timberFrame(c, 0, 28, 720, 472, 20, 6);
         clawMarks(c, 548, 104, 96, 1);
         clawMarks(c, 172, 112, 86, -1);
+        // the yellow name and the description under it read on a dark slate
+        plaque(c, 40, f.top(282), 640, 184, 14);
         // the portrait's window: a riveted iron rim round a dark pane
         const double px = 260, py = f.top(400);
         c.roundedRect(px - 9, py - 9, 218, 138, 8);
@@ -390,14 +394,13 @@ bool upgradeColumn(const std::string& root) {
 bool infoBar(const std::string& root) {
     return picture(root, "UI/menu/towerupgradeInfobar.png", 900, 124, [](Canvas& c, const Flip& f) {
         timberFrame(c, 0, 0, 900, 124, 9, 10);
-        // the text half and the stats half
-        cairo_move_to(c.cr(), 450, 16);
-        cairo_line_to(c.cr(), 450, 104);
-        c.stroke(rgb(0x8a5a2a, 0.4), 2);
-        inset(c, 458, f.top(116), 84, 48, 6); // the weapon
-        inset(c, 458, f.top(62), 84, 48, 6);  // the shooter
-        skullGem(c, 772, f.y(28), 13);
-        plaque(c, 788, f.top(44), 56, 32, 8);
+        // dark slates under the yellow text: the name and description, and the weapon's figures
+        // (the screen writes them right of the weapon and the shooter icon, from x 500)
+        plaque(c, 12, f.top(114), 432, 104, 10);
+        plaque(c, 500, f.top(114), 270, 104, 10);
+        inset(c, 446, f.top(118), 50, 50, 6); // the weapon, turned on its side, from x 450
+        inset(c, 446, f.top(62), 54, 56, 6);  // the shooter icon at (450, 10)
+        // the price and its skull are the screen's own, left of the plus button at 872
         return true;
     });
 }

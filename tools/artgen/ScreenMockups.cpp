@@ -55,7 +55,7 @@ private:
     bool m_ok = true;
 };
 
-const Colour kYellow = rgb(0xffff00), kGreen = rgb(0x00ff00), kWhite = rgb(0xffffff);
+const Colour kYellow = rgb(0xffff00), kGreen = rgb(0x00ff00);
 // The size Font_Yellow_45 is baked at (tools/make-assets.sh), which the dialogs scale.
 constexpr double kDialogFont = 23;
 
@@ -99,14 +99,16 @@ bool shopTowers(const std::string& root, const std::string& out) {
     s.picture("UI/menu/towerupgradeInfobar.png", 480, 94, 0.5, 0);
     const double bx = 30, by = 94; // the bar's lower-left corner
     s.label("Archer Post", kDialogFont * 0.9, bx + 16, by + 78, kYellow, 0);
+    // the description hangs from y 67: its first line centres about 8 points lower
     s.label("A timber post with a sharp-eyed archer. Cheap, quick to put up,", kDialogFont * 0.7, bx + 16,
-            by + 50, kWhite, 0);
-    s.picture("towers/bulletArrow.png", bx + 470, by + 90);
-    s.label("Damage 12 Radius 0 Speed 300", kDialogFont * 0.7, bx + 500, by + 90, kWhite, 0);
-    s.picture("UI/menu/shooterIcon/arrow1Shooter.png", bx + 460, by + 10, 0, 0);
-    s.label("x 1", kDialogFont * 0.7, bx + 518, by + 26, kWhite, 0);
-    s.label("Reload 0.8 Sec.", kDialogFont * 0.7, bx + 570, by + 52, kWhite, 0);
-    s.label("Aura None 0%", kDialogFont * 0.7, bx + 570, by + 26, kWhite, 0);
+            by + 59, kYellow, 0);
+    s.label("good against the common dead.", kDialogFont * 0.7, bx + 16, by + 43, kYellow, 0);
+    s.picture("towers/bulletArrow.png", bx + 470, by + 94);
+    s.label("Damage 12 Radius 0 Speed 300", kDialogFont * 0.7, bx + 500, by + 94, kYellow, 0);
+    s.picture("UI/menu/shooterIcon/arrow1Shooter.png", bx + 450, by + 10, 0, 0);
+    s.label("x 1", kDialogFont * 0.7, bx + 508, by + 18, kYellow, 0);
+    s.label("Reload 0.8 Sec.", kDialogFont * 0.7, bx + 550, by + 48, kYellow, 0);
+    s.label("Aura None 0%", kDialogFont * 0.7, bx + 550, by + 18, kYellow, 0);
     s.picture("UI/menu/smallPlusDisable.png", bx + 872, by + 28);
     s.picture("UI/menu/subPad_UpgradeScreenBottomBar.png", 480, 0, 0.5, 0);
     s.label("1250", 40, 160 + 330, 38, kYellow, 0);
@@ -155,11 +157,25 @@ bool unlockQuestion(const std::string& root, const std::string& out) {
     return s.write(out + "/screen-unlock-question.png");
 }
 
+// The guide a level opens with when it brings a new kind of zombie.
+bool newZombie(const std::string& root, const std::string& out) {
+    Screen s(root);
+    s.picture("worlds/maps/bgEachMapW01.png", 0, 0, 0, 0);
+    s.dim(96.0 / 255);
+    s.picture("UI/menu/newEnemyDialog.png", 480, 320);
+    s.picture("UI/menu/guiderunnerzombie.png", 480, 410);
+    s.label("Runner", 55, 480, 320, kYellow);
+    s.label("Fresh and fast, it outruns your bombs. Glue it", kDialogFont * 0.9, 480, 286, kYellow);
+    s.label("down, or let the guns chew on it.", kDialogFont * 0.9, 480, 266, kYellow);
+    s.picture("UI/menu/buttonOK.png", 480, 130);
+    return s.write(out + "/screen-new-zombie.png");
+}
+
 } // namespace
 
 bool writeScreenMockups(const std::string& root, const std::string& outDir) {
     return mainMenu(root, outDir) && shopTowers(root, outDir) && levelWon(root, outDir) &&
-           unlockQuestion(root, outDir);
+           unlockQuestion(root, outDir) && newZombie(root, outDir);
 }
 
 } // namespace artgen

@@ -72,6 +72,7 @@ DemoShowcase::DemoShowcase() {
     walkZombies();
     fireBullets();
     openRing();
+    addHud();
     schedule(engine::scheduleSelector(&DemoShowcase::replayAll), 0.05f);
 }
 
@@ -219,7 +220,7 @@ void DemoShowcase::walkZombies() {
     for (int i = 0; i < 6; ++i) {
         const SEnemyInfo* info = enemies->getEnemyData(KINDS[i]);
         if (!info) continue;
-        const engine::Point at = tileCentre(1.0f + 2.0f * static_cast<float>(i), 14.4f);
+        const engine::Point at = tileCentre(1.0f + 2.0f * static_cast<float>(i), 13.4f);
         addReplay(std::string("enemys/") + KINDS[i] + "Die__000.png", m_map, at,
                   engine::Point(info->ax, info->ay), ZOMBIE_Z - 1);
         addReplay("UI/game/coinDrop__000.png", m_map, engine::Point(at.x + 18, at.y + 30),
@@ -320,6 +321,54 @@ void DemoShowcase::openRing() {
         price->setColor(engine::Color3B(255, 255, 0));
         price->setPosition(engine::Point(at.x, at.y - 24));
         m_map->addChild(price, RING_Z + 4);
+    }
+}
+
+// The battle screen's frame and counters over the map, as a level in its third wave shows
+// them: hearts, wave, coins, the speed and pause buttons and the five item buttons with their
+// counts (the engineer's used up, so it shows disabled).
+void DemoShowcase::addHud() {
+    const engine::Size win = engine::Director::instance()->getWinSize();
+    const auto add = [this](const std::string& name, engine::Point at, engine::Point anchor) {
+        engine::Sprite* sprite = picture(name, anchor);
+        sprite->setPosition(at);
+        addChild(sprite, 10);
+        return sprite;
+    };
+    engine::Sprite* bottom = add("UI/game/frameBottom.png", {0, 0}, {0, 0});
+    engine::Sprite* top = add("UI/game/frameTop.png", {0, 0}, {0, 0});
+    top->setPositionY(win.height - top->getContentSize().height);
+    const float frameH = bottom->getContentSize().height;
+    add("UI/game/frameLeft.png", {0, frameH}, {0, 0});
+    engine::Sprite* right = add("UI/game/frameRight.png", {0, frameH}, {0, 0});
+    right->setPositionX(win.width - right->getContentSize().width);
+    const auto label = [this](const std::string& text, const char* font, engine::Point at,
+                              engine::Point anchor, float scale) {
+        engine::LabelBMFont* l = engine::LabelBMFont::create(text, font);
+        l->setAnchorPoint(anchor);
+        l->setScale(scale);
+        l->setColor(engine::Color3B(255, 255, 0));
+        l->setPosition(at);
+        addChild(l, 11);
+    };
+    add("UI/game/lifeHeart.png", {53, 593}, {0.5f, 0.5f});
+    label("20", "fonts/fontTallow35.fnt", {55, 595}, {0.5f, 0.5f}, 1.0f);
+    label("Wave 3/12", "fonts/Font_Yellow_45.fnt", {83, 593}, {0.0f, 0.5f}, 0.9f);
+    add("UI/game/BigCoin.png", {40, 43}, {0.5f, 0.5f});
+    label("1250", "fonts/Font_Yellow_45.fnt", {73, 36}, {0.0f, 0.5f}, 0.9f);
+    engine::Sprite* speed = add("UI/game/buttonx1.png", {0, 0}, {0.5f, 0.5f});
+    const engine::Size button = speed->getContentSize();
+    speed->setPosition(win.width - button.width / 2 + 5, win.height - button.height / 2);
+    add("UI/game/buttonPause.png", {win.width - button.width / 2 + 5, button.height / 2 - 10}, {0.5f, 0.5f});
+    const char* const items[] = {"itemEngineer", "itemConstructor", "itemFirework", "itemNapalm", "itemHeal"};
+    const int counts[] = {0, 2, 1, 3, 5};
+    for (int k = 0; k < 5; ++k) {
+        const float x = std::trunc(win.width - button.width - (button.width / 2 + 4) -
+                                   static_cast<float>(k) * (button.width + 4));
+        const std::string stem = std::string("UI/game/") + items[k];
+        add(stem + (counts[k] ? ".png" : "Disable.png"), {x, button.height / 2}, {0.5f, 0.5f});
+        label(std::to_string(counts[k]), "fonts/fontTallow35.fnt", {x + 30, button.height / 2 - 10},
+              {0.5f, 0.5f}, 1.0f);
     }
 }
 

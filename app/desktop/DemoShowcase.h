@@ -1,7 +1,8 @@
 // The art showcase: one look at everything a level draws, so the pictures can be judged
 // together — every tower level on its plot with its shooters and aura glow, each zombie kind
 // walking the road left, right, up and down and dying, the ground hazards, bullets in flight,
-// a building site, and the tower ring open over a free plot.
+// a building site, the tower ring open over a free plot, and the battle screen's frame and
+// counters over it all.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -37,6 +38,7 @@ private:
     void layHazards();
     void fireBullets();
     void openRing();
+    void addHud();
     void addReplay(const std::string& name, engine::Node* parent, const engine::Point& position,
                    const engine::Point& anchor, int z);
     void show(Replay& replay);

@@ -15,7 +15,7 @@ using Expected = tool_tests::ExpectedPicture;
 
 std::vector<Expected> interfacePictures() {
     std::vector<Expected> all = {
-        {"UI/game/lifeHeart.png", 48, 48},
+        {"UI/game/lifeHeart.png", 60, 60},
         {"UI/game/BigCoin.png", 48, 48},
         {"UI/game/frameTop.png", 960, 24},
         {"UI/game/frameBottom.png", 960, 24},

@@ -408,7 +408,8 @@ bool hud(const std::string& root) {
         };
     };
     return frames(root) &&
-           writePicture(root, "UI/game/lifeHeart.png", 48, 48, [](Canvas& c) { heart(c, 24, 26, 19); }) &&
+           // the hearts count is written on the heart, so the heart is big enough to hold two digits
+           writePicture(root, "UI/game/lifeHeart.png", 60, 60, [](Canvas& c) { heart(c, 30, 32, 25); }) &&
            writePicture(root, "UI/game/BigCoin.png", 48, 48, [](Canvas& c) { coin(c, 24, 24, 20); }) &&
            buttonPictures(root, "UI/game/buttonx1", 60, 60,
                           roundButton([](Canvas& c) { triangleRight(c, 21, 28, 17, 22); })) &&

@@ -1,11 +1,9 @@
 // The battlefield tiles in resources/: the demo map finds a picture for every tile it draws,
 // and road pictures meet their neighbours without a step in the band or its outline.
+#include "MapTiles.h"
 #include "PicturePixels.h"
 
-#include <cjson/cJSON.h>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -20,55 +18,20 @@ Picture load(const std::string& name) {
 }
 
 std::string groundName(int t, const std::string& set = "world1") {
-    return "worlds/maps/" + set + "/" + set + std::to_string(t + 1) + "_C" + std::to_string(t % 12 + 1) +
-           "_R" + std::to_string(t / 12 + 1) + ".png";
+    return tool_tests::tilePicture(set, t, 12); // the ground set is 12 tiles to a row
 }
 
 TEST(GroundTilesTest, TheDemoMapFindsEveryPictureItDraws) {
-    std::ifstream in(kRoot + "/worlds/maps/battlefield.json");
-    ASSERT_TRUE(in) << "no demo map";
-    std::stringstream text;
-    text << in.rdbuf();
-    cJSON* map = cJSON_Parse(text.str().c_str());
-    ASSERT_NE(map, nullptr);
-    struct Set {
-        std::string name;
-        int firstgid, columns, count;
-    };
-    std::vector<Set> sets;
-    const cJSON* s;
-    cJSON_ArrayForEach(s, cJSON_GetObjectItem(map, "tilesets")) {
-        const std::string name = cJSON_GetObjectItem(s, "name")->valuestring;
-        EXPECT_TRUE(load("worlds/maps/" + std::string(cJSON_GetObjectItem(s, "image")->valuestring)).loaded())
-            << "set image of " << name;
-        sets.push_back({name, cJSON_GetObjectItem(s, "firstgid")->valueint,
-                        cJSON_GetObjectItem(s, "columns")->valueint,
-                        cJSON_GetObjectItem(s, "tilecount")->valueint});
+    const tool_tests::MapTiles map = tool_tests::mapTiles(kRoot + "/worlds/maps/battlefield.json");
+    ASSERT_TRUE(map.loaded) << "no demo map";
+    for (const tool_tests::MapTiles::Set& set : map.sets)
+        EXPECT_TRUE(load("worlds/maps/" + set.image).loaded()) << "set image of " << set.name;
+    for (const tool_tests::MapTiles::Drawn& tile : map.drawn) {
+        const Picture p = load(tile.picture);
+        EXPECT_TRUE(p.loaded()) << tile.picture;
+        EXPECT_TRUE(p.w == kTile && p.h == kTile) << tile.picture << " is " << p.w << " x " << p.h;
     }
-    int layer = 0, drawn = 0;
-    const cJSON* l;
-    cJSON_ArrayForEach(l, cJSON_GetObjectItem(map, "layers")) {
-        const cJSON* g;
-        cJSON_ArrayForEach(g, cJSON_GetObjectItem(l, "data")) {
-            for (size_t k = 0; k < sets.size(); ++k) {
-                const int t = g->valueint - sets[k].firstgid;
-                if (t < 0 || t >= sets[k].count) continue;
-                // The battlefield draws the ground set on the first layer, scenery on the first three.
-                if (layer > 2 || (k == 0 && layer != 0)) continue;
-                const std::string& n = sets[k].name;
-                const std::string name = "worlds/maps/" + n + "/" + n + std::to_string(t + 1) + "_C" +
-                                         std::to_string(t % sets[k].columns + 1) + "_R" +
-                                         std::to_string(t / sets[k].columns + 1) + ".png";
-                const Picture p = load(name);
-                EXPECT_TRUE(p.loaded()) << name;
-                EXPECT_TRUE(p.w == kTile && p.h == kTile) << name << " is " << p.w << " x " << p.h;
-                ++drawn;
-            }
-        }
-        ++layer;
-    }
-    EXPECT_GT(drawn, 24 * 16);
-    cJSON_Delete(map);
+    EXPECT_GT(map.drawn.size(), 24u * 16u);
 }
 
 // In every world's ground set, each road picture's edge, where it has an exit, is the same line

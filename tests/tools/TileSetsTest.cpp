@@ -1,17 +1,15 @@
 // The battlefield's tile sets in resources/: every world's ground set at its size and with the
 // first world's local numbers, the scenery sets at theirs and see-through round their pieces,
 // and each world's sample map compiling and finding a picture for every tile it draws.
+#include "MapTiles.h"
 #include "PicturePixels.h"
 #include "PictureSizes.h"
 #include "ToolRun.h"
 
 #include "support/TempDir.h"
 
-#include <cjson/cJSON.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -22,10 +20,7 @@ const char* const kGroundSets[] = {"world1", "world2", "world3", "world4"};
 const char* const kScenerySets[] = {"trees", "graves", "reeds",    "swampwood",
                                     "cacti", "adobe",  "icerocks", "ruins"};
 
-std::string tilePicture(const std::string& set, int t, int perRow) {
-    return "worlds/maps/" + set + "/" + set + std::to_string(t + 1) + "_C" + std::to_string(t % perRow + 1) +
-           "_R" + std::to_string(t / perRow + 1) + ".png";
-}
+using tool_tests::tilePicture;
 
 TEST(TileSetsTest, EverySetIsThereAtItsSize) {
     std::vector<tool_tests::ExpectedPicture> all;
@@ -79,44 +74,18 @@ TEST(TileSetsTest, SampleMapsCompileAndFindTheirPictures) {
                                                                    "/tools/mapc/samples/" + name + ".map") +
                                         " " + tools_testing::shellQuoted(json));
         ASSERT_EQ(r.exitCode, 0) << r.output;
-        std::ifstream in(json);
-        std::stringstream text;
-        text << in.rdbuf();
-        cJSON* map = cJSON_Parse(text.str().c_str());
-        ASSERT_NE(map, nullptr);
-        struct Set {
-            std::string name;
-            int firstgid, columns, count;
-        };
-        std::vector<Set> sets;
-        const cJSON* s;
-        cJSON_ArrayForEach(s, cJSON_GetObjectItem(map, "tilesets")) {
-            sets.push_back(
-                {cJSON_GetObjectItem(s, "name")->valuestring, cJSON_GetObjectItem(s, "firstgid")->valueint,
-                 cJSON_GetObjectItem(s, "columns")->valueint, cJSON_GetObjectItem(s, "tilecount")->valueint});
-        }
-        ASSERT_EQ(sets.size(), 3u);
-        EXPECT_EQ(sets[0].name, name);
-        std::vector<int> usedPerSet(sets.size(), 0);
-        int layer = 0;
-        const cJSON* l;
-        cJSON_ArrayForEach(l, cJSON_GetObjectItem(map, "layers")) {
-            const cJSON* g;
-            cJSON_ArrayForEach(g, cJSON_GetObjectItem(l, "data")) {
-                for (size_t k = 0; k < sets.size(); ++k) {
-                    const int t = g->valueint - sets[k].firstgid;
-                    if (t < 0 || t >= sets[k].count || layer > 2 || (k == 0 && layer != 0)) continue;
-                    const std::string picture = tilePicture(sets[k].name, t, sets[k].columns);
-                    EXPECT_TRUE(std::filesystem::exists(kRoot + "/" + picture)) << picture;
-                    ++usedPerSet[k];
-                }
-            }
-            ++layer;
+        const tool_tests::MapTiles map = tool_tests::mapTiles(json);
+        ASSERT_TRUE(map.loaded);
+        ASSERT_EQ(map.sets.size(), 3u);
+        EXPECT_EQ(map.sets[0].name, name);
+        std::vector<int> usedPerSet(map.sets.size(), 0);
+        for (const tool_tests::MapTiles::Drawn& tile : map.drawn) {
+            EXPECT_TRUE(std::filesystem::exists(kRoot + "/" + tile.picture)) << tile.picture;
+            ++usedPerSet[tile.set];
         }
         // the sample shows both scenery sets of its world
         EXPECT_GT(usedPerSet[1], 0);
         EXPECT_GT(usedPerSet[2], 0);
-        cJSON_Delete(map);
     }
 }
 

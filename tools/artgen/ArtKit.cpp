@@ -11,8 +11,6 @@ namespace artgen {
 
 const char* const kDisplayFont = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
 
-namespace {
-
 // One FreeType face for the run: cairo keeps a reference to it in its font face.
 cairo_font_face_t* displayFace() {
     static cairo_font_face_t* face = [] {
@@ -27,7 +25,13 @@ cairo_font_face_t* displayFace() {
     return face;
 }
 
-} // namespace
+double scatter(int seed) {
+    unsigned v = static_cast<unsigned>(seed) * 2654435761u;
+    v ^= v >> 13;
+    v *= 0x5bd1e995u;
+    v ^= v >> 15;
+    return static_cast<double>(v % 10000u) / 10000.0;
+}
 
 void shade(Canvas& c, const Colour& light, const Colour& dark, const Colour& outline, double lineWidth) {
     cairo_t* cr = c.cr();

@@ -11,6 +11,11 @@ namespace artgen {
 
 // The display face of docs/art.md, used for titles on pictures.
 extern const char* const kDisplayFont;
+// That face for cairo, loaded once for the run; null (and one line on stderr) when it is missing.
+cairo_font_face_t* displayFace();
+// A fixed scatter in [0, 1) from a seed: stains, grain, stars and tufts land in the same places
+// on every run, so regenerating writes the same bytes.
+double scatter(int seed);
 
 // Fills the current path with a top-to-bottom gradient, adds a rim of light along its top
 // and a darker band at its foot, and strokes the outline: the one shading style of the game.

@@ -16,20 +16,6 @@
 namespace artgen::menu {
 namespace {
 
-// Our own handle on the display face, only for measuring: outlinedText draws with ArtKit's.
-cairo_font_face_t* measuringFace() {
-    static cairo_font_face_t* face = [] {
-        FT_Library library = nullptr;
-        FT_Face ft = nullptr;
-        if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, kDisplayFont, 0, &ft) != 0) {
-            std::fprintf(stderr, "artgen: cannot open font %s\n", kDisplayFont);
-            return static_cast<cairo_font_face_t*>(nullptr);
-        }
-        return cairo_ft_font_face_create_for_ft_face(ft, 0);
-    }();
-    return face;
-}
-
 // Runs f over every pixel (premultiplied channels, alpha) drawn so far.
 template <typename F> void eachPixel(Canvas& c, F f) {
     cairo_surface_t* s = cairo_get_target(c.cr());
@@ -245,7 +231,7 @@ void weather(Canvas& c, double x, double y, double w, double h, int seed) {
 }
 
 double textWidth(const std::string& text, double size) {
-    cairo_font_face_t* face = measuringFace();
+    cairo_font_face_t* face = displayFace();
     if (!face) return 0;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(s);

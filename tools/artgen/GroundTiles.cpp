@@ -81,7 +81,7 @@ void pavingStones(Canvas& c, double rowHeight, const std::vector<std::vector<dou
         for (size_t k = 0; k < row.size(); ++k) {
             const double x0 = row[k], x1 = k + 1 < row.size() ? row[k + 1] : kTile;
             c.roundedRect(x0 + 1.5, r * rowHeight + 1.5, x1 - x0 - 3, rowHeight - 3, radius);
-            shade(c, mix(light, dark, 0.25 * tileScatter(r * 11 + static_cast<int>(k))), dark, outline, 0.8);
+            shade(c, mix(light, dark, 0.25 * scatter(r * 11 + static_cast<int>(k))), dark, outline, 0.8);
         }
     }
 }
@@ -155,7 +155,7 @@ void stoneJoints(Canvas& c, const Colour& colour) {
 // colour; few and faint, because the one ground tile repeats over the whole field.
 void groundMarks(int count, int seed, const std::function<void(double x, double y, int i)>& mark) {
     for (int i = 0; i < count; ++i)
-        mark(5 + tileScatter(seed + i * 3 + 1) * 30, 7 + tileScatter(seed + i * 3 + 2) * 28, i);
+        mark(5 + scatter(seed + i * 3 + 1) * 30, 7 + scatter(seed + i * 3 + 2) * 28, i);
 }
 
 // The same for marks that spread up to `reach` either side of their point.
@@ -163,7 +163,7 @@ void widerGroundMarks(int count, int seed, double reach,
                       const std::function<void(double x, double y, int i)>& mark) {
     const double from = reach + 2, span = kTile - 2 * from;
     for (int i = 0; i < count; ++i)
-        mark(from + tileScatter(seed + i * 3 + 1) * span, from + tileScatter(seed + i * 3 + 2) * span, i);
+        mark(from + scatter(seed + i * 3 + 1) * span, from + scatter(seed + i * 3 + 2) * span, i);
 }
 
 // ---- Ashen Fields: grass and a dirt road ----

@@ -2,6 +2,7 @@
 
 #include "ActorKit.h"
 #include "ArtKit.h"
+#include "ButtonKit.h"
 #include "Palette.h"
 #include "PictureBook.h"
 
@@ -71,48 +72,10 @@ void medallion(Canvas& c, double cx, double cy, double r, const Colour& rimLight
     }
 }
 
-// One drawing gives all three states: pressed sinks by two points and darkens, disabled loses its
-// colour and fades, so the states always match.
-void applyState(Canvas& c, ButtonState state) {
-    if (state == ButtonState::Normal) return;
-    cairo_surface_t* s = cairo_get_target(c.cr());
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < c.height(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < c.width(); ++x) {
-            uint32_t p = row[x];
-            unsigned a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
-            if (state == ButtonState::Pressed) {
-                r = r * 3 / 4, g = g * 3 / 4, b = b * 3 / 4;
-            } else {
-                unsigned lum = (r * 30 + g * 59 + b * 11) / 100;
-                // lift the grey towards a pale stone, keeping it premultiplied
-                lum = std::min(a, lum + (a - lum) / 4);
-                r = g = b = lum;
-            }
-            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
-    }
-    cairo_surface_mark_dirty(s);
-}
-
-// "STEM.png", "STEMPress.png" and "STEMDisable.png", as the game's menu items ask for them.
+// "STEM.png", "STEMPress.png" and "STEMDisable.png", as the game's menu items ask for them: one
+// drawing gives all three states, so they always match.
 bool buttonPictures(const std::string& root, const std::string& stem, int w, int h, const Draw& draw) {
-    const ButtonState states[3] = {ButtonState::Normal, ButtonState::Pressed, ButtonState::Disabled};
-    const char* suffixes[3] = {".png", "Press.png", "Disable.png"};
-    for (int i = 0; i < 3; ++i) {
-        bool ok = writePicture(root, stem + suffixes[i], w, h, [&](Canvas& c) {
-            cairo_save(c.cr());
-            if (states[i] == ButtonState::Pressed) cairo_translate(c.cr(), 0, 2);
-            draw(c);
-            cairo_restore(c.cr());
-            applyState(c, states[i]);
-        });
-        if (!ok) return false;
-    }
-    return true;
+    return menu::stemPictures(root, stem, w, h, menu::sameDrawing(draw));
 }
 
 // ---- icons, each drawn round (cx, cy) at about 2 × s across ----

@@ -12,15 +12,6 @@ namespace artgen::menu {
 
 namespace {
 
-// A fixed scatter in [0, 1), so stains and grain come out the same every run.
-double scatter(int seed) {
-    unsigned v = static_cast<unsigned>(seed) * 2654435761u;
-    v ^= v >> 13;
-    v *= 0x5bd1e995u;
-    v ^= v >> 15;
-    return static_cast<double>(v % 10000u) / 10000.0;
-}
-
 // Wavering grain lines along a board, drawn into whatever clip is set.
 void grain(Canvas& c, double x, double y, double w, double h, bool across, int seed) {
     cairo_t* cr = c.cr();

@@ -23,7 +23,7 @@ void stalks(Canvas& c, double x, double base, int count, double height, double s
         for (int i = 0; i < count; ++i) {
             const double k = count > 1 ? i / (count - 1.0) - 0.5 : 0;
             const double bx = x + k * spread * 0.5, lean = k * spread;
-            const double top = base - height * (0.75 + 0.25 * tileScatter(seed + i));
+            const double top = base - height * (0.75 + 0.25 * scatter(seed + i));
             cairo_move_to(cr, bx, base);
             cairo_curve_to(cr, bx, base - height * 0.4, bx + lean, top + 6, bx + lean, top);
             c.stroke(pass ? (i % 2 ? kReed : mix(kReed, kReedDark, 0.4)) : kOutline, pass ? 1.8 : 3.8);
@@ -31,7 +31,7 @@ void stalks(Canvas& c, double x, double base, int count, double height, double s
     if (!cattails) return;
     for (int i = 1; i < count; i += 2) {
         const double k = count > 1 ? i / (count - 1.0) - 0.5 : 0;
-        const double top = base - height * (0.75 + 0.25 * tileScatter(seed + i));
+        const double top = base - height * (0.75 + 0.25 * scatter(seed + i));
         c.roundedRect(x + k * spread - 2.5, top + 2, 5, 9, 2.5);
         shade(c, rgb(0x8a5a32), rgb(0x4a2e18), kOutline, 1.4);
     }

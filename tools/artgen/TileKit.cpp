@@ -19,14 +19,6 @@ void atTile(Canvas& c, int index, int perRow, const std::function<void(Canvas&)>
 
 } // namespace
 
-double tileScatter(int seed) {
-    unsigned v = static_cast<unsigned>(seed) * 2654435761u;
-    v ^= v >> 13;
-    v *= 0x5bd1e995u;
-    v ^= v >> 15;
-    return static_cast<double>(v % 10000u) / 10000.0;
-}
-
 std::string tileName(const std::string& set, int t, int perRow) {
     return "worlds/maps/" + set + "/" + set + std::to_string(t + 1) + "_C" + std::to_string(t % perRow + 1) +
            "_R" + std::to_string(t / perRow + 1) + ".png";

@@ -13,9 +13,6 @@ namespace artgen {
 constexpr int kTile = 40;
 constexpr int kSceneryColumns = 4, kSceneryRows = 4;
 
-// A fixed scatter, so every repeated tile is the same picture and regenerating changes nothing.
-double tileScatter(int seed);
-
 // "worlds/maps/SET/SET{t+1}_C{column}_R{row}.png", columns and rows counted from 1.
 std::string tileName(const std::string& set, int local, int perRow);
 

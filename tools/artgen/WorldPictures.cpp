@@ -13,15 +13,6 @@ namespace {
 constexpr int kHeight = 640;
 constexpr int kNormalWidth = 960, kWideWidth = 1136;
 
-// A fixed scatter in [0, 1), so regenerating draws the same stars, stones and snowflakes.
-double scatter(int seed) {
-    unsigned v = static_cast<unsigned>(seed) * 2654435761u;
-    v ^= v >> 13;
-    v *= 0x5bd1e995u;
-    v ^= v >> 15;
-    return static_cast<double>(v % 10000u) / 10000.0;
-}
-
 void paintSky(Canvas& c, const Colour& top, const Colour& bottom, double bottomAt) {
     cairo_t* cr = c.cr();
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kHeight);

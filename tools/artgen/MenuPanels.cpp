@@ -6,6 +6,7 @@
 #include "MenuKit.h"
 #include "Palette.h"
 #include "PictureBook.h"
+#include "SplashPictures.h"
 
 #include <cmath>
 #include <functional>
@@ -42,19 +43,9 @@ bool logoScene(Canvas& c, double columnLeft, double columnRight) {
     const Palette& p = worldPalette(0);
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(sky, 0, p.skyTop.r, p.skyTop.g, p.skyTop.b);
-    cairo_pattern_add_color_stop_rgb(sky, 0.75, p.skyBottom.r, p.skyBottom.g, p.skyBottom.b);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
-    // stars on a fixed pattern, none where the signboards stand
-    for (int i = 0; i < 70; ++i) {
-        double x = std::fmod(i * 157.3, w), y = std::fmod(i * 71.9, h * 0.5);
-        if (x > columnLeft - 16 && x < columnRight + 16 && y > 170) continue;
-        c.circle(x, y, 1.0 + (i % 3) * 0.5);
-        c.fillSolid(rgb(0xffffff, 0.35 + 0.2 * (i % 3)));
-    }
+    // no stars where the signboards stand
+    duskSky(c, 70,
+            [=](double x, double y) { return x > columnLeft - 16 && x < columnRight + 16 && y > 170; });
     // the moon at the top left, where the light of every picture comes from
     const double mx = 118, my = 100;
     cairo_pattern_t* halo = cairo_pattern_create_radial(mx, my, 30, mx, my, 190);

@@ -5,8 +5,28 @@
 #include "PictureBook.h"
 
 #include <cmath>
+#include <functional>
 
 namespace artgen {
+
+void duskSky(Canvas& c, int stars, const std::function<bool(double x, double y)>& keepClear) {
+    const Palette& p = worldPalette(0);
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(sky, 0, p.skyTop.r, p.skyTop.g, p.skyTop.b);
+    cairo_pattern_add_color_stop_rgb(sky, 0.75, p.skyBottom.r, p.skyBottom.g, p.skyBottom.b);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    // stars on a fixed pattern, so the same bytes come out every run
+    for (int i = 0; i < stars; ++i) {
+        double x = std::fmod(i * 157.3, w), y = std::fmod(i * 71.9, h * 0.5);
+        if (keepClear && keepClear(x, y)) continue;
+        c.circle(x, y, 1.0 + (i % 3) * 0.5);
+        c.fillSolid(rgb(0xffffff, 0.35 + 0.2 * (i % 3)));
+    }
+}
 
 // Sky, moon in the middle (the loading ring circles it), the title above, the rampart with
 // the horde climbing over it below.
@@ -15,18 +35,7 @@ bool duskRampart(Canvas& c, int width, const DuskLayout& layout) {
     cairo_t* cr = c.cr();
     const double w = width, h = 640, mid = w / 2;
     const double moonX = layout.moonX < 0 ? mid : layout.moonX, moonY = layout.moonY;
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(sky, 0, p.skyTop.r, p.skyTop.g, p.skyTop.b);
-    cairo_pattern_add_color_stop_rgb(sky, 0.75, p.skyBottom.r, p.skyBottom.g, p.skyBottom.b);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
-    // stars on a fixed pattern, so the same bytes come out every run
-    for (int i = 0; i < 60; ++i) {
-        double x = std::fmod(i * 157.3, w), y = std::fmod(i * 71.9, h * 0.5);
-        c.circle(x, y, 1.0 + (i % 3) * 0.5);
-        c.fillSolid(rgb(0xffffff, 0.35 + 0.2 * (i % 3)));
-    }
+    duskSky(c, 60);
     // the moon with a soft halo
     cairo_pattern_t* halo = cairo_pattern_create_radial(moonX, moonY, 40, moonX, moonY, 150);
     cairo_pattern_add_color_stop_rgba(halo, 0, p.glow.r, p.glow.g, p.glow.b, 0.45);

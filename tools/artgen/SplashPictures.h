@@ -3,6 +3,7 @@
 
 #include "Canvas.h"
 
+#include <functional>
 #include <string>
 
 namespace artgen {
@@ -19,6 +20,9 @@ struct DuskLayout {
     bool battlements = true; // false: a flat walkway that a zombie can walk along
     bool horde = true;       // the zombies climbing over the battlements
 };
+// The first world's dusk sky over the whole canvas: its gradient and a fixed pattern of `stars`
+// in the upper half, leaving out any star keepClear(x, y) names.
+void duskSky(Canvas& c, int stars, const std::function<bool(double x, double y)>& keepClear = {});
 // The dusk scene over the rampart in landscape, width × 640, with the title at the top: the
 // launch pictures and the loading screens share it so the game opens on one look.
 bool duskRampart(Canvas& c, int width, const DuskLayout& layout = {});

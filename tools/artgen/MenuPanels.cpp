@@ -105,23 +105,7 @@ bool logoScene(Canvas& c, double columnLeft, double columnRight) {
         drawEnemyPose(c, horde[i % 7].kind, EnemyView::Front, 0.2 * i, heads[i], top + 40 - 8 * (i % 2),
                       horde[i % 7].scale);
     // the rampart: a stone wall with battlements
-    cairo_move_to(cr, 0, h);
-    cairo_line_to(cr, 0, top);
-    for (double x = 0; x < w; x += 64) {
-        cairo_line_to(cr, x + 8, top);
-        cairo_line_to(cr, x + 8, top - 26);
-        cairo_line_to(cr, x + 40, top - 26);
-        cairo_line_to(cr, x + 40, top);
-    }
-    cairo_line_to(cr, w, top);
-    cairo_line_to(cr, w, h);
-    cairo_close_path(cr);
-    shade(c, rgb(0x7a6a5e), rgb(0x3b302a), p.outline, 4);
-    for (double y = top + 24; y < h; y += 28)
-        for (double x = std::fmod(y, 56.0) - 56; x < w; x += 56) {
-            c.roundedRect(x + 3, y - 24 + 3, 50, 22, 5);
-            c.stroke(rgb(0x2a1a12, 0.3), 2);
-        }
+    rampartWall(c, top, true, 0.3);
     // torches on the battlements between them, their light pooling on the stone
     for (int gap : {1, count - 2}) {
         const double tx = (heads[gap] + heads[gap + 1]) / 2;

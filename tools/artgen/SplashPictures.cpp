@@ -28,6 +28,33 @@ void duskSky(Canvas& c, int stars, const std::function<bool(double x, double y)>
     }
 }
 
+void rampartWall(Canvas& c, double top, bool battlements, double mortar) {
+    const Palette& p = worldPalette(0);
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    cairo_move_to(cr, 0, h);
+    cairo_line_to(cr, 0, top);
+    for (double x = 0; battlements && x < w; x += 64) {
+        cairo_line_to(cr, x + 8, top);
+        cairo_line_to(cr, x + 8, top - 26);
+        cairo_line_to(cr, x + 40, top - 26);
+        cairo_line_to(cr, x + 40, top);
+    }
+    cairo_line_to(cr, w, top);
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    shade(c, rgb(0x7a6a5e), rgb(0x3b302a), p.outline, 4);
+    if (!battlements) {
+        cairo_rectangle(cr, -4, top, w + 8, 14);
+        shade(c, rgb(0xa89888), rgb(0x6a5a4e), p.outline, 3);
+    }
+    for (double y = top + 24; y < h; y += 28)
+        for (double x = std::fmod(y, 56.0) - 56; x < w; x += 56) {
+            c.roundedRect(x + 3, y - 24 + 3, 50, 22, 5);
+            c.stroke(rgb(0x2a1a12, mortar), 2);
+        }
+}
+
 // Sky, moon in the middle (the loading ring circles it), the title above, the rampart with
 // the horde climbing over it below.
 bool duskRampart(Canvas& c, int width, const DuskLayout& layout) {
@@ -67,28 +94,7 @@ bool duskRampart(Canvas& c, int width, const DuskLayout& layout) {
         drawEnemyPose(c, horde[i].kind, EnemyView::Front, 0.15 * i, x, top + 40 - 8 * (i % 2),
                       horde[i].scale);
     }
-    // the rampart: a stone wall with battlements, or a flat walkway with its cap stones
-    cairo_move_to(cr, 0, h);
-    cairo_line_to(cr, 0, top);
-    for (double x = 0; layout.battlements && x < w; x += 64) {
-        cairo_line_to(cr, x + 8, top);
-        cairo_line_to(cr, x + 8, top - 26);
-        cairo_line_to(cr, x + 40, top - 26);
-        cairo_line_to(cr, x + 40, top);
-    }
-    cairo_line_to(cr, w, top);
-    cairo_line_to(cr, w, h);
-    cairo_close_path(cr);
-    shade(c, rgb(0x7a6a5e), rgb(0x3b302a), p.outline, 4);
-    if (!layout.battlements) {
-        cairo_rectangle(cr, -4, top, w + 8, 14);
-        shade(c, rgb(0xa89888), rgb(0x6a5a4e), p.outline, 3);
-    }
-    for (double y = top + 24; y < h; y += 28)
-        for (double x = std::fmod(y, 56.0) - 56; x < w; x += 56) {
-            c.roundedRect(x + 3, y - 24 + 3, 50, 22, 5);
-            c.stroke(rgb(0x2a1a12, 0.35), 2);
-        }
+    rampartWall(c, top, layout.battlements, 0.35);
     // the title
     return outlinedText(c, "BRINDLECAST", 104, mid, 120, rgb(0xffe08a), p.accentDark, p.outline, 6);
 }

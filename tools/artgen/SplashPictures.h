@@ -23,6 +23,9 @@ struct DuskLayout {
 // The first world's dusk sky over the whole canvas: its gradient and a fixed pattern of `stars`
 // in the upper half, leaving out any star keepClear(x, y) names.
 void duskSky(Canvas& c, int stars, const std::function<bool(double x, double y)>& keepClear = {});
+// The rampart's stone wall from `top` to the canvas's foot: battlements along its top, or a flat
+// walkway with cap stones; `mortar` is how dark the joints between its blocks are.
+void rampartWall(Canvas& c, double top, bool battlements, double mortar);
 // The dusk scene over the rampart in landscape, width × 640, with the title at the top: the
 // launch pictures and the loading screens share it so the game opens on one look.
 bool duskRampart(Canvas& c, int width, const DuskLayout& layout = {});

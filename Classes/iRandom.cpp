@@ -9,8 +9,31 @@ iRandom* iRandom::m_instance = nullptr;
 
 static _iRandom s_iRandomHolder;
 
+namespace {
+bool g_pinned = false;
+long g_pinnedSeed = 0;
+} // namespace
+
 iRandom::iRandom() {
-    seed(static_cast<long>(std::time(nullptr)));
+    seedFromClock();
+}
+
+void iRandom::seedFromClock() {
+    seed(g_pinned ? g_pinnedSeed : static_cast<long>(std::time(nullptr)));
+}
+
+void iRandom::pinSeed(long value) {
+    g_pinned = true;
+    g_pinnedSeed = value;
+    instance()->seed(value);
+}
+
+void iRandom::unpinSeed() {
+    g_pinned = false;
+}
+
+bool iRandom::isSeedPinned() {
+    return g_pinned;
 }
 
 iRandom* iRandom::instance() {

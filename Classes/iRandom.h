@@ -9,6 +9,14 @@ public:
 
     // Restarts the sequence: tests and the autoplay tool replay a run from a fixed seed.
     void seed(long value);
+    // Seeds from the clock, unless a seed is pinned: each level reseeds when its battlefield
+    // is built, which must not undo a replay's seed.
+    void seedFromClock();
+    // Seeds now and makes every later seedFromClock (and a new instance) restart the same
+    // sequence, for tests, the level runner and replays; survives close().
+    static void pinSeed(long value);
+    static void unpinSeed();
+    static bool isSeedPinned();
 
     // One non-negative 31-bit draw.
     int irand();

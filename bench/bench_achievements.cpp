@@ -1,8 +1,9 @@
-// What saving the achievements on every count costs: one save of a 20-record list against a
-// plain write of the same bytes, and a frame in which 100 enemies die (each kill counts two
-// kill goals, so each saves twice) against the same frame with every kill goal already reached
-// (nothing to save), both set against the 16.7 ms frame budget. The writable directory is a
-// fresh folder below the system's temporary directory, or the folder given as argument.
+// What saving the achievements costs: one save of a 20-record list against a plain write of
+// the same bytes; a frame in which 100 enemies die (each kill counts two kill goals) flushed
+// after every kill, against the same frame flushed once at its end as the game does, and
+// against the frame with every kill goal already reached (nothing to save); all set against
+// the 16.7 ms frame budget. The writable directory is a fresh folder below the system's
+// temporary directory, or the folder given as argument.
 #include "data/XMLDocumentManager.h"
 #include "engine/platform/FileUtils.h"
 #include "progress/AchievementsCenter.h"
@@ -60,15 +61,16 @@ void reload(const std::string& dir, bool killGoalsReached) {
     AchievementsCenter::instance();
 }
 
-std::vector<double> killFrames() {
-    std::vector<double> frames;
-    for (int f = 0; f < kFrames; ++f) {
-        auto start = Clock::now();
-        for (int k = 0; k < kKillsPerFrame; ++k)
-            AchievementsCenter::instance()->registerAchievements(TARGET_KILL_ZOMBIE, 1);
-        frames.push_back(msSince(start));
+// One frame's kills; a flush after each kill stands for saving on every count.
+double killFrame(bool flushEachKill) {
+    AchievementsCenter* centre = AchievementsCenter::instance();
+    auto start = Clock::now();
+    for (int k = 0; k < kKillsPerFrame; ++k) {
+        centre->registerAchievements(TARGET_KILL_ZOMBIE, 1);
+        if (flushEachKill) centre->flush();
     }
-    return frames;
+    centre->flush();
+    return msSince(start);
 }
 
 } // namespace
@@ -100,12 +102,20 @@ int main(int argc, char** argv) {
         raw.push_back(msSince(start));
     }
 
-    std::vector<double> counting = killFrames();
+    // Taking turns again: the goals stay far from reached, so neither kind of frame completes.
+    std::vector<double> savingEach, flushedOnce, reached;
+    for (int f = 0; f < kFrames; ++f) {
+        savingEach.push_back(killFrame(true));
+        flushedOnce.push_back(killFrame(false));
+    }
     reload(folder, true);
-    std::vector<double> reached = killFrames();
+    for (int f = 0; f < kFrames; ++f) reached.push_back(killFrame(false));
 
     const double save = median(saves), plain = median(raw);
-    const double frame = median(counting), frameMax = *std::max_element(counting.begin(), counting.end());
+    const double frame = median(savingEach),
+                 frameMax = *std::max_element(savingEach.begin(), savingEach.end());
+    const double once = median(flushedOnce),
+                 onceMax = *std::max_element(flushedOnce.begin(), flushedOnce.end());
     const double quiet = median(reached);
     std::printf("achievements in %s (%zu bytes, 20 records)\n", folder.c_str(), bytes.size());
     std::printf(
@@ -113,11 +123,14 @@ int main(int argc, char** argv) {
         save / plain, plain);
     std::printf("                                          = %6.2f %% of the frame budget\n",
                 100.0 * save / kFrameBudgetMs);
-    std::printf("100 kills, 200 saves:  %8.4f ms median, %.4f ms worst = %6.1f %% of the frame budget\n",
+    std::printf("100 kills saving each: %8.4f ms median, %.4f ms worst = %6.1f %% of the frame budget\n",
                 frame, frameMax, 100.0 * frame / kFrameBudgetMs);
-    std::printf(
-        "100 kills, goals met:  %8.4f ms median  (counting with saving costs %.0f x counting alone)\n", quiet,
-        frame / quiet);
+    std::printf("100 kills, one flush:  %8.4f ms median, %.4f ms worst = %6.1f %% of the frame budget\n",
+                once, onceMax, 100.0 * once / kFrameBudgetMs);
+    std::printf("                                          saving each costs %.0f x one flush\n",
+                frame / once);
+    std::printf("100 kills, goals met:  %8.4f ms median  (one flush costs %.1f x counting alone)\n", quiet,
+                once / quiet);
 
     AchievementsCenter::close();
     XMLDocumentManager::close();

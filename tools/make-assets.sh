@@ -20,6 +20,10 @@ mkdir -p "$out/demo" "$out/fonts"
 mkdir -p "$out/worlds/maps"
 "$tools/mapc" "$here/mapc/samples/battlefield.map" "$out/worlds/maps/battlefield.json" >/dev/null
 "$tools/mapc" "$here/mapc/samples/showcase.map" "$out/worlds/maps/showcase.json" >/dev/null
+# The campaign's level maps, named as the level documents name them.
+for map in "$here"/mapc/levels/*.map; do
+    "$tools/mapc" "$map" "$out/worlds/maps/$(basename "$map" .map).json" >/dev/null
+done
 
 "$tools/fontbake" --font "$dejavu/DejaVuSans-Bold.ttf" --size 40 --out "$out/demo/demo-title" \
     --fill yellow --outline 3 --shadow 0,3
@@ -50,5 +54,9 @@ done
 "$tools/artgen" --sheets "$out" "$build/contact-sheets"
 # Each world's sample map drawn with its tile sets, to judge how they read together.
 for map in "$here"/mapc/samples/*.map; do
+    "$tools/artgen" --map-preview "$out" "$map" "$build/contact-sheets/map-$(basename "$map" .map).png"
+done
+# And each level's map, to judge its roads, plots and scenery at a glance.
+for map in "$here"/mapc/levels/*.map; do
     "$tools/artgen" --map-preview "$out" "$map" "$build/contact-sheets/map-$(basename "$map" .map).png"
 done

@@ -2,11 +2,10 @@
 // deletes the ones that flagged themselves destroyed, and offers lookups by id.
 #pragma once
 
+#include "battlefield/TileObject.h"
 #include "engine/base/Geometry.h"
 
 #include <map>
-
-class TileObject;
 
 class ObjectManager {
 public:
@@ -29,6 +28,15 @@ public:
 
     // Null for an id that was never given out or whose object is gone.
     TileObject* getObjectById(int id) const;
+    // The one checked lookup actors use for one another: null when the object is gone, marked
+    // destroyed, of another kind, or not a T.
+    template <class T> T* getLive(int id, ETileObjectFunction kind) const {
+        TileObject* object = getObjectById(id);
+        if (!object || object->getDestroy() || object->getTileFunction() != kind) return nullptr;
+        return dynamic_cast<T*>(object);
+    }
+    // Every object in ascending id (creation order), for state hashes and counts.
+    const std::map<int, TileObject*>& getObjects() const { return m_objects; }
     // The first tower in id order standing on the area whose top-left cell is (column, row).
     TileObject* getObjectTower(int column, int row) const;
     // The napalm blast: every enemy whose box meets the circle loses "napalmDamage" hit points

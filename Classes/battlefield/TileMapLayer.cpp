@@ -82,11 +82,14 @@ TileMapLayer::TileMapLayer(std::string mapPath, int width, int height)
         set.texture = engine::TextureCache::instance()->addImage(folder + set.image);
         d->tileSets.push_back(set);
     }
-    iRandom::instance()->seed(static_cast<long>(std::time(nullptr)));
+    iRandom::instance()->seedFromClock();
     drawTileMap(reader);
 }
 
 TileMapLayer::~TileMapLayer() {
+    // Objects that outlive the battlefield must not call back into it from their destructors.
+    for (TileObject* object : d->activeObjects)
+        if (object->m_collisionLayer == this) object->m_collisionLayer = nullptr;
     auto& live = liveBattlefields();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     ++g_battlefieldGeneration;
@@ -202,12 +205,19 @@ void TileMapLayer::addSprite(engine::Sprite* sprite, int column, int row, int la
 }
 
 void TileMapLayer::registerActiveObject(TileObject* object) {
-    if (object) d->activeObjects.push_back(object);
+    if (!object) return;
+    // An object belongs to one battlefield's list; joining another leaves the first.
+    if (object->m_collisionLayer && object->m_collisionLayer != this)
+        object->m_collisionLayer->unRegisterActiveObject(object);
+    object->m_collisionLayer = this;
+    d->activeObjects.push_back(object);
 }
 
 void TileMapLayer::unRegisterActiveObject(TileObject* object) {
+    if (!object) return;
     auto& list = d->activeObjects;
     list.erase(std::remove(list.begin(), list.end(), object), list.end());
+    if (object->m_collisionLayer == this) object->m_collisionLayer = nullptr;
 }
 
 const std::vector<TileObject*>& TileMapLayer::getActiveObjects() const {
@@ -218,4 +228,7 @@ void TileMapLayer::checkCollision() {
     Clear();
     for (TileObject* object : d->activeObjects) Insert(object);
     collisionDetectFast(this);
+    // Nothing may hold this step's pointers: an object deleted before the next pass would
+    // otherwise still sit in the tree.
+    Clear();
 }

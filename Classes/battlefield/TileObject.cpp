@@ -22,6 +22,16 @@ int nextObjectId() {
 TileObject::TileObject(ETileObjectFunction function, bool flag)
     : PathEngine::QuadObject(0, 0, 1, 1), m_function(function), m_flag(flag), m_id(nextObjectId()) {}
 
+TileObject::~TileObject() {
+    if (m_collisionLayer) m_collisionLayer->unRegisterActiveObject(this);
+}
+
+void TileObject::removeSprite() {
+    if (m_sprite && m_sprite->getParent()) m_sprite->removeFromParent();
+    m_sprite.reset();
+    m_boxParent = nullptr;
+}
+
 PathEngine::Rectangle* TileObject::GetBoundingBox() {
     if (!m_sprite) return &m_box;
     const engine::Node* parent = m_sprite->getParent();
@@ -58,7 +68,7 @@ PathEngine::Rectangle* TileObject::GetBoundingBox() {
 void TileObject::loops(float) {}
 
 void TileObject::setDestroy() {
-    m_destroyed = true;
+    markDestroyed();
 }
 
 void TileObject::onCollideWithTileObject(int) {}

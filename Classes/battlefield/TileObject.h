@@ -5,13 +5,12 @@
 #include "battlefield/PathEngineQuadObject.h"
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Sprite.h"
 
 #include <cstdint>
 
-namespace engine {
-class Node;
-class Sprite;
-} // namespace engine
+class TileMapLayer;
 
 enum ETileObjectFunction {
     OBJECT_ENEMY = 1,
@@ -34,7 +33,9 @@ public:
     // With a sprite: refreshed from the sprite's bounds in the battlefield layer's
     // coordinates (truncated), so the box follows the picture. Without one: as last set.
     PathEngine::Rectangle* GetBoundingBox() override;
-    ~TileObject() override = default;
+    // Leaves the collision list of the battlefield it joined, so the pass never meets a
+    // deleted object.
+    ~TileObject() override;
     // One step of behaviour; nothing in the base.
     virtual void loops(float dt);
     // Sets the destroyed flag. Overrides release their pictures; the registry calls it once
@@ -47,26 +48,32 @@ public:
     ETileObjectFunction getTileFunction() const { return m_function; }
     int getTileObjectId() const { return m_id; }
     bool getFlag() const { return m_flag; }
-    engine::Sprite* getSprite() const { return m_sprite; }
+    engine::Sprite* getSprite() const { return m_sprite.get(); }
 
     // Circle against an axis-aligned rectangle given by its centre and size; touching counts.
     static bool CircleIntersetRect(engine::Point centre, float radius, engine::Point rectCentre,
                                    engine::Size rectSize);
 
 protected:
-    // The picture is owned by its parent node; the object keeps a plain pointer.
+    // The object holds its picture, so a picture made without a parent survives the frame's
+    // pool until it is added, and a removed one never dangles.
     void setSprite(engine::Sprite* sprite) {
         m_sprite = sprite;
         m_boxParent = nullptr; // the box is worked out afresh for the new picture
     }
-
-    bool m_destroyed = false;
-    ETileObjectFunction m_function;
-    engine::Sprite* m_sprite = nullptr;
-    bool m_flag;
-    int m_id;
+    // Takes the picture off its parent (with clean-up) and lets it go; safe to repeat.
+    void removeSprite();
+    void markDestroyed() { m_destroyed = true; }
 
 private:
+    friend class TileMapLayer; // records and forgets the collision membership
+    bool m_destroyed = false;
+    ETileObjectFunction m_function;
+    engine::RefPtr<engine::Sprite> m_sprite;
+    bool m_flag;
+    int m_id;
+    TileMapLayer* m_collisionLayer = nullptr;
+
     // What the box was last computed from, for pictures standing directly on the battlefield:
     // the collision pass fetches boxes at every comparison, and most pictures have not moved.
     const engine::Node* m_boxParent = nullptr;

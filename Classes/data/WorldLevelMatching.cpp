@@ -131,3 +131,11 @@ SWorldData* WorldLevelMatching::getWorldData(int world) const {
     }
     return worlds[static_cast<size_t>(world)];
 }
+
+int getLevelWaveCount(const SLevelData* level) {
+    if (!level) return 0;
+    size_t most = 0;
+    for (const SStartPointData* start : level->startPoints)
+        if (start && start->loops.size() > most) most = start->loops.size();
+    return static_cast<int>(most);
+}

@@ -33,3 +33,7 @@ public:
 // Reads one level document (a name relative to the packaged resources) into `level`. Every
 // level definition in the document overwrites the attribute fields; start points accumulate.
 void loadLevelData(const char* fileName, SLevelData* level);
+
+// The number of waves of a level: the most any of its start points has, so start points with
+// unequal counts neither end the level early nor show more waves than it has. 0 for null.
+int getLevelWaveCount(const SLevelData* level);

@@ -1,45 +1,206 @@
 #include "play/GameLayer.h"
 
+#include "battlefield/ObjectManager.h"
+#include "combat/StartPointCreator.h"
+#include "data/WorldLevelMatching.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "iFunction.h"
-#include "media/soundFxService.h"
+#include "play/GameLayerPrivate.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
-#include "shell/LoadingScene.h"
-#include "shell/ScreenKit.h"
 
+#include <cassert>
 #include <string>
 
 namespace {
-enum { BUTTON_MAP = 1 };
+enum { TAG_BATTLEFIELD = 1, TAG_EFFECTS = 2, TAG_HUD = 3, TAG_DIALOG = 4 };
+
+SLevelData* findLevel(int world, int level) {
+    WorldLevelMatching* catalogue = WorldLevelMatching::instance();
+    if (world < 0 || world >= catalogue->getWorldSize() || level < 0 || level >= kLevelsPerWorld)
+        return nullptr;
+    SWorldData* data = catalogue->getWorldData(world);
+    return data ? data->levels[level] : nullptr;
+}
+} // namespace
+
+GameLayer::GameLayer(int world, int level)
+    : UserInterfaceLayer(0, 0), d(std::make_unique<GameLayerPrivate>()) {
+    d->world = world;
+    d->level = level;
+    ObjectManager* registry = ObjectManager::instance();
+    // One level at a time: objects of an earlier level would run, count and hash in this one.
+    assert(registry->getObjectCount() == 0 && "a level starts with an empty registry");
+    if (registry->getObjectCount() != 0) {
+        engine::log("the registry still holds %zu objects of an earlier level: cleared",
+                    registry->getObjectCount());
+        registry->clear();
+    }
+    GlobalVariable::instance()->save();
+    d->lvl = findLevel(world, level);
+    if (!d->lvl) engine::log("Can't find level data : world %d level %d", world, level);
+    buildLevel();
 }
 
-GameLayer::GameLayer(int world, int level) : UserInterfaceLayer(0, 0), m_world(world), m_level(level) {
-    GlobalVariable::instance()->save();
-    ScreenKit::addBackground(this, engine::Color4B(40, 58, 32, 255));
-    ScreenKit::addTitle(this, "World " + std::to_string(world + 1) + " - Level " + std::to_string(level + 1),
-                        getUniversalPoint(480, 540));
-    ScreenKit::addPictureButton(this, "UI/menu/buttonMenuSmall", BUTTON_MAP, getUniversalPoint(160, 80),
-                                engine::menuSelector(&GameLayer::onButtonPress));
+GameLayer::~GameLayer() {
+    // Actors point into the battlefield and the layers above it: they go first.
+    ObjectManager::instance()->clear();
+}
+
+void GameLayer::buildLevel() {
+    static SLevelData empty;
+    SLevelData* lvl = d->lvl ? d->lvl : &empty;
+    const engine::Size win = engine::Director::instance()->getWinSize();
+    d->tileMap = new TileMapLayer("worlds/maps/" + lvl->map, static_cast<int>(win.width),
+                                  static_cast<int>(win.height));
+    d->tileMap->setClockRoot(true);
+    addChild(d->tileMap.get(), 1, TAG_BATTLEFIELD);
+    const float offset = isIphone5() ? static_cast<float>(getRightOffsetX() / 2) : 0;
+    d->tileMap->setPositionX(offset);
+
+    d->effectLayer = new EffectLayer(lvl);
+    addChildAsUI(d->effectLayer.get(), 2, TAG_EFFECTS);
+    d->effectLayer->setPositionX(offset);
+
+    d->waveCount = getLevelWaveCount(lvl);
+    ObjectManager* registry = ObjectManager::instance();
+    for (SStartPointData* start : lvl->startPoints) {
+        auto* spawner = new StartPointCreator(start, d->tileMap.get());
+        spawner->setStartLoop(d->wave);
+        registry->addTileObject(spawner);
+        d->hasSpawners = true;
+    }
+    const int worldIndex = GlobalVariable::instance()->getCurrentLevel() / kLevelsPerWorld;
+    // Towers the map builds in advance stand on their areas once towers fight; until then
+    // every area shows its free base.
+    for (STileTypeData* area : d->tileMap->getTileDatasByType(TILE_TOWER_AREA))
+        d->tileMap->setEmptyTower(area->column, area->row, worldIndex);
+    for (STileTypeData* decoration : d->tileMap->getTileDatasByType(TILE_DECORATE))
+        d->tileMap->setDecorate(decoration->column, decoration->row, d->world);
+
+    d->hud = new InterfaceLayer(lvl, d->tileMap->getSize());
+    addChildAsUI(d->hud.get(), 3, TAG_HUD);
 }
 
 void GameLayer::loops(float dt) {
-    ++m_steps;
-    m_played += dt;
+    ++d->steps;
+    d->played += dt;
+    switch (d->state) {
+    case GAME_STATE_INTRO:
+        processIntro(dt);
+        break;
+    case GAME_STATE_INTRO_WAVE:
+        processIntroWave(dt);
+        break;
+    case GAME_STATE_PLAYING:
+        processGamePlay(dt);
+        break;
+    case GAME_STATE_WON:
+        processGameWin(dt);
+        break;
+    case GAME_STATE_LOST:
+        processGameLose(dt);
+        break;
+    default:
+        break; // disabled or waiting: nothing on the battlefield moves or counts down
+    }
+    // The play clock: animations and effects of the battle advance with the step that moved
+    // the actors, and stand still whenever play does.
+    if (d->state == GAME_STATE_PLAYING || d->state == GAME_STATE_INTRO_WAVE) {
+        engine::Director* director = engine::Director::instance();
+        director->stepClockRoot(d->tileMap.get(), dt);
+        director->stepClockRoot(d->effectLayer.get(), dt);
+    }
+    d->effectLayer->loops(dt);
+    d->hud->loops(dt);
+    if (d->resultLayer && d->resultLayer->getParent() == this) d->resultLayer->loops(dt);
 }
 
-void GameLayer::onButtonPress(engine::Ref* sender) {
-    if (static_cast<engine::Node*>(sender)->getTag() == BUTTON_MAP) {
-        LoadingScene* loading = new LoadingScene();
-        engine::Director::instance()->replaceScene(loading);
-        loading->RunMode(LOADING_MAP_SELECT, "PauseDialogLayer");
-        loading->release();
+void GameLayer::setEnable(bool enable) {
+    const bool wasEnabled = getEnable();
+    UserInterfaceLayer::setEnable(enable);
+    // A second dialog over the first must not save "disabled" as the state to return to.
+    if (enable && !wasEnabled) {
+        d->state = d->savedState;
+    } else if (!enable && wasEnabled) {
+        d->savedState = d->state;
+        if (d->state == GAME_STATE_INTRO_WAVE || d->state == GAME_STATE_PLAYING)
+            d->state = GAME_STATE_DISABLED;
     }
-    soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+}
+
+void GameLayer::setGameWaiting() {
+    if (d->state == GAME_STATE_PLAYING) d->state = GAME_STATE_WAITING;
+}
+
+void GameLayer::setGameResumeWaiting() {
+    d->state = GAME_STATE_PLAYING;
 }
 
 void GameLayer::onAchievementsActive(SAchievementData* achievement) {
     if (!achievement) return;
+    // Reporting to the platform's service needs its table of identifiers, which arrives with
+    // the main menu's platform buttons.
     engine::log("%s Complete!!!", achievement->name.c_str());
+}
+
+// --- BattleHost ------------------------------------------------------------------------------
+
+void GameLayer::addHearts(int amount) {
+    d->hud->addHP(amount);
+}
+
+int GameLayer::getHearts() const {
+    return d->hud->getHP();
+}
+
+void GameLayer::addCoins(int amount) {
+    d->hud->addCoins(amount);
+}
+
+void GameLayer::createBloodFx(engine::Point point) {
+    d->effectLayer->createBloodFx(point);
+}
+
+void GameLayer::createCoinFx(engine::Point point, float scale) {
+    d->effectLayer->createCoinFx(point, scale);
+}
+
+int GameLayer::getWorld() const {
+    return d->world;
+}
+int GameLayer::getLevel() const {
+    return d->level;
+}
+int GameLayer::getState() const {
+    return d->state;
+}
+int GameLayer::getWave() const {
+    return d->wave;
+}
+int GameLayer::getWaveCount() const {
+    return d->waveCount;
+}
+int GameLayer::getStepCount() const {
+    return d->steps;
+}
+float GameLayer::getPlayedTime() const {
+    return d->played;
+}
+TileMapLayer* GameLayer::getTileMap() const {
+    return d->tileMap.get();
+}
+InterfaceLayer* GameLayer::getHud() const {
+    return d->hud.get();
+}
+EffectLayer* GameLayer::getEffectLayer() const {
+    return d->effectLayer.get();
+}
+const SLevelData* GameLayer::getLevelData() const {
+    return d->lvl;
+}
+
+UserInterfaceLayer* GameLayer::getGuideDialog() const {
+    return d->guideDialog && d->guideDialog->getParent() == this ? d->guideDialog.get() : nullptr;
 }

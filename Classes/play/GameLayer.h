@@ -1,30 +1,89 @@
-// The screen of a level being played. For now a short screen of ours that names the level,
-// counts its steps and leads back to the world selection; the battlefield, the HUD and the
-// play states replace it.
+// The screen of a level being played. It builds the level (battlefield, effect layer, HUD,
+// spawners, the map's areas and decorations) and runs a small state machine: intro with the
+// optional new-zombie guide, play, the pause between waves, won and lost. It is the battle
+// host the actors reach for hearts, coins and effects, and it steps the play clock: the
+// battlefield and the effect layer advance only in the states that run play.
 #pragma once
 
+#include "combat/CombatInterfaces.h"
 #include "shell/UserInterfaceLayer.h"
 
+#include <memory>
+
 struct SAchievementData;
+struct SLevelData;
+struct GameLayerPrivate;
+class TileMapLayer;
+class InterfaceLayer;
+class EffectLayer;
 
-class GameLayer : public UserInterfaceLayer {
+enum EGameState {
+    GAME_STATE_INTRO = 0,
+    GAME_STATE_INTRO_WAVE = 1, // the pause before the next wave
+    GAME_STATE_PLAYING = 2,
+    GAME_STATE_DISABLED = 3, // a modal dialog is open
+    GAME_STATE_WAITING = 4,  // the player is choosing an item's target
+    GAME_STATE_WON = 5,
+    GAME_STATE_LOST = 6,
+};
+
+class GameLayer : public UserInterfaceLayer, public BattleHost {
 public:
+    // world 0.., level 0..17 within it. A level the catalogue does not hold gives an empty
+    // battlefield that ends at once (nothing to spawn) with one log line.
     GameLayer(int world, int level);
+    ~GameLayer() override;
 
+    // The battlefield's touches are the HUD's business.
+    void OnTouchBegin(engine::Point) override {}
+    void OnTouchEnd(engine::Point) override {}
+    void OnTouchMoved(engine::Point, float, float) override {}
+    // One play step of dt seconds (the speed multiple already applied).
     void loops(float dt) override;
-    void onButtonPress(engine::Ref* sender);
+    void setEnable(bool enable) override;
+
+    void processIntro(float dt);
+    void processIntroWave(float dt);
+    void processGamePlay(float dt);
+    void processGameWin(float dt);
+    void processGameLose(float dt);
+
+    void onGuideDialogClose(engine::Ref* dialog);
+    // The game-over dialog refilled the hearts: it goes and play resumes.
+    void setAfterRefillHeart();
+    // Item targeting: playing → waiting, and back.
+    void setGameWaiting();
+    void setGameResumeWaiting();
 
     // Reports a completed achievement (registered with the achievements by the menus).
     static void onAchievementsActive(SAchievementData* achievement);
 
-    int getWorld() const { return m_world; }
-    int getLevel() const { return m_level; }
-    int getStepCount() const { return m_steps; }
-    float getPlayedTime() const { return m_played; }
+    // --- BattleHost ----------------------------------------------------------------------
+    void addHearts(int amount) override;
+    int getHearts() const override;
+    void addCoins(int amount) override;
+    void createBloodFx(engine::Point point) override;
+    void createCoinFx(engine::Point point, float scale) override;
+
+    int getWorld() const;
+    int getLevel() const;
+    int getState() const;
+    // The current wave, from 0, and the level's number of waves.
+    int getWave() const;
+    int getWaveCount() const;
+    int getStepCount() const;
+    float getPlayedTime() const;
+    TileMapLayer* getTileMap() const;
+    InterfaceLayer* getHud() const;
+    EffectLayer* getEffectLayer() const;
+    const SLevelData* getLevelData() const;
+    // The new-zombie guide while it is open, else null.
+    UserInterfaceLayer* getGuideDialog() const;
 
 private:
-    int m_world;
-    int m_level;
-    int m_steps = 0;
-    float m_played = 0;
+    void buildLevel();
+    void startWave(int wave);
+    void showEnding(bool won);
+
+    std::unique_ptr<GameLayerPrivate> d;
 };

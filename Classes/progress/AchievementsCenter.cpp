@@ -69,6 +69,8 @@ AchievementsCenter* AchievementsCenter::instance() {
 }
 
 void AchievementsCenter::close() {
+    // Counting since the last frame's flush would otherwise be lost at exit.
+    if (m_instance) m_instance->flush();
     for (SAchievementData* record : achievements) delete record;
     achievements.clear();
     if (!m_instance) return;
@@ -113,15 +115,20 @@ void AchievementsCenter::registerAchievements(EAchievementsTargetType target, in
     bool adding = isAddingAchievementsTarget(target);
     for (SAchievementData* record : achievements) {
         if (record->target != target) continue;
+        bool completed = true;
         if (adding) {
             if (record->count >= record->value) continue; // reached goals stay where they are
             record->count = saturatingAdd(record->count, amount);
-            if (record->count >= record->value && m_callBack) m_callBack(record);
+            completed = record->count >= record->value;
         } else {
             if (amount != record->value || record->count == amount) continue;
             record->count = amount;
-            if (m_callBack) m_callBack(record);
         }
+        m_unsaved = true;
+        if (!completed) continue;
+        if (m_callBack) m_callBack(record);
+        // A completion is reported to the platform right away; the list must not forget it
+        // if the game dies before the frame ends.
         save();
     }
 }
@@ -137,5 +144,11 @@ bool AchievementsCenter::save() {
         node.append_attribute("value") = record->value;
         node.append_attribute("count") = record->count;
     }
-    return m_file.save(doc);
+    if (!m_file.save(doc)) return false;
+    m_unsaved = false;
+    return true;
+}
+
+void AchievementsCenter::flush() {
+    if (m_unsaved) save();
 }

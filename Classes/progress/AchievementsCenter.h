@@ -1,5 +1,7 @@
 // The player's achievements: goals counted over thirteen kinds of game event, kept in
 // "achievements.xml" in the writable directory and reported through one completion call-back.
+// Counting only marks the list unsaved (a hundred kills in one frame must not write it a hundred
+// times); the application flushes once a frame, and a completion is written at once.
 #pragma once
 
 #include "progress/SaveDocumentFile.h"
@@ -56,16 +58,25 @@ public:
     using CallBack = void (*)(SAchievementData*);
 
     static AchievementsCenter* instance();
-    // Deletes every record and the centre; nothing is saved.
+    // The centre when it exists, else null: for per-frame and shutdown work that must not
+    // create it (and read the document) as a side effect.
+    static AchievementsCenter* existing() { return m_instance; }
+    // Flushes unsaved progress, then deletes every record and the centre.
     static void close();
 
     // Replaces the completion call-back (the game layer reports completions to the platform).
     void registerCallBackFunction(CallBack fn) { m_callBack = fn; }
-    // Counts one event for every record of `target`, in list order; each record that counts
-    // or completes saves the whole list at once. Targets outside 0..12 change nothing.
+    // Counts one event for every record of `target`, in list order, calling the call-back for
+    // each record that completes. A completing record saves the whole list at once; any other
+    // count leaves it unsaved until the next flush(). Targets outside 0..12 change nothing.
     void registerAchievements(EAchievementsTargetType target, int amount);
     // Writes every record to the document; false (and a log line) when the write failed.
+    // Only a successful write leaves nothing unsaved.
     bool save();
+    // Saves when something counted since the last successful save. A failed write keeps the
+    // progress unsaved, so the next flush tries again.
+    void flush();
+    bool hasUnsavedProgress() const { return m_unsaved; }
 
 private:
     AchievementsCenter();
@@ -74,6 +85,7 @@ private:
     static AchievementsCenter* m_instance;
     CallBack m_callBack = nullptr;
     SaveDocumentFile m_file;
+    bool m_unsaved = false;
 };
 
 class _AchievementsCenter {

@@ -2,12 +2,34 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/Scheduler.h"
 #include "engine/scene/TextureCache.h"
 #include "media/musicPlayerService.h"
+#include "progress/AchievementsCenter.h"
 #include "shell/PlatformServices.h"
 #include "shell/SplashScene.h"
 
+namespace {
+
+// A plain Ref, not a node: it stays on the global clock whatever scene runs and whatever play
+// clock is frozen, so counting from menus and dialogs is written too.
+class AchievementsFlush : public engine::Ref {
+public:
+    void onFrame(float) {
+        if (AchievementsCenter* centre = AchievementsCenter::existing()) centre->flush();
+    }
+};
+
+engine::SEL_SCHEDULE achievementsFlushSelector() {
+    return engine::scheduleSelector(&AchievementsFlush::onFrame);
+}
+
+} // namespace
+
 GameApplication::~GameApplication() {
+    if (m_achievementsFlush)
+        engine::Director::instance()->scheduler()->unschedule(m_achievementsFlush.get(),
+                                                              achievementsFlushSelector());
     engine::TextureCache::instance()->removeAllTextures();
     engine::AudioEngine::shutdown();
 }
@@ -28,6 +50,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Size frame = director->getWinSize();
     director->setContentScaleFactor(contentScaleForFrame(frame.width, frame.height));
     director->setAnimationInterval(1.0 / 60.0);
+    scheduleAchievementsFlush();
 
     SplashScene* splash = new SplashScene();
     splash->Run();
@@ -36,13 +59,28 @@ bool GameApplication::applicationDidFinishLaunching() {
     return true;
 }
 
+void GameApplication::scheduleAchievementsFlush() {
+    if (!m_achievementsFlush) {
+        auto* hook = new AchievementsFlush();
+        m_achievementsFlush = hook;
+        hook->release();
+    }
+    // Scheduling again is harmless, and brings the hook back after Director::purge().
+    engine::Director::instance()->scheduler()->schedule(m_achievementsFlush.get(),
+                                                        achievementsFlushSelector(), 0,
+                                                        engine::Scheduler::REPEAT_FOREVER, 0, false);
+}
+
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::instance()->stopAnimation();
     musicPlayerService::instance()->pauseMusic();
+    // No frame runs in the background, and the system may end the app there without warning.
+    if (AchievementsCenter* centre = AchievementsCenter::existing()) centre->flush();
 }
 
 void GameApplication::applicationWillEnterForeground() {
     engine::Director::instance()->startAnimation();
+    scheduleAchievementsFlush();
     musicPlayerService::instance()->resumeMusic();
     connect();
 }

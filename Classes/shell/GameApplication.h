@@ -1,7 +1,8 @@
 // The game's application object: fits the 960 × 640 design area to the window, starts the
-// splash, and pauses and resumes with the app.
+// splash, flushes the achievements once a frame, and pauses and resumes with the app.
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/platform/Application.h"
 
 class GameApplication : public engine::Application {
@@ -14,4 +15,10 @@ public:
 
     // The content scale that fits the design area inside a window of w × h pixels.
     static float contentScaleForFrame(float width, float height);
+
+private:
+    void scheduleAchievementsFlush();
+
+    // On the global clock, which the scheduler holds by a plain pointer: kept alive here.
+    engine::RefPtr<engine::Ref> m_achievementsFlush;
 };

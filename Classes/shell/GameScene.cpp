@@ -10,12 +10,15 @@ constexpr float STEP = 1.0f / 60.0f;
 constexpr float TINY_REST = 1.0f / 600.0f;
 } // namespace
 
+GameScene::GameScene() = default;
+GameScene::~GameScene() = default;
+
 void GameScene::Run() {
     m_multiple = 1;
     int level = GlobalVariable::instance()->getCurrentLevel();
     m_layer = new GameLayer(level / 18, level % 18);
-    ResizeLayerForRetina(m_layer);
-    addChild(m_layer, 0);
+    ResizeLayerForRetina(m_layer.get());
+    addChild(m_layer.get(), 0);
     // Play starts from the saved document: whatever was not saved is dropped here.
     GlobalVariable::close();
     engine::Director::instance()->replaceScene(this);
@@ -38,8 +41,18 @@ int GameScene::subSteps(float frameTime, float* steps) {
 }
 
 void GameScene::update(float dt) {
+    advance(dt);
+}
+
+void GameScene::advance(float frameTime) {
     if (!m_layer) return;
+    if (m_discardNext) {
+        m_discardNext = false;
+        return;
+    }
     float steps[MAX_STEPS];
-    int n = subSteps(dt, steps);
-    for (int i = 0; i < n; ++i) m_layer->loops(steps[i] * static_cast<float>(m_multiple));
+    int n = subSteps(frameTime, steps);
+    // The layer may leave the scene during a step (a dialog's restart): keep it for the frame.
+    engine::RefPtr<GameLayer> layer = m_layer;
+    for (int i = 0; i < n; ++i) layer->loops(steps[i] * static_cast<float>(m_multiple));
 }

@@ -7,6 +7,13 @@
 #include "shell/GameScene.h"
 #include "shell/MapSelectScene.h"
 
+void LoadingScene::go(ELoadingMode mode, const std::string& origin) {
+    LoadingScene* loading = new LoadingScene();
+    engine::Director::instance()->replaceScene(loading);
+    loading->RunMode(mode, origin);
+    loading->release();
+}
+
 void LoadingScene::RunMode(ELoadingMode mode, std::string origin) {
     soundFxService::instance()->stopAll();
     m_mode = mode;

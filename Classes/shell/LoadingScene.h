@@ -12,6 +12,9 @@ class LoadingScene : public intScene {
 public:
     void Run() override {}
     void RunMode(ELoadingMode mode, std::string origin);
+    // The one way screens leave for the world selection or a level: a new loading scene
+    // replaces the running one and runs that mode; origin is the caller's class name.
+    static void go(ELoadingMode mode, const std::string& origin);
     void update(float dt) override;
 
 private:

@@ -25,6 +25,10 @@ const char* desktopUsage() {
            "  --window WxH          window size in points (default 960x640)\n"
            "  --headless            no window and no sound device; frames of 1/60 s\n"
            "  --frames N            quit after N frames\n"
+           "  --level N             with --headless: play level N (1 = the first) to its end and\n"
+           "                        print one line per wave and the result\n"
+           "  --speed 1|2           the level's speed multiple (default 1)\n"
+           "  --seed S              the level's random seed (default: the clock)\n"
            "  --screenshot FILE     write the last frame as PNG (needs --frames)\n"
            "  --resources DIR       read the game's data from DIR\n"
            "  --save-dir DIR        keep the player's progress in DIR\n"
@@ -72,6 +76,26 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             if (!value(options.saveDir)) return std::nullopt;
         } else if (arg == "--log") {
             if (!value(options.logPath)) return std::nullopt;
+        } else if (arg == "--level") {
+            if (!value(text)) return std::nullopt;
+            if (!parseInt(text, options.level) || options.level <= 0) {
+                error = "--level wants a level number from 1, got '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--speed") {
+            if (!value(text)) return std::nullopt;
+            if (!parseInt(text, options.speed) || (options.speed != 1 && options.speed != 2)) {
+                error = "--speed wants 1 or 2, got '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(text)) return std::nullopt;
+            int seed = 0;
+            if (!parseInt(text, seed)) {
+                error = "--seed wants a whole number, got '" + text + "'";
+                return std::nullopt;
+            }
+            options.seed = seed;
         } else if (arg == "--demo") {
             options.demo = true;
         } else if (arg == "--demo-battlefield") {
@@ -83,11 +107,15 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             return std::nullopt;
         }
     }
-    if (!options.screenshotPath.empty() && options.frames == 0) {
+    if (!options.screenshotPath.empty() && options.frames == 0 && options.level == 0) {
         error = "--screenshot needs --frames N (the frame to capture)";
         return std::nullopt;
     }
-    if (options.headless && options.frames == 0) {
+    if (options.level > 0 && !options.headless) {
+        error = "--level plays a level without a window: add --headless";
+        return std::nullopt;
+    }
+    if (options.headless && options.frames == 0 && options.level == 0) {
         error = "--headless needs --frames N (nothing could close it otherwise)";
         return std::nullopt;
     }

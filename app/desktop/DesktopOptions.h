@@ -24,6 +24,12 @@ struct DesktopOptions {
     bool demoBattlefield = false;
     // Shows the art showcase: everything a level draws, on one screen.
     bool demoShowcase = false;
+    // With --headless: play this level (the global number, 1 = the first) to its end.
+    int level = 0;
+    // The speed multiple of that level, 1 or 2.
+    int speed = 1;
+    // The random source's seed for the level; unset: seeded from the clock.
+    std::optional<long> seed;
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include "DemoApp.h"
 #include "DesktopLoop.h"
 #include "DesktopOptions.h"
+#include "LevelRunner.h"
 #include "shell/GameApplication.h"
 
 #include <cstdio>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
                                                          : Show::EngineDemo);
         return desktop::runDesktop(*options, demo, argv[0]);
     }
+    if (options->level > 0) return desktop::runLevelHeadless(*options, argv[0]);
     GameApplication game;
     return desktop::runDesktop(*options, game, argv[0]);
 }

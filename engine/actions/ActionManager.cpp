@@ -1,6 +1,7 @@
 #include "engine/actions/ActionManager.h"
 
 #include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
 
 #include <algorithm>
 
@@ -34,15 +35,16 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         // address was reused, so its pause state says nothing about this target.
         entry->paused = paused;
     }
-    // While updating, this action must wait for the next frame: stamp it with the current update.
-    entry->actions.push_back(Slot{RefPtr<Action>(action), m_updating ? m_updateCount : 0});
+    // Added during a step (of any clock, nested ones too), the action waits for the next
+    // step of its own clock.
+    entry->actions.push_back(Slot{RefPtr<Action>(action), m_stepsStarted});
     action->startWithTarget(target);
 }
 
 void ActionManager::removeSlot(Entry& entry, size_t index) {
     RefPtr<Action> action = std::move(entry.actions[index].action);
     if (!action) return;
-    if (m_updating) {
+    if (!m_stepping.empty()) {
         // Leave a hole; compact() closes it after the update.
         entry.actions[index].action.reset();
     } else {
@@ -125,15 +127,34 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::update(float dt) {
-    if (m_updating) return;
-    m_updating = true;
-    ++m_updateCount;
+    step(nullptr, dt);
+}
+
+void ActionManager::updateClockRoot(const Node* root, float dt) {
+    if (root) step(root, dt);
+}
+
+bool ActionManager::isStepping(const Node* root) const {
+    return std::find(m_stepping.begin(), m_stepping.end(), root) != m_stepping.end();
+}
+
+void ActionManager::step(const Node* root, float dt) {
+    if (isStepping(root)) return; // a clock stepping itself again would step twice
+    m_stepping.push_back(root);
+    const unsigned long stepNumber = ++m_stepsStarted;
     // Index loops: entries and action lists may grow while actions run.
     for (size_t e = 0; e < m_entries.size(); ++e) {
+        bool checkedClock = false;
         for (size_t a = 0; a < m_entries[e].actions.size(); ++a) {
             if (m_entries[e].paused) break;
             Slot& slot = m_entries[e].actions[a];
-            if (!slot.action || slot.addedInUpdate == m_updateCount) continue;
+            if (!slot.action || slot.addedAfterSteps >= stepNumber) continue;
+            // Asked only once a live action is found: an entry of holes may belong to a node
+            // destroyed during this step.
+            if (!checkedClock) {
+                if (m_entries[e].target->clockRoot() != root) break;
+                checkedClock = true;
+            }
             RefPtr<Action> action = slot.action; // keeps it alive if a call-back removes it
             action->step(dt);
             if (action->isDone()) {
@@ -145,12 +166,12 @@ void ActionManager::update(float dt) {
             }
         }
     }
-    m_updating = false;
+    m_stepping.pop_back();
     compact();
 }
 
 void ActionManager::compact() {
-    if (m_updating) return;
+    if (!m_stepping.empty()) return;
     bool removedEntry = false;
     for (Entry& entry : m_entries) {
         std::erase_if(entry.actions, [](const Slot& s) { return !s.action; });

@@ -87,10 +87,14 @@ void Director::mainLoop(float dt) {
         applyPendingScene();
         m_deltaTime = dt;
         if (!m_paused) m_scheduler->update(dt);
-        drawScene();
+        if (m_drawEnabled) drawScene();
         ++m_totalFrames;
     }
     AutoreleasePool::current().drain();
+}
+
+void Director::stepClockRoot(const Node* root, float dt) {
+    if (!m_paused) m_scheduler->updateClockRoot(root, dt);
 }
 
 void Director::drawScene() {
@@ -132,6 +136,7 @@ void Director::purge() {
     TextureCache::instance()->removeAllTextures();
     m_animating = true;
     m_paused = false;
+    m_drawEnabled = true;
     m_endRequested = false;
     m_totalFrames = 0;
 }

@@ -2,7 +2,8 @@
 // scheduler, actions and touches, and the renderer. One per process.
 //
 // A frame (mainLoop): a pending scene change takes effect → scheduler (actions, updates,
-// selectors) → draw → the autorelease pool drains.
+// selectors) → draw (unless switched off) → the autorelease pool drains. Subtrees under a
+// clock root are left to whoever steps that root (stepClockRoot).
 #pragma once
 
 #include "engine/base/Color.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 class ActionManager;
+class Node;
 class RenderContext;
 class Renderer;
 class Scene;
@@ -61,6 +63,11 @@ public:
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }
     bool isPaused() const { return m_paused; }
+    // Off: frames still run scenes, schedules and the pool but draw nothing (headless runs).
+    void setDrawEnabled(bool enabled) { m_drawEnabled = enabled; }
+    bool isDrawEnabled() const { return m_drawEnabled; }
+    // One step of a clock root's own clock (see Node::setClockRoot); nothing while paused.
+    void stepClockRoot(const Node* root, float dt);
     // Asks the platform loop to quit after this frame.
     void end() { m_endRequested = true; }
     bool isEndRequested() const { return m_endRequested; }
@@ -98,6 +105,7 @@ private:
     Color4B m_clearColor{0, 0, 0, 255};
     bool m_animating = true;
     bool m_paused = false;
+    bool m_drawEnabled = true;
     bool m_endRequested = false;
     unsigned long m_totalFrames = 0;
     float m_deltaTime = 0;

@@ -16,7 +16,7 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
     }
     auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
                                [](int p, const UpdateEntry& e) { return p < e.priority; });
-    if (m_updating) {
+    if (!m_stepping.empty()) {
         // Keep the running loop's indices valid: append, sort after the update.
         m_updates.push_back(UpdateEntry{target, priority, paused, false});
     } else {
@@ -46,6 +46,7 @@ void Scheduler::schedule(Ref* target, SEL_SCHEDULE selector, float interval, uns
     }
     Timer timer;
     timer.target = target;
+    timer.node = dynamic_cast<const Node*>(target);
     timer.selector = selector;
     timer.interval = interval < 0 ? 0 : interval;
     timer.delay = delay < 0 ? 0 : delay;
@@ -118,20 +119,40 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
 }
 
 void Scheduler::update(float dt) {
-    if (m_updating) return;
-    if (m_actions) m_actions->update(dt);
+    step(nullptr, dt);
+}
 
-    m_updating = true;
+void Scheduler::updateClockRoot(const Node* root, float dt) {
+    if (root) step(root, dt);
+}
+
+bool Scheduler::isStepping(const Node* root) const {
+    return std::find(m_stepping.begin(), m_stepping.end(), root) != m_stepping.end();
+}
+
+void Scheduler::step(const Node* root, float dt) {
+    if (isStepping(root)) return; // a clock stepping itself again would step twice
+    if (m_actions) {
+        if (root) {
+            m_actions->updateClockRoot(root, dt);
+        } else {
+            m_actions->update(dt);
+        }
+    }
+
+    m_stepping.push_back(root);
+    // Counts taken now: what is scheduled during this step first runs in the next one.
     size_t updateCount = m_updates.size();
     for (size_t i = 0; i < updateCount; ++i) {
         UpdateEntry e = m_updates[i];
-        if (!e.removed && !e.paused) e.target->update(dt);
+        if (!e.removed && !e.paused && e.target->clockRoot() == root) e.target->update(dt);
     }
 
     size_t timerCount = m_timers.size();
     for (size_t i = 0; i < timerCount; ++i) {
         Timer& t = m_timers[i];
         if (t.removed || t.paused) continue;
+        if ((t.node ? t.node->clockRoot() : nullptr) != root) continue;
         t.elapsed += dt;
         float due = t.delayed ? t.delay : t.interval;
         // Summed float frame times fall a hair short of round intervals (18 × 1/60 < 0.3);
@@ -147,14 +168,15 @@ void Scheduler::update(float dt) {
         SEL_SCHEDULE selector = t.selector;
         (target->*selector)(elapsed); // may grow m_timers; `t` is not used after this
     }
-    m_updating = false;
+    m_stepping.pop_back();
+    if (!m_stepping.empty()) return;
     compact();
     std::stable_sort(m_updates.begin(), m_updates.end(),
                      [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
 }
 
 void Scheduler::compact() {
-    if (m_updating) return;
+    if (!m_stepping.empty()) return;
     std::erase_if(m_timers, [](const Timer& t) { return t.removed; });
     std::erase_if(m_updates, [](const UpdateEntry& e) { return e.removed; });
 }

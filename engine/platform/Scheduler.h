@@ -1,6 +1,7 @@
 // Per-frame updates and timed selectors. One update runs the actions first, then the
 // per-frame updates (by priority, then order of scheduling), then the selectors.
 // Targets are plain pointers; nodes unschedule themselves when destroyed.
+// Targets under a clock root (Node::setClockRoot) run only when that root is stepped.
 #pragma once
 
 #include "engine/base/Selectors.h"
@@ -40,7 +41,12 @@ public:
     void resumeTarget(const Ref* target);
     bool isTargetPaused(const Ref* target) const;
 
+    // One frame for everything under no clock root.
     void update(float dt);
+    // One step of a clock root's own clock: its actions, then the per-frame updates, then the
+    // selectors of targets whose clockRoot() is `root`. May be called from inside update()
+    // (the play layer steps its clock from its own per-frame update). A null root does nothing.
+    void updateClockRoot(const Node* root, float dt);
 
 private:
     struct UpdateEntry {
@@ -51,6 +57,9 @@ private:
     };
     struct Timer {
         Ref* target = nullptr;
+        // The target as a Node, found once when scheduling; null for other Refs, which always
+        // run on the global clock.
+        const Node* node = nullptr;
         SEL_SCHEDULE selector = nullptr;
         float interval = 0;
         float delay = 0;
@@ -61,12 +70,16 @@ private:
         bool paused = false;
         bool removed = false;
     };
+    // One step of the clock rooted at `root` (nullptr: the global clock).
+    void step(const Node* root, float dt);
+    bool isStepping(const Node* root) const;
     void compact();
 
     ActionManager* m_actions;
     std::vector<UpdateEntry> m_updates;
     std::vector<Timer> m_timers;
-    bool m_updating = false;
+    // Clocks being stepped, innermost last; lists are compacted and sorted when none is.
+    std::vector<const Node*> m_stepping;
 };
 
 } // namespace engine

@@ -342,6 +342,15 @@ void Node::unscheduleAllSelectors() {
     Director::instance()->scheduler()->unscheduleAllForTarget(this);
 }
 
+const Node* Node::clockRoot() const {
+    // Walked at every step rather than cached: re-parenting needs no bookkeeping, and the
+    // battlefield is shallow.
+    for (const Node* node = this; node; node = node->m_parent) {
+        if (node->m_clockRoot) return node;
+    }
+    return nullptr;
+}
+
 void Node::pauseSchedulerAndActions() {
     Director::instance()->scheduler()->pauseTarget(this);
     Director::instance()->actionManager()->pauseTarget(this);

@@ -156,6 +156,15 @@ public:
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
+    // --- play clock ------------------------------------------------------------------
+    // A clock root's subtree (its actions, updates and selectors) is left out of the frame and
+    // stepped by whoever owns that clock (Director::stepClockRoot), so it can stand still or
+    // run faster than real time.
+    void setClockRoot(bool root) { m_clockRoot = root; }
+    bool isClockRoot() const { return m_clockRoot; }
+    // The nearest clock root walking up from this node, this one included; nullptr when none.
+    const Node* clockRoot() const;
+
 protected:
     void markTransformDirty();
     void insertChild(Node* child, int zOrder);
@@ -183,6 +192,7 @@ private:
     mutable AffineTransform m_transform;
     mutable bool m_transformDirty = true;
     std::uint64_t m_transformVersion;
+    bool m_clockRoot = false;
 };
 
 } // namespace engine

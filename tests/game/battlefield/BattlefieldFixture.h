@@ -108,7 +108,7 @@ public:
         if (journal) journal->push_back(std::to_string(getTileObjectId()) + "<" + std::to_string(otherId));
         if (onCollide) onCollide(*this, otherId);
     }
-    void destroyNow() { m_destroyed = true; }
+    void destroyNow() { markDestroyed(); }
 
     std::vector<std::string>* journal;
     std::function<void(RecordingObject&)> onLoop;

@@ -51,7 +51,7 @@ TEST_F(CollisionPassTest, ChildObjectsMeetParentObjectsOfAnyKindButNotTheirCousi
     RecordingObject* upper = add(OBJECT_ENEMY, 700, 500, 710, 510);
     RecordingObject* across = add(OBJECT_ENEMY, 0, 0, 960, 640);
     map->checkCollision();
-    ASSERT_NE(map->SubNode(0), nullptr);
+    EXPECT_EQ(map->SubNode(0), nullptr) << "the tree is emptied after the pass: it holds no stale objects";
     std::vector<std::string> expected;
     for (int child : {0, 2}) // children in index order; each child object against the root's
         for (RecordingObject* b : child == 0 ? std::vector<RecordingObject*>{upper} : lower) {

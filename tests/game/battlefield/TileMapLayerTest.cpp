@@ -255,3 +255,19 @@ TEST_F(BattlefieldTest, UnregisteringRemovesEveryEntry) {
 }
 
 } // namespace
+
+namespace {
+
+// An object deleted without unregistering (as the registry deletes actors) must not stay in
+// the collision list.
+TEST_F(BattlefieldTest, ObjectsLeaveTheCollisionListWhenTheyGo) {
+    auto map = loadMap(1, 1, {{1 + 5}});
+    auto gone = std::make_unique<testing_support::RecordingObject>(OBJECT_ENEMY, 0, 0, 1, 1);
+    testing_support::RecordingObject stays(OBJECT_BULLET, 0, 0, 1, 1);
+    map->registerActiveObject(gone.get());
+    map->registerActiveObject(&stays);
+    gone.reset();
+    EXPECT_EQ(map->getActiveObjects(), std::vector<TileObject*>{&stays});
+}
+
+} // namespace

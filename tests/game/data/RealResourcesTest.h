@@ -3,6 +3,7 @@
 // so each test reads the documents afresh.
 #pragma once
 
+#include "battlefield/ObjectManager.h"
 #include "data/EnemyCenter.h"
 #include "data/GameProperty.h"
 #include "data/InformationCenter.h"
@@ -11,6 +12,7 @@
 #include "data/XMLDocumentManager.h"
 #include "engine/platform/FileUtils.h"
 #include "iFunction.h"
+#include "media/resourcePackage.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
 #include "support/EngineTest.h"
@@ -40,6 +42,8 @@ protected:
         EngineTest::TearDown();
     }
     static void closeAll() {
+        ObjectManager::close();
+        resourcePackage::close();
         GlobalVariable::close();
         AchievementsCenter::close();
         WorldLevelMatching::close();

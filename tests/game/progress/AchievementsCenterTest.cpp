@@ -1,9 +1,15 @@
 #include "game/progress/ProgressFixture.h"
 
+#include "engine/scene/Scene.h"
+#include "shell/GameApplication.h"
+
 #include <climits>
+#include <filesystem>
+#include <functional>
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing_support::ProgressTest;
 
 std::vector<std::string> g_completed;
@@ -26,6 +32,10 @@ protected:
     void kill(int times) {
         for (int i = 0; i < times; ++i) centre()->registerAchievements(TARGET_KILL_ZOMBIE, 1);
     }
+    // Writes are counted by overwriting the document with a mark the centre never writes.
+    static constexpr const char* kUnwritten = "not written since";
+    void markUnwritten() const { dir.write("achievements.xml", kUnwritten); }
+    bool writtenSinceMark() const { return dir.read("achievements.xml") != kUnwritten; }
 };
 
 TEST_F(AchievementsCenterTest, LoadsEveryRecordWithItsPosition) {
@@ -54,12 +64,7 @@ TEST_F(AchievementsCenterTest, TwoKillGoalsCountTogetherAndCompleteInTurn) {
                                           record("Saver", "TARGET_GEM_USED", 5) +
                                           record("Hundred", "TARGET_KILL_ZOMBIE", 100));
     listen();
-    kill(5);
-    // Every kill saved the list as it stood.
-    EXPECT_NE(dir.read("achievements.xml")
-                  .find("name=\"Ten\" target=\"TARGET_KILL_ZOMBIE\" value=\"10\" count=\"5\""),
-              std::string::npos);
-    kill(5);
+    kill(10);
     EXPECT_EQ(g_completed, std::vector<std::string>{"Ten"});
     kill(90);
     EXPECT_EQ(g_completed, (std::vector<std::string>{"Ten", "Hundred"}));
@@ -69,6 +74,86 @@ TEST_F(AchievementsCenterTest, TwoKillGoalsCountTogetherAndCompleteInTurn) {
     kill(1);
     EXPECT_EQ(achievements[2]->count, 100);
     EXPECT_EQ(g_completed.size(), 2u);
+}
+
+TEST_F(AchievementsCenterTest, CountingWaitsForAFlushButACompletionSavesAtOnce) {
+    writeDocument("achievements.xml",
+                  record("Ten", "TARGET_KILL_ZOMBIE", 10) + record("Thousand", "TARGET_KILL_ZOMBIE", 1000));
+    listen();
+    markUnwritten();
+    std::vector<int> writtenAtKill;
+    std::string completionSave;
+    for (int k = 1; k <= 100; ++k) {
+        kill(1);
+        if (!writtenSinceMark()) continue;
+        writtenAtKill.push_back(k);
+        completionSave = dir.read("achievements.xml");
+        markUnwritten();
+    }
+    EXPECT_EQ(writtenAtKill, std::vector<int>{10});
+    EXPECT_EQ(g_completed, std::vector<std::string>{"Ten"});
+    EXPECT_NE(completionSave.find("name=\"Ten\" target=\"TARGET_KILL_ZOMBIE\" value=\"10\" count=\"10\""),
+              std::string::npos);
+    EXPECT_TRUE(centre()->hasUnsavedProgress());
+
+    centre()->flush();
+    EXPECT_NE(dir.read("achievements.xml")
+                  .find("name=\"Thousand\" target=\"TARGET_KILL_ZOMBIE\" value=\"1000\" count=\"100\""),
+              std::string::npos);
+    EXPECT_FALSE(centre()->hasUnsavedProgress());
+    markUnwritten();
+    centre()->flush(); // nothing counted since: no write
+    EXPECT_FALSE(writtenSinceMark());
+}
+
+TEST_F(AchievementsCenterTest, NothingCountedIsLostOnAnyWayToTheDisk) {
+    GameApplication application;
+    application.applicationDidFinishLaunching();
+    frames(1);
+    EXPECT_EQ(AchievementsCenter::existing(), nullptr) << "the frame's flush created the centre";
+
+    // A folder where the save's temporary file goes fails every write until it is removed;
+    // the file inside keeps the failed save from clearing it away.
+    const std::string blocker = dir.path() + "achievements.xml.saving";
+    struct Case {
+        const char* way;
+        std::function<void()> trigger;
+    };
+    const Case cases[] = {
+        {"a frame that replaces the scene",
+         [&] {
+             director()->replaceScene(engine::Scene::create());
+             frames(1);
+         }},
+        {"going to the background", [&] { application.applicationDidEnterBackground(); }},
+        {"closing the centre", [] { AchievementsCenter::close(); }},
+        {"a frame after a failed write",
+         [&] {
+             dir.write("achievements.xml.saving/keep", "");
+             frames(1);
+             EXPECT_TRUE(AchievementsCenter::existing()->hasUnsavedProgress());
+             EXPECT_FALSE(writtenSinceMark());
+             fs::remove_all(blocker);
+             frames(1);
+         }},
+        {"a frame after the director was purged",
+         [&] {
+             director()->purge();
+             application.applicationWillEnterForeground();
+             frames(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        AchievementsCenter::close();
+        writeDocument("achievements.xml", record("Thousand", "TARGET_KILL_ZOMBIE", 1000, 7));
+        centre();
+        markUnwritten();
+        kill(25);
+        EXPECT_FALSE(writtenSinceMark()) << c.way;
+        c.trigger();
+        EXPECT_NE(dir.read("achievements.xml").find("count=\"32\""), std::string::npos) << c.way;
+        director()->startAnimation();
+    }
 }
 
 TEST_F(AchievementsCenterTest, AnAddingReportMayOvershootAndCompletesOnce) {
@@ -118,6 +203,7 @@ TEST_F(AchievementsCenterTest, TargetsOutsideTheThirteenAndUnknownNamesChangeNot
 
     // A save writes the unknown target back as the document had it.
     kill(1);
+    centre()->flush();
     EXPECT_NE(dir.read("achievements.xml").find("name=\"Odd\" target=\"TARGET_SOMETHING\""),
               std::string::npos);
 }
@@ -131,6 +217,7 @@ TEST_F(AchievementsCenterTest, CompletionWithoutCallBackStillCountsAndSaves) {
 
 TEST_F(AchievementsCenterTest, MissingDocumentGivesAnEmptyListThatNeverSaves) {
     kill(3);
+    centre()->flush();
     EXPECT_TRUE(achievements.empty());
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "achievements.xml"));
 }

@@ -200,6 +200,7 @@ TEST_F(GlobalVariableTest, ZeroCoinsStillReportToCollectedCoins) {
                   "<node name=\"a\" target=\"TARGET_COLLECT_COIN\" value=\"10\" count=\"0\"/>\n");
     store()->addPlayerCoins(0);
     // The counting record saved itself: the game's writer adds the root's attributes.
+    AchievementsCenter::instance()->flush(); // counting waits for the frame's flush
     EXPECT_NE(dir.read("achievements.xml").find("generator=\"Quenforth\""), std::string::npos);
 }
 

@@ -1,5 +1,6 @@
 // Start-up and the scene flow: the launch scale, where screens are placed and clipped, the
 // splash and loading delays in frame time, the title-music rules and the level's sub-steps.
+#include "battlefield/ObjectManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/platform/JavaBridge.h"
@@ -230,20 +231,29 @@ TEST_F(SceneFlowTest, LevelTimeIsCutIntoAtMostTwentyFiveStepsOfASixtiethScaledBy
 namespace {
 
 // The whole flow by taps on the first screens: menu → loading → world selection → loading →
-// level → loading → world selection.
+// level 1 (its zombie guide, then play) → pause → loading → world selection → menu.
 class TappedFlowTest : public SceneFlowTest {
 protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
-        // The buttons tapped on the way, so their pictures give them their hit areas.
-        for (const char* stem :
-             {"UI/buttonPlay", "UI/menu/mapLevelButton", "UI/menu/buttonMenuSmall", "UI/menu/buttonExit"})
-            for (const char* state : {".png", "Press.png", "Disable.png"}) {
-                const std::string picture = std::string(stem) + state;
-                std::filesystem::path target = std::filesystem::path(resources.path()) / picture;
-                std::filesystem::create_directories(target.parent_path());
-                std::filesystem::copy_file(std::string(BRINDLECAST_SOURCE_RESOURCES) + "/" + picture, target);
-            }
+        // The buttons tapped on the way, so their pictures give them their hit areas, and the
+        // first level with what it needs to play.
+        for (const char* stem : {"UI/buttonPlay", "UI/menu/mapLevelButton", "UI/menu/buttonMenuSmall",
+                                 "UI/menu/buttonExit", "UI/game/buttonPause", "UI/menu/buttonResume",
+                                 "UI/menu/buttonRestart", "UI/menu/buttonMenu", "UI/menu/buttonOK"})
+            for (const char* state : {".png", "Press.png", "Disable.png"})
+                copyResource(std::string(stem) + state);
+        for (const char* file :
+             {"UI/menu/pauseDialog.png", "UI/menu/newEnemyDialog.png", "worlds/worlds.xml",
+              "worlds/levels/level1.xml", "worlds/maps/level1.json", "worlds/maps/world1.png",
+              "worlds/maps/trees.png", "worlds/maps/graves.png", "enemys/enemys.xml", "message.xml"})
+            copyResource(file);
+    }
+    void copyResource(const std::string& name) {
+        std::filesystem::path target = std::filesystem::path(resources.path()) / name;
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::copy_file(std::string(BRINDLECAST_SOURCE_RESOURCES) + "/" + name, target,
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     // A tap at a design-area point (the window is the design area here).
     void tap(float x, float y) {
@@ -264,11 +274,24 @@ TEST_F(TappedFlowTest, PlayLevelOneAndBackToTheMap) {
     frames(3, 0.3f);
     GameScene* game = runningAs<GameScene>();
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->getGameLayer()->getWorld(), 0);
-    EXPECT_EQ(game->getGameLayer()->getLevel(), 0);
-    tap(160, 80); // Map
+    GameLayer* level = game->getGameLayer();
+    EXPECT_EQ(level->getWorld(), 0);
+    EXPECT_EQ(level->getLevel(), 0);
+    ASSERT_NE(level->getGuideDialog(), nullptr) << "the first level introduces the walker";
+    EXPECT_EQ(level->getState(), GAME_STATE_INTRO);
+    tap(480, 130); // OK under the guide
+    frames(1);
+    EXPECT_EQ(level->getGuideDialog(), nullptr);
+    EXPECT_EQ(level->getState(), GAME_STATE_PLAYING);
+    frames(60, 0.1f); // six seconds: the first walkers are on the road
+    EXPECT_GT(ObjectManager::instance()->getObjectCount(), 1u);
+    tap(935, 20); // Pause
+    frames(1);
+    EXPECT_EQ(level->getState(), GAME_STATE_DISABLED);
+    tap(480, 210); // Menu, the third button of the pause dialog
     frames(3, 0.3f);
     EXPECT_NE(runningAs<MapSelectScene>(), nullptr);
+    EXPECT_EQ(ObjectManager::instance()->getObjectCount(), 0u) << "leaving the level empties the registry";
     tap(102, 40); // Back
     frames(1);
     EXPECT_NE(runningAs<MainMenuScene>(), nullptr);

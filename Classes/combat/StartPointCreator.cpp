@@ -1,0 +1,81 @@
+#include "combat/StartPointCreator.h"
+
+#include "battlefield/ObjectManager.h"
+#include "battlefield/TileMapLayer.h"
+#include "combat/StandardEnemy.h"
+#include "data/EnemyCenter.h"
+#include "engine/base/Log.h"
+
+namespace {
+// Waits count down in float steps that seldom land on 0 exactly: a wait within this of 0 is
+// over, so a 1 s delay at 60 steps a second takes 60 steps, not 61.
+constexpr float kDueTolerance = 1e-4f;
+} // namespace
+
+StartPointCreator::StartPointCreator(SStartPointData* startPoint, TileMapLayer* battlefield)
+    : TileObject(OBJECT_START_POINT, false), m_startPoint(startPoint), m_battlefield(battlefield) {}
+
+StartPointCreator::~StartPointCreator() = default;
+
+void StartPointCreator::setStartLoop(int wave) {
+    m_wave = wave;
+    if (!m_startPoint) return;
+    m_beginWait = m_startPoint->beginTime;
+    if (wave < 0 || static_cast<size_t>(wave) >= m_startPoint->loops.size()) return;
+    if (const SLoopData* loop = m_startPoint->loops[static_cast<size_t>(wave)])
+        m_queue.insert(m_queue.end(), loop->enemys.begin(), loop->enemys.end());
+}
+
+void StartPointCreator::loops(float dt) {
+    if (m_wave == -1) return;
+    // Each wait finishes on the step that takes it to 0 or below; the enemy follows on the next.
+    if (m_beginWait > kDueTolerance) {
+        m_beginWait -= dt;
+        return;
+    }
+    if (m_nextWait > kDueTolerance) {
+        m_nextWait -= dt;
+        return;
+    }
+    if (m_queue.empty()) return;
+    const SEnemyData entry = m_queue.front();
+    m_queue.pop_front();
+    if (canSpawn(entry)) {
+        ObjectManager::instance()->addTileObject(
+            new StandardEnemy(entry.name.c_str(), m_battlefield, m_startPoint->indexX, m_startPoint->indexY));
+    }
+    if (!m_queue.empty()) {
+        m_nextWait = m_queue.front().delay;
+    } else {
+        m_nextWait = 0;
+        m_beginWait = 0;
+    }
+}
+
+bool StartPointCreator::canSpawn(const SEnemyData& entry) {
+    if (!m_battlefield) return false;
+    const int column = m_startPoint->indexX, row = m_startPoint->indexY;
+    const STileTypeData* tile = m_battlefield->getTileTypeData(column, row);
+    bool walkable = false;
+    if (tile) {
+        EDirection** field = m_battlefield->processDirection(tile->value);
+        walkable = field[column][row] != DIRECTION_NONE || tile->function == TILE_END_POINT;
+    }
+    if (!walkable) {
+        // A zombie that can never walk would hold its wave open for ever.
+        if (!m_reportedStart)
+            engine::log("start point (%d, %d) is not on a road to a gate: its enemies are skipped", column,
+                        row);
+        m_reportedStart = true;
+        return false;
+    }
+    const SEnemyInfo* kind = EnemyCenter::instance()->getEnemyData(entry.name);
+    if (!kind || kind->hp <= 0) {
+        if (m_reportedKinds.insert(entry.name).second)
+            engine::log(kind ? "enemy %s has no hit points: it is skipped"
+                             : "Can't find enemy name: %s: it is skipped",
+                        entry.name.c_str());
+        return false;
+    }
+    return true;
+}

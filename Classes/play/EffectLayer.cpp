@@ -1,0 +1,30 @@
+#include "play/EffectLayer.h"
+
+#include "battlefield/ObjectManager.h"
+#include "combat/ObjectSprite.h"
+#include "engine/actions/JumpBy.h"
+#include "iFunction.h"
+#include "iRandom.h"
+
+#include <cstdio>
+
+EffectLayer::EffectLayer(SLevelData* level) : UserInterfaceLayer(0, 0), m_level(level) {
+    setClockRoot(true);
+}
+
+void EffectLayer::createCoinFx(engine::Point point, float scale) {
+    engine::Action* jump = engine::JumpBy::create(1.5f, engine::Point(0, 0), 50 * getRetinaRatio(), 2);
+    ObjectManager::instance()->addTileObject(
+        new ObjectSprite("UI/game/coinDrop__000.png", point, this, scale, true, jump));
+}
+
+void EffectLayer::createBloodFx(engine::Point point) {
+    iRandom* random = iRandom::instance();
+    const int kind = random->irand(2);
+    const float dx = static_cast<float>(random->irand(-2, 2)), dy = static_cast<float>(random->irand(-2, 2));
+    char file[64];
+    std::snprintf(file, sizeof file, "enemys/zombieblood%d__000.png", kind + 1);
+    const float r = getRetinaRatio();
+    ObjectManager::instance()->addTileObject(
+        new ObjectSprite(file, engine::Point(point.x + dx * r, point.y + dy * r), this, 1, true, nullptr));
+}

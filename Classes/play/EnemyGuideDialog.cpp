@@ -1,0 +1,51 @@
+#include "play/EnemyGuideDialog.h"
+
+#include "data/InformationCenter.h"
+#include "engine/platform/Director.h"
+#include "engine/ui/LabelBMFont.h"
+#include "iFunction.h"
+#include "play/DialogKit.h"
+#include "shell/iMenuItem.h"
+
+#include <string>
+
+EnemyGuideDialog::EnemyGuideDialog(const char* enemyName, engine::Ref* target,
+                                   engine::SEL_MenuHandler callback)
+    : UserInterfaceLayer(0, 0), m_target(target), m_callback(callback) {
+    const engine::Size win = engine::Director::instance()->getWinSize();
+    const float r = getRetinaRatio(), b = getBottomY();
+    const engine::Point centre(win.width / 2, win.height / 2 - b);
+    DialogKit::addDimOverlay(this, centre);
+    DialogKit::addPanel(this, "UI/menu/newEnemyDialog.png", centre);
+    const SInformationData* info =
+        InformationCenter::instance()->getInformation("enemyGuide", enemyName ? enemyName : "");
+    if (info && !info->image.empty()) {
+        engine::Sprite* portrait = createAnimationSprite("UI/menu/" + info->image);
+        portrait->setPosition(engine::Point(centre.x, centre.y + 90 * r));
+        addChild(portrait, 1);
+    }
+    engine::LabelBMFont* title =
+        engine::LabelBMFont::create(info ? info->title : "", "fonts/fontTallow55.fnt");
+    title->setColor(engine::Color3B(255, 255, 0));
+    title->setPosition(centre);
+    addChild(title, 1);
+    engine::LabelBMFont* message =
+        engine::LabelBMFont::create(wordWrap(info ? info->message : "", 50), "fonts/Font_Yellow_45.fnt");
+    message->setScale(0.9f);
+    message->setAnchorPoint(engine::Point(0.5f, 1));
+    message->setPosition(engine::Point(centre.x, centre.y - 20 * r));
+    addChild(message, 1);
+    if (iMenuItem* ok =
+            createMenuItem("UI/menu/buttonOK", engine::menuSelector(&EnemyGuideDialog::onButtonPress), 0)) {
+        addMenuItem(ok, 0, 1);
+        getMenu(0, 1)->setPosition(engine::Point(win.width / 2, 130 * r));
+    }
+}
+
+void EnemyGuideDialog::onButtonPress(engine::Ref*) {
+    if (!m_target || !m_callback) return;
+    engine::RefPtr<EnemyGuideDialog> self(this); // the call-back takes this dialog off
+    (m_target->*m_callback)(this);
+    // Harmless when the call-back has already removed it.
+    if (getParent()) removeFromParentAndCleanup(true);
+}

@@ -1,0 +1,17 @@
+// The new-zombie guide shown before a level that introduces a kind: its portrait, name and a
+// few lines on how to fight it. OK runs the owner's call-back, which closes it and starts play.
+#pragma once
+
+#include "engine/base/Selectors.h"
+#include "shell/UserInterfaceLayer.h"
+
+class EnemyGuideDialog : public UserInterfaceLayer {
+public:
+    EnemyGuideDialog(const char* enemyName, engine::Ref* target, engine::SEL_MenuHandler callback);
+
+    void onButtonPress(engine::Ref* sender);
+
+private:
+    engine::Ref* m_target;
+    engine::SEL_MenuHandler m_callback;
+};

@@ -1,0 +1,105 @@
+// The play states of a GameLayer: intro, the pause before a wave, playing, won and lost.
+#include "battlefield/ObjectManager.h"
+#include "data/WorldLevelRecords.h"
+#include "engine/base/Log.h"
+#include "media/soundFxService.h"
+#include "play/EnemyGuideDialog.h"
+#include "play/GameLayerPrivate.h"
+#include "play/PauseDialogLayer.h"
+
+namespace {
+enum { TAG_DIALOG = 4, Z_DIALOG = 4 };
+constexpr float kClearWait = 1;
+constexpr float kIntroWaveWait = 2;
+// A countdown within this of 0 is over: float steps seldom land on 0 exactly.
+constexpr float kDueTolerance = 1e-4f;
+} // namespace
+
+void GameLayer::processIntro(float) {
+    if (d->guideDialog && d->guideDialog->getParent() == this) return;
+    if (d->lvl && !d->lvl->guideEnemy.empty()) {
+        if (d->guideDialog) return; // shown once; closing it starts play
+        d->guideDialog = new EnemyGuideDialog(d->lvl->guideEnemy.c_str(), this,
+                                              engine::menuSelector(&GameLayer::onGuideDialogClose));
+        addChildAsModal(d->guideDialog.get(), Z_DIALOG, TAG_DIALOG);
+        return;
+    }
+    d->state = GAME_STATE_PLAYING;
+}
+
+void GameLayer::onGuideDialogClose(engine::Ref* dialog) {
+    if (auto* guide = dynamic_cast<UserInterfaceLayer*>(dialog)) removeChildModal(guide);
+    d->state = GAME_STATE_PLAYING;
+    soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+}
+
+void GameLayer::processGamePlay(float dt) {
+    bool allSpawnersEmpty = false;
+    int enemyCount = 0;
+    ObjectManager::instance()->playLoop(dt, &allSpawnersEmpty, &enemyCount);
+    d->tileMap->checkCollision();
+    // A level without start points has nothing to wait for.
+    if (!d->hasSpawners) allSpawnersEmpty = true;
+    // Losing comes first: the last zombie taking the last heart loses the level, never wins it.
+    if (d->hud->getHP() <= 0) {
+        d->state = GAME_STATE_LOST;
+        return;
+    }
+    if (enemyCount != 0 || !allSpawnersEmpty) return;
+    d->clearWait -= dt;
+    if (d->clearWait > kDueTolerance) return;
+    d->clearWait = kClearWait;
+    // Also true for a level of 0 waves.
+    if (d->wave >= d->waveCount - 1) {
+        d->state = GAME_STATE_WON;
+    } else {
+        d->state = GAME_STATE_INTRO_WAVE;
+        d->introWaveWait = kIntroWaveWait;
+    }
+}
+
+void GameLayer::processIntroWave(float dt) {
+    if (d->introWaveWait > kDueTolerance) {
+        d->introWaveWait -= dt;
+        return;
+    }
+    d->state = GAME_STATE_PLAYING;
+    startWave(d->wave + 1);
+}
+
+void GameLayer::startWave(int wave) {
+    d->wave = wave;
+    if (wave + 1 == d->waveCount) soundFxService::instance()->playOnce("sound/sfx/finalWave.mp3");
+    ObjectManager::instance()->introWaveLoop(0, wave);
+    d->hud->setWaveId(wave + 1);
+}
+
+void GameLayer::processGameWin(float) {
+    if (d->resultLayer) return; // one ending, one dialog
+    showEnding(true);
+}
+
+void GameLayer::processGameLose(float) {
+    if (d->gameOverDialog) return;
+    showEnding(false);
+    d->healAllowed = false;
+}
+
+// The level's result and the game-over offer come as their own dialogs; until then an ended
+// level closes with the pause dialog's restart and map buttons under a heading.
+void GameLayer::showEnding(bool won) {
+    engine::log("level %d of world %d %s with %d hearts", d->level + 1, d->world + 1, won ? "won" : "lost",
+                d->hud->getHP());
+    engine::RefPtr<UserInterfaceLayer> dialog(new PauseDialogLayer(won ? "Level won" : "Level lost"));
+    (won ? d->resultLayer : d->gameOverDialog) = dialog;
+    addChildAsModal(dialog.get(), Z_DIALOG, TAG_DIALOG);
+    // After the dialog, which silences what was playing.
+    soundFxService::instance()->playOnce(won ? "sound/sfx/completeGame.mp3" : "sound/sfx/gameOver.mp3");
+}
+
+void GameLayer::setAfterRefillHeart() {
+    if (d->gameOverDialog && d->gameOverDialog->getParent() == this)
+        removeChildModal(d->gameOverDialog.get());
+    d->gameOverDialog.reset();
+    d->state = GAME_STATE_PLAYING;
+}

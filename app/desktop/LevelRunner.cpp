@@ -1,0 +1,171 @@
+#include "LevelRunner.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/render/headless/RasterisingHeadlessRenderer.h"
+#include "iFunction.h"
+#include "iRandom.h"
+#include "play/EnemyGuideDialog.h"
+#include "play/GameLayer.h"
+#include "play/InterfaceLayer.h"
+#include "play/PlayStateHash.h"
+#include "progress/GlobalVariable.h"
+#include "shell/GameApplication.h"
+#include "shell/GameScene.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#ifndef BRINDLECAST_SOURCE_RESOURCES
+#define BRINDLECAST_SOURCE_RESOURCES ""
+#endif
+
+namespace desktop {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kHourOfFrames = 60 * 60 * 60;
+
+std::string format(const char* pattern, auto... values) {
+    char line[256];
+    std::snprintf(line, sizeof line, pattern, values...);
+    return line;
+}
+
+bool waveEnded(int before, int after) {
+    return before == GAME_STATE_PLAYING &&
+           (after == GAME_STATE_INTRO_WAVE || after == GAME_STATE_WON || after == GAME_STATE_LOST);
+}
+
+} // namespace
+
+LevelRunReport runLevel(const LevelRunSettings& settings) {
+    LevelRunReport report;
+    const auto print = [&](const std::string& line) {
+        if (settings.print) settings.print(line);
+    };
+    if (settings.seed) iRandom::pinSeed(*settings.seed);
+    GlobalVariable::instance()->setCurrentLevel(settings.level - 1);
+    GlobalVariable::instance()->save();
+
+    engine::Director* director = engine::Director::instance();
+    GameScene* scene = new GameScene();
+    scene->Run();
+    engine::RefPtr<GameScene> held(scene);
+    scene->release();
+    scene->setMultipleTime(settings.speed);
+    GameLayer* game = scene->getGameLayer();
+    if (!game || !game->getLevelData()) {
+        print(format("level %d: there is no such level", settings.level));
+        return report;
+    }
+    report.started = true;
+    report.waves = game->getWaveCount();
+
+    const int limit = settings.maxFrames > 0 ? settings.maxFrames : kHourOfFrames;
+    const auto start = std::chrono::steady_clock::now();
+    int state = game->getState();
+    while (report.frames < limit) {
+        // Nobody is there to read the new zombie's guide: OK it at once.
+        if (auto* guide = dynamic_cast<EnemyGuideDialog*>(game->getGuideDialog()))
+            guide->onButtonPress(nullptr);
+        director->mainLoop(kFrame);
+        ++report.frames;
+        const int now = game->getState();
+        if (waveEnded(state, now)) {
+            const std::uint64_t hash = hashPlayState(*game);
+            report.waveHashes.push_back(hash);
+            print(format("wave %d/%d %s at %.2f s: hearts %d, coins %d, state %016" PRIx64,
+                         game->getWave() + 1, game->getWaveCount(),
+                         now == GAME_STATE_LOST ? "lost" : "cleared", game->getPlayedTime(),
+                         game->getHearts(), game->getHud()->getCoins(), hash));
+        }
+        state = now;
+        if (now == GAME_STATE_WON || now == GAME_STATE_LOST) {
+            report.ended = true;
+            report.won = now == GAME_STATE_WON;
+            break;
+        }
+    }
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    report.hearts = game->getHearts();
+    report.coins = game->getHud()->getCoins();
+    report.steps = game->getStepCount();
+    report.playedSeconds = game->getPlayedTime();
+    print(format("result: %s, hearts %d, coins %d, steps %ld, played %.1f s, wall %.3f s",
+                 !report.ended ? "unfinished"
+                 : report.won  ? "won"
+                               : "lost",
+                 report.hearts, report.coins, report.steps, report.playedSeconds, report.wallSeconds));
+    return report;
+}
+
+int runLevelHeadless(const DesktopOptions& options, const char* argv0) {
+    engine::FileUtils* files = engine::FileUtils::instance();
+    std::string root = options.resourcesDir;
+    if (root.empty()) root = engine::FileUtils::defaultResourceRoot(argv0, BRINDLECAST_SOURCE_RESOURCES);
+    if (!root.empty()) files->setSearchPaths({root});
+    // A level played by a tool must not become the player's progress.
+    std::filesystem::path scratch;
+    if (options.saveDir.empty()) {
+        char pattern[] = "/tmp/brindlecast-level-XXXXXX";
+        if (!mkdtemp(pattern)) {
+            std::perror("brindlecast: a scratch save folder");
+            return 1;
+        }
+        scratch = pattern;
+        files->setWritablePath(scratch.string() + "/");
+    } else {
+        files->setWritablePath(options.saveDir);
+    }
+    prepareResource();
+
+    engine::Director* director = engine::Director::instance();
+    director->setWinSize(
+        engine::Size(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)));
+    // The design area fitted to the window as the game's launch does it.
+    director->setContentScaleFactor(GameApplication::contentScaleForFrame(
+        static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)));
+    director->setAnimationInterval(1.0 / 60.0);
+    const bool picture = !options.screenshotPath.empty();
+    if (picture)
+        director->setRenderer(
+            engine::createRasterisingHeadlessRenderer(options.windowWidth, options.windowHeight));
+    else
+        director->setRenderer(
+            std::make_unique<engine::HeadlessRenderer>(options.windowWidth, options.windowHeight));
+    // Thousands of frames nobody looks at: draw only the frame a screenshot wants.
+    director->setDrawEnabled(false);
+    engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
+
+    LevelRunSettings settings;
+    settings.level = options.level;
+    settings.speed = options.speed;
+    settings.seed = options.seed;
+    settings.maxFrames = options.frames;
+    settings.print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    const LevelRunReport report = runLevel(settings);
+    int code = report.started ? 0 : 1;
+    if (code == 0 && picture) {
+        director->setDrawEnabled(true);
+        director->drawScene();
+        if (!engine::saveScreenshot(*director->renderer(), options.screenshotPath)) code = 1;
+    }
+    std::fflush(stdout);
+    director->purge();
+    engine::AudioEngine::shutdown();
+    if (!scratch.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+    }
+    return code;
+}
+
+} // namespace desktop

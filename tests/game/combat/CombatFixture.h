@@ -1,0 +1,118 @@
+// Fixture for the combat actors: a road map, a small enemy catalogue and tuning of known
+// values, a recording battle host as the battlefield's parent, and the singletons the actors
+// reach closed before and after.
+#pragma once
+
+#include "battlefield/ObjectManager.h"
+#include "combat/CombatInterfaces.h"
+#include "combat/StandardEnemy.h"
+#include "data/EnemyCenter.h"
+#include "data/GameProperty.h"
+#include "engine/scene/Node.h"
+#include "game/battlefield/BattlefieldFixture.h"
+#include "iRandom.h"
+#include "media/soundFxService.h"
+#include "progress/AchievementsCenter.h"
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Stands where the game layer stands: the battlefield's parent.
+class RecordingHost : public engine::Node, public BattleHost {
+public:
+    void addHearts(int amount) override { hearts = std::max(0, hearts + amount); }
+    int getHearts() const override { return hearts; }
+    void addCoins(int amount) override { coins += amount; }
+    void createBloodFx(engine::Point point) override { bloods.push_back(point); }
+    void createCoinFx(engine::Point point, float) override { coinFx.push_back(point); }
+
+    int hearts = 20;
+    int coins = 0;
+    std::vector<engine::Point> bloods, coinFx;
+};
+
+class CombatTest : public BattlefieldTest {
+public:
+    // One play step as the game layer runs it.
+    void step(float dt, int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            ObjectManager::instance()->playLoop(dt, nullptr, nullptr);
+            map->checkCollision();
+        }
+    }
+
+protected:
+    void SetUp() override {
+        BattlefieldTest::SetUp();
+        closeAll();
+        iRandom::pinSeed(7);
+        resources.write("enemys/enemys.xml",
+                        "<iScript>"
+                        "<enemy name=\"walker\" speed=\"40\" hp=\"100\" atk=\"2\" reword=\"5\" radius=\"10\" "
+                        "ax=\"0.5\" ay=\"0.1\" deadSfx=\"zombieDie\" />"
+                        "<enemy name=\"hollow\" speed=\"40\" hp=\"0\" atk=\"1\" reword=\"5\" radius=\"10\" />"
+                        "</iScript>");
+        resources.write(
+            "gameProperty.xml",
+            "<iScript>"
+            "<property name=\"burningTime\" value=\"3\" /><property name=\"burningRate\" value=\"0.25\" />"
+            "<property name=\"stoneSlowTime\" value=\"1\" /><property name=\"stoneSlowRatio\" value=\"0.6\" "
+            "/>"
+            "<property name=\"stickySlowTime\" value=\"2\" /><property name=\"stickySlowRatio\" "
+            "value=\"0.5\" />"
+            "<property name=\"oilSlowTime\" value=\"1\" /><property name=\"oilSlowRatio\" value=\"0.3\" />"
+            "<property name=\"fireworkActiveTime\" value=\"6\" />"
+            "<property name=\"fireworkSlowRatio\" value=\"0.25\" />"
+            "<property name=\"napalmDamage\" value=\"120\" />"
+            "<property name=\"percentAuraDamage\" value=\"50\" />"
+            "</iScript>");
+        documents.write("achievements.xml", "<iScript><node name=\"Slayer\" target=\"TARGET_KILL_ZOMBIE\" "
+                                            "value=\"1000\" count=\"0\" /></iScript>");
+        host = new RecordingHost();
+        host->release(); // held by the RefPtr alone
+    }
+    void TearDown() override {
+        closeAll();
+        iRandom::unpinSeed();
+        map.reset();
+        host.reset();
+        BattlefieldTest::TearDown();
+    }
+    static void closeAll() {
+        ObjectManager::close();
+        EnemyCenter::close();
+        GameProperty::close();
+        AchievementsCenter::close();
+        soundFxService::close();
+    }
+
+    // The map of `grid` (see loadRoads) under the host; the start tile (column, row) leads to
+    // end point 1.
+    void battlefield(const std::vector<std::string>& grid, int startColumn, int startRow) {
+        if (map) map->removeFromParent();
+        map = loadRoads(grid);
+        host->addChild(map.get());
+        map->getTileTypeData(startColumn, startRow)->value = 1;
+    }
+    StandardEnemy* spawn(const char* name, int column, int row) {
+        auto* enemy = new StandardEnemy(name, map.get(), column, row);
+        ObjectManager::instance()->addTileObject(enemy);
+        return enemy;
+    }
+    int kills() const {
+        AchievementsCenter::instance();
+        return achievements.empty() ? -1 : achievements.front()->count;
+    }
+    engine::Point centre(int column, int row) const {
+        return map->getTilePosition(column, row) +
+               engine::Point(static_cast<float>(map->getTileWidth() / 2),
+                             static_cast<float>(map->getTileHeight() / 2));
+    }
+
+    engine::RefPtr<RecordingHost> host;
+    engine::RefPtr<TileMapLayer> map;
+};
+
+} // namespace testing_support

@@ -6,6 +6,7 @@
 #include "engine/scene/TextureCache.h"
 #include "media/musicPlayerService.h"
 #include "progress/AchievementsCenter.h"
+#include "shell/GameScene.h"
 #include "shell/PlatformServices.h"
 #include "shell/SplashScene.h"
 
@@ -80,6 +81,9 @@ void GameApplication::applicationDidEnterBackground() {
 
 void GameApplication::applicationWillEnterForeground() {
     engine::Director::instance()->startAnimation();
+    // The first frame back measures the time away: a level must not race through it.
+    if (auto* game = dynamic_cast<GameScene*>(engine::Director::instance()->getRunningScene()))
+        game->discardNextFrame();
     scheduleAchievementsFlush();
     musicPlayerService::instance()->resumeMusic();
     connect();

@@ -76,6 +76,7 @@ LevelRunReport runLevel(const LevelRunSettings& settings) {
         // Nobody is there to read the new zombie's guide: OK it at once.
         if (auto* guide = dynamic_cast<EnemyGuideDialog*>(game->getGuideDialog()))
             guide->onButtonPress(nullptr);
+        if (settings.onFrame) settings.onFrame(*game, report.frames);
         director->mainLoop(kFrame);
         ++report.frames;
         const int now = game->getState();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class GameLayer;
+
 namespace desktop {
 
 struct LevelRunSettings {
@@ -20,6 +22,8 @@ struct LevelRunSettings {
     int maxFrames = 0;
     // Where the wave and result lines go (nothing when empty).
     std::function<void(const std::string&)> print;
+    // Called before each frame: the scripted input of a replay, a measurement.
+    std::function<void(GameLayer&, long frame)> onFrame;
 };
 
 struct LevelRunReport {

@@ -224,6 +224,15 @@ TEST_F(SceneFlowTest, LevelTimeIsCutIntoAtMostTwentyFiveStepsOfASixtiethScaledBy
     frames(1, 0.5f);
     EXPECT_EQ(layer->getStepCount() - before, 25);
     EXPECT_NEAR(layer->getPlayedTime() - played, 2 * 25 * sixtieth, 1e-4);
+
+    // Back from the background, the frame that measured the time away plays nothing.
+    GameApplication application;
+    application.applicationWillEnterForeground();
+    before = layer->getStepCount();
+    frames(1, 0.5f);
+    EXPECT_EQ(layer->getStepCount(), before);
+    frames(1);
+    EXPECT_EQ(layer->getStepCount(), before + 1);
 }
 
 } // namespace

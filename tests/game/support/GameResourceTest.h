@@ -3,20 +3,10 @@
 // before and after, and the engine's settings put back afterwards.
 #pragma once
 
-#include "battlefield/ObjectManager.h"
-#include "data/EnemyCenter.h"
-#include "data/GameProperty.h"
-#include "data/InformationCenter.h"
-#include "data/TowerCenter.h"
-#include "data/WorldLevelMatching.h"
 #include "data/XMLDocumentManager.h"
 #include "engine/platform/FileUtils.h"
-#include "iRandom.h"
-#include "media/musicPlayerService.h"
 #include "media/resourcePackage.h"
-#include "media/soundFxService.h"
-#include "progress/AchievementsCenter.h"
-#include "progress/GlobalVariable.h"
+#include "shell/GameSingletons.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
@@ -78,23 +68,8 @@ protected:
     TempDir documents;
 
 private:
-    // Every game singleton, actors first (they point into the catalogues), so no test sees
-    // what an earlier one loaded or counted.
-    static void resetCaches() {
-        ObjectManager::close();
-        WorldLevelMatching::close();
-        TowerCenter::close();
-        EnemyCenter::close();
-        GameProperty::close();
-        InformationCenter::close();
-        GlobalVariable::close();
-        AchievementsCenter::close();
-        soundFxService::close();
-        musicPlayerService::close();
-        iRandom::unpinSeed();
-        resourcePackage::close();
-        XMLDocumentManager::close();
-    }
+    // No test sees what an earlier one loaded or counted.
+    static void resetCaches() { closeGameSingletons(); }
     std::vector<std::string> m_savedPaths;
 };
 

@@ -1,0 +1,127 @@
+// The headless level runner on the real first level: a replay with the same seed and the same
+// scripted hits gives the same state, step for step; another seed does not.
+#include "LevelRunner.h"
+#include "battlefield/ObjectManager.h"
+#include "combat/StandardEnemy.h"
+#include "data/EnemyCenter.h"
+#include "data/GameProperty.h"
+#include "data/InformationCenter.h"
+#include "data/WorldLevelMatching.h"
+#include "data/XMLDocumentManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "iFunction.h"
+#include "iRandom.h"
+#include "media/resourcePackage.h"
+#include "media/soundFxService.h"
+#include "play/GameLayer.h"
+#include "play/PlayStateHash.h"
+#include "progress/AchievementsCenter.h"
+#include "progress/GlobalVariable.h"
+#include "shell/GameSingletons.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
+
+#include <vector>
+
+namespace {
+
+class LevelRunnerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        closeAll();
+        m_paths = engine::FileUtils::instance()->getSearchPaths();
+        engine::FileUtils::instance()->setSearchPaths({BRINDLECAST_SOURCE_RESOURCES});
+        engine::FileUtils::instance()->setWritablePath(documents.path());
+        engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
+        director()->setDrawEnabled(false);
+        prepareResource();
+    }
+    void TearDown() override {
+        closeAll();
+        director()->purge();
+        engine::AudioEngine::shutdown();
+        engine::FileUtils::instance()->setSearchPaths(m_paths);
+        engine::FileUtils::instance()->setWritablePath("");
+        EngineTest::TearDown();
+    }
+    static void closeAll() { closeGameSingletons(); }
+
+    // Plays the level with a hit on every zombie each second (so blood, with its random
+    // splash, and damage enter the state), hashing the state after each hit and each wave.
+    std::vector<std::uint64_t> play(long seed, int speed) {
+        std::vector<std::uint64_t> hashes;
+        desktop::LevelRunSettings settings;
+        settings.level = 1;
+        settings.speed = speed;
+        settings.seed = seed;
+        settings.onFrame = [&hashes](GameLayer& game, long frame) {
+            if (frame % 60 != 0 || game.getState() != GAME_STATE_PLAYING) return;
+            std::vector<StandardEnemy*> enemies;
+            for (const auto& [id, object] : ObjectManager::instance()->getObjects())
+                if (auto* enemy = dynamic_cast<StandardEnemy*>(object); enemy && !enemy->getDestroy())
+                    enemies.push_back(enemy);
+            for (StandardEnemy* enemy : enemies) enemy->upHpAndState(-7, false);
+            hashes.push_back(hashPlayState(game));
+        };
+        const desktop::LevelRunReport report = desktop::runLevel(settings);
+        EXPECT_TRUE(report.started);
+        EXPECT_TRUE(report.ended);
+        EXPECT_EQ(report.waveHashes.size(), static_cast<size_t>(report.waves)) << "every wave ended";
+        hashes.insert(hashes.end(), report.waveHashes.begin(), report.waveHashes.end());
+        m_lastReport = report;
+        closeAll();
+        director()->purge();
+        director()->setDrawEnabled(false);
+        prepareResource();
+        return hashes;
+    }
+
+    testing_support::TempDir documents;
+    desktop::LevelRunReport m_lastReport;
+
+private:
+    std::vector<std::string> m_paths;
+};
+
+TEST_F(LevelRunnerTest, TheSameSeedReplaysTheSameLevelAndAnotherDoesNot) {
+    const std::vector<std::uint64_t> first = play(11, 1);
+    const desktop::LevelRunReport firstReport = m_lastReport;
+    EXPECT_GT(first.size(), 10u);
+    EXPECT_EQ(play(11, 1), first);
+    EXPECT_EQ(m_lastReport.steps, firstReport.steps);
+    EXPECT_EQ(m_lastReport.coins, firstReport.coins);
+    EXPECT_NE(play(12, 1), first) << "the blood splashes fall elsewhere";
+}
+
+TEST_F(LevelRunnerTest, DoubleSpeedPlaysTheSameLevelInHalfTheFrames) {
+    desktop::LevelRunSettings settings;
+    settings.level = 1;
+    settings.seed = 5;
+    const desktop::LevelRunReport normal = desktop::runLevel(settings);
+    closeAll();
+    director()->purge();
+    director()->setDrawEnabled(false);
+    prepareResource();
+    settings.speed = 2;
+    const desktop::LevelRunReport fast = desktop::runLevel(settings);
+    ASSERT_TRUE(normal.ended && fast.ended);
+    EXPECT_EQ(fast.won, normal.won);
+    EXPECT_EQ(fast.hearts, normal.hearts);
+    EXPECT_NEAR(static_cast<double>(fast.frames), normal.frames / 2.0, normal.frames * 0.02);
+    EXPECT_NEAR(fast.playedSeconds, normal.playedSeconds, normal.playedSeconds * 0.02);
+}
+
+TEST_F(LevelRunnerTest, ALevelThatDoesNotExistIsReported) {
+    desktop::LevelRunSettings settings;
+    settings.level = 999;
+    std::vector<std::string> lines;
+    settings.print = [&lines](const std::string& line) { lines.push_back(line); };
+    EXPECT_FALSE(desktop::runLevel(settings).started);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("no such level"), std::string::npos);
+}
+
+} // namespace

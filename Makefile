@@ -39,6 +39,7 @@ bench: build
 	./$(BUILD)/bench/bench_achievements
 	./$(BUILD)/bench/bench_package_lookup
 	./$(BUILD)/bench/bench_battlefield
+	./$(BUILD)/bench/bench_level
 
 # Fuzzes every parser target for FUZZ_SECONDS each, in its own clang build (not part of test).
 FUZZ_SECONDS ?= 60

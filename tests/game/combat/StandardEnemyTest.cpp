@@ -180,13 +180,15 @@ TEST_F(CombatTest, EveryWayToDieRewardsOnce) {
         auto* aimer = new TestBullet(1, EFFECT_NONE);
         ObjectManager::instance()->addTileObject(aimer);
         enemy->setAsTarget(aimer->getTileObjectId());
+        const int id = enemy->getTileObjectId();
         way.kill(*this, *enemy, *bullet);
         // More harm in the same step, before the registry deletes it: an area blast, a hit.
-        if (ObjectManager::instance()->getObjectById(enemy->getTileObjectId())) {
+        // (Burning kills inside a step, and the registry has already deleted it then.)
+        if (ObjectManager::instance()->getObjectById(id)) {
             EXPECT_FALSE(enemy->upHpAndState(-50, false)) << way.name;
             ObjectManager::instance()->setDamageInCircle(enemy->getFootPosition(), 60);
             enemy->addHoldingEffectData(EFFECT_STICKY);
-            EXPECT_TRUE(enemy->getHoldingEffects().empty() || std::string(way.name) == "burn") << way.name;
+            EXPECT_TRUE(enemy->getHoldingEffects().empty()) << way.name;
         }
         ++expectedKills;
         EXPECT_EQ(host->coins, 5) << way.name;

@@ -8,7 +8,10 @@
 #include "combat/StandardEnemy.h"
 #include "data/EnemyCenter.h"
 #include "data/GameProperty.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioEngine.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "game/battlefield/BattlefieldFixture.h"
 #include "iRandom.h"
 #include "media/soundFxService.h"
@@ -70,14 +73,22 @@ protected:
             "</iScript>");
         documents.write("achievements.xml", "<iScript><node name=\"Slayer\" target=\"TARGET_KILL_ZOMBIE\" "
                                             "value=\"1000\" count=\"0\" /></iScript>");
+        engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
         host = new RecordingHost();
         host->release(); // held by the RefPtr alone
+        // On stage, as in a level: actions of nodes off stage never run.
+        stage = engine::Scene::create();
+        director()->runWithScene(stage.get());
+        frames(1);
+        stage->addChild(host.get());
     }
     void TearDown() override {
         closeAll();
         iRandom::unpinSeed();
         map.reset();
         host.reset();
+        stage.reset();
+        engine::AudioEngine::shutdown();
         BattlefieldTest::TearDown();
     }
     static void closeAll() {
@@ -111,6 +122,7 @@ protected:
                              static_cast<float>(map->getTileHeight() / 2));
     }
 
+    engine::RefPtr<engine::Scene> stage;
     engine::RefPtr<RecordingHost> host;
     engine::RefPtr<TileMapLayer> map;
 };

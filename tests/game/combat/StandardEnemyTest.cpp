@@ -29,40 +29,46 @@ public:
 };
 
 struct WalkCase {
+    std::vector<std::string> road;
+    int startColumn, startRow;
     float dt;
     float speed;
 };
 
+// Every step stays on the centre line of a road tile (an overshoot at a turn leaves the road),
+// the zombie gets through the gate and costs its hearts, and it pays nothing.
 TEST_F(CombatTest, WalksTileCentreToTileCentreWithoutOvershootAndEscapesAtTheGate) {
-    for (WalkCase c :
-         {WalkCase{1.0f / 60, 40}, WalkCase{1.0f / 30, 40}, WalkCase{0.05f, 40}, WalkCase{0.013f, 40},
-          // A step longer than half a tile lands straight on the gate's centre.
-          WalkCase{1.0f / 30, 1500}}) {
-        battlefield(kLRoad, 0, 0);
-        resources.write("enemys/enemys.xml", "<iScript><enemy name=\"walker\" speed=\"" +
-                                                 std::to_string(c.speed) +
-                                                 "\" hp=\"100\" atk=\"2\" reword=\"5\" "
-                                                 "radius=\"10\" /></iScript>");
+    // Its T junction at (0, 0): down, then right along the bottom to the gate.
+    const std::vector<std::string> tRoad = {"4 8 1", "9 . 9", "2 8 A"};
+    for (const WalkCase& c : {WalkCase{kLRoad, 0, 0, 1.0f / 60, 40}, WalkCase{kLRoad, 0, 0, 1.0f / 30, 40},
+                              WalkCase{kLRoad, 0, 0, 0.05f, 40}, WalkCase{kLRoad, 0, 0, 0.013f, 40},
+                              // A step longer than half a tile lands straight on the gate's centre.
+                              WalkCase{kLRoad, 0, 0, 1.0f / 30, 1500}, WalkCase{tRoad, 0, 0, 1.0f / 60, 40},
+                              WalkCase{tRoad, 0, 0, 1.0f / 30, 300}, WalkCase{tRoad, 1, 0, 1.0f / 60, 40}}) {
+        battlefield(c.road, c.startColumn, c.startRow);
+        resources.write("enemys/enemys.xml",
+                        "<iScript><enemy name=\"walker\" speed=\"" + std::to_string(c.speed) +
+                            "\" hp=\"100\" atk=\"2\" reword=\"5\" radius=\"10\" /></iScript>");
         EnemyCenter::close();
         XMLDocumentManager::close();
         host->hearts = 20;
-        StandardEnemy* enemy = spawn("walker", 0, 0);
+        StandardEnemy* enemy = spawn("walker", c.startColumn, c.startRow);
         const int id = enemy->getTileObjectId();
-        const engine::Point turn = centre(4, 0), gate = centre(4, 2);
-        engine::Point last = enemy->getFootPosition();
-        EXPECT_EQ(last, centre(0, 0));
+        EXPECT_EQ(enemy->getFootPosition(), centre(c.startColumn, c.startRow));
+        EDirection** field = map->processDirection(1);
         int steps = 0;
-        while (ObjectManager::instance()->getObjectById(id) && steps < 100000) {
+        while (steps++ < 100000) {
             step(c.dt);
-            ++steps;
             auto* live = ObjectManager::instance()->getLive<StandardEnemy>(id, OBJECT_ENEMY);
             if (!live) break;
             const engine::Point p = live->getFootPosition();
-            // Always on the centre line of the road, never past the turn or the gate.
-            const bool alongRow = p.y == turn.y && p.x >= last.x && p.x <= turn.x;
-            const bool downColumn = p.x == turn.x && p.y <= last.y && p.y >= gate.y;
-            EXPECT_TRUE(alongRow || downColumn) << c.dt << " " << c.speed << " at " << p.x << "," << p.y;
-            last = p;
+            const int column = map->getColumnIndex(p.x), row = map->getRowIndex(p.y);
+            const STileTypeData* tile = map->getTileTypeData(column, row);
+            ASSERT_NE(tile, nullptr) << "off the map at " << p.x << "," << p.y;
+            const bool onRoad = field[column][row] != DIRECTION_NONE || tile->function == TILE_END_POINT;
+            const engine::Point middle = centre(column, row);
+            EXPECT_TRUE(onRoad && (p.x == middle.x || p.y == middle.y))
+                << "dt " << c.dt << " speed " << c.speed << " at " << p.x << "," << p.y;
         }
         EXPECT_EQ(ObjectManager::instance()->getObjectById(id), nullptr)
             << "escaped and deleted, dt " << c.dt;

@@ -25,10 +25,7 @@ MainMenuLayer::MainMenuLayer() : UserInterfaceLayer(0, 0) {
 void MainMenuLayer::onButtonPress(engine::Ref* sender) {
     auto* item = static_cast<engine::Node*>(sender);
     if (item->getTag() == BUTTON_PLAY) {
-        LoadingScene* loading = new LoadingScene();
-        engine::Director::instance()->replaceScene(loading);
-        loading->RunMode(LOADING_MAP_SELECT, "MainMenuLayer");
-        loading->release();
+        LoadingScene::go(LOADING_MAP_SELECT, "MainMenuLayer");
     }
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }

@@ -51,22 +51,15 @@ void MapWorldSelection::loops(float dt) {
 }
 
 void MapWorldSelection::onButtonPress(engine::Ref* sender) {
-    engine::Director* director = engine::Director::instance();
     int tag = static_cast<engine::Node*>(sender)->getTag();
     if (tag == BUTTON_BACK) {
-        MainMenuScene* menu = new MainMenuScene();
-        director->replaceScene(menu);
-        menu->RunOption("MapWorldSelection");
-        menu->release();
+        MainMenuScene::go("MapWorldSelection");
     } else if (tag == BUTTON_FIRST_LEVEL) {
         GlobalVariable::instance()->setCurrentLevel(0);
         GlobalVariable::instance()->save();
         musicPlayerService::instance()->playMusic("sound/music/Ashen_Rampart_Ingame.mp3", true, 0, 0.5f, 0,
                                                   0);
-        LoadingScene* loading = new LoadingScene();
-        director->replaceScene(loading);
-        loading->RunMode(LOADING_GAME, "MapLevelSelection");
-        loading->release();
+        LoadingScene::go(LOADING_GAME, "MapLevelSelection");
     }
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }

@@ -6,12 +6,10 @@
 #include "menus/LoadingLayer.h"
 #include "shell/GameScene.h"
 #include "shell/MapSelectScene.h"
+#include "shell/SceneChange.h"
 
 void LoadingScene::go(ELoadingMode mode, const std::string& origin) {
-    LoadingScene* loading = new LoadingScene();
-    engine::Director::instance()->replaceScene(loading);
-    loading->RunMode(mode, origin);
-    loading->release();
+    changeScene<LoadingScene>([&](LoadingScene& loading) { loading.RunMode(mode, origin); });
 }
 
 void LoadingScene::RunMode(ELoadingMode mode, std::string origin) {
@@ -37,20 +35,13 @@ void LoadingScene::update(float dt) {
 }
 
 void LoadingScene::goOn() {
-    engine::Director* director = engine::Director::instance();
     if (m_mode == LOADING_GAME) {
-        GameScene* game = new GameScene();
-        director->replaceScene(game);
-        game->Run();
-        game->release();
+        changeScene<GameScene>([](GameScene& game) { game.Run(); });
     } else if (m_mode == LOADING_MAP_SELECT) {
         if (m_origin != "MainMenuLayer") {
             musicPlayerService::instance()->playMusic("sound/music/Ashen_Rampart_Title.mp3", true, 0, 0.5f, 0,
                                                       0);
         }
-        MapSelectScene* map = new MapSelectScene();
-        director->replaceScene(map);
-        map->Run();
-        map->release();
+        changeScene<MapSelectScene>([](MapSelectScene& map) { map.Run(); });
     }
 }

@@ -6,6 +6,11 @@
 #include "menus/MainMenuLayer.h"
 #include "play/GameLayer.h"
 #include "progress/AchievementsCenter.h"
+#include "shell/SceneChange.h"
+
+void MainMenuScene::go(const std::string& origin) {
+    changeScene<MainMenuScene>([&](MainMenuScene& menu) { menu.RunOption(origin); });
+}
 
 void MainMenuScene::RunOption(std::string origin) {
     prepareResource();

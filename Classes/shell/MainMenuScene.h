@@ -10,4 +10,6 @@ class MainMenuScene : public intScene {
 public:
     void Run() override {}
     void RunOption(std::string origin);
+    // The one way screens go back to the title: a new menu scene replaces the running one.
+    static void go(const std::string& origin);
 };

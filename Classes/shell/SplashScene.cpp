@@ -34,8 +34,5 @@ void SplashScene::update(float dt) {
     m_remaining -= dt;
     if (m_remaining >= 0) return;
     m_done = true;
-    MainMenuScene* menu = new MainMenuScene();
-    engine::Director::instance()->replaceScene(menu);
-    menu->RunOption("SplashScene");
-    menu->release();
+    MainMenuScene::go("SplashScene");
 }

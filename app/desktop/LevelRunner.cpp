@@ -144,7 +144,9 @@ int runLevelHeadless(const DesktopOptions& options, const char* argv0) {
             std::make_unique<engine::HeadlessRenderer>(options.windowWidth, options.windowHeight));
     // Thousands of frames nobody looks at: draw only the frame a screenshot wants.
     director->setDrawEnabled(false);
-    engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
+    auto audio = std::make_unique<engine::NullAudioEngine>();
+    audio->setRecordLimit(1000); // a long level plays thousands of sounds nobody reads
+    engine::AudioEngine::setInstance(std::move(audio));
 
     LevelRunSettings settings;
     settings.level = options.level;

@@ -1,10 +1,17 @@
 #include "engine/audio/NullAudioEngine.h"
 
+#include <iterator>
+
 namespace engine {
 
 void NullAudioEngine::record(const char* operation, const std::string& path, bool loop, unsigned id,
                              float volume) {
     m_calls.push_back(Call{operation, path, loop, id, volume});
+    if (m_recordLimit == 0 || m_calls.size() <= 2 * m_recordLimit) return;
+    // Dropping in halves keeps each call's cost constant on average.
+    m_calls.erase(m_calls.begin(), m_calls.end() - static_cast<long>(m_recordLimit));
+    for (auto it = m_effects.begin(); it != m_effects.end() && m_effects.size() > m_recordLimit;)
+        it = it->second.loop ? std::next(it) : m_effects.erase(it);
 }
 
 void NullAudioEngine::preloadBackgroundMusic(const std::string& path) {
@@ -62,7 +69,7 @@ unsigned NullAudioEngine::playEffect(const std::string& path, bool loop) {
     unsigned id = 0;
     if (!path.empty()) {
         id = m_nextId++;
-        m_effects[id] = LiveEffect{path, false};
+        m_effects[id] = LiveEffect{path, false, loop};
     }
     record("playEffect", path, loop, id);
     return id;

@@ -46,6 +46,11 @@ public:
 
     void end() override;
 
+    // Long unattended runs (the level runner, the bot) keep only the newest `limit` calls and
+    // forget the oldest live one-shot effects beyond it, so the recorder does not grow for
+    // ever. 0, the default, keeps everything, as tests want.
+    void setRecordLimit(size_t limit) { m_recordLimit = limit; }
+
     const std::vector<Call>& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
     // The paths of every playEffect call so far, in order (including ones that returned 0).
@@ -59,6 +64,7 @@ private:
     struct LiveEffect {
         std::string path;
         bool paused = false;
+        bool loop = false;
     };
 
     void record(const char* operation, const std::string& path = {}, bool loop = false, unsigned id = 0,
@@ -72,6 +78,7 @@ private:
     bool m_musicPaused = false;
     float m_musicVolume = 1.0f;
     float m_effectsVolume = 1.0f;
+    size_t m_recordLimit = 0;
 };
 
 } // namespace engine

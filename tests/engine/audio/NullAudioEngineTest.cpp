@@ -111,3 +111,21 @@ TEST(NullAudioEngineTest, EffectIdsIncreaseAndOnlyLiveIdsAreAffected) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(NullAudioEngineTest, ALimitedRecorderKeepsTheNewestCallsAndLoopingEffects) {
+    engine::NullAudioEngine audio;
+    audio.setRecordLimit(10);
+    const unsigned loop = audio.playEffect("gun.mp3", true);
+    unsigned last = 0;
+    for (int i = 0; i < 1000; ++i) last = audio.playEffect("die.mp3");
+    EXPECT_LE(audio.calls().size(), 20u);
+    EXPECT_GE(audio.calls().size(), 10u);
+    EXPECT_EQ(audio.calls().back().id, last) << "the newest call is kept";
+    EXPECT_TRUE(audio.isEffectPlaying(loop)) << "a loop plays until it is stopped";
+    EXPECT_TRUE(audio.isEffectPlaying(last));
+    EXPECT_FALSE(audio.isEffectPlaying(2)) << "an old one-shot is forgotten";
+}
+
+} // namespace

@@ -27,9 +27,9 @@ engine::Rect intScene::clipRectangle() {
 }
 
 void intScene::visit(engine::RenderContext& context, const engine::AffineTransform& parentTransform) {
-    context.enableScissor(clipRectangle());
+    context.pushClip(clipRectangle());
     engine::Scene::visit(context, parentTransform);
-    context.disableScissor();
+    context.popClip();
 }
 
 void intScene::ResizeLayerForRetina(parentLayer* layer) {

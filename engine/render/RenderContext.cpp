@@ -1,5 +1,7 @@
 #include "engine/render/RenderContext.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -21,15 +23,16 @@ void RenderContext::begin(float viewHeight) {
     m_drawCalls = 0;
     m_vertices.clear();
     m_indices.clear();
-    m_scissorOn = false;
+    m_clips.clear();
+    // The back end may still hold a clip from a frame that never reached finish().
+    m_renderer.setScissor(nullptr);
 }
 
 void RenderContext::finish() {
     flush();
-    if (m_scissorOn) {
-        m_scissorOn = false;
-        m_renderer.setScissor(nullptr);
-    }
+    if (m_clips.empty()) return;
+    m_clips.clear();
+    m_renderer.setScissor(nullptr);
 }
 
 Vertex RenderContext::toView(const Point& world, Color4B color, float u, float v) const {
@@ -139,27 +142,55 @@ void RenderContext::drawSolidCircle(Point c, float radius, Color4B color, int se
                   static_cast<int>(indices.size()));
 }
 
-void RenderContext::enableScissor(const Rect& r) {
-    ScissorRect s{static_cast<int>(r.origin.x), 0, static_cast<int>(r.size.width),
-                  static_cast<int>(r.size.height)};
-    s.y = static_cast<int>(m_viewHeight) - static_cast<int>(r.origin.y) - s.height;
-    if (m_scissorOn && s == m_scissor) return;
+void RenderContext::pushClip(const Rect& r) {
+    int width = std::max(0, static_cast<int>(r.size.width));
+    int height = std::max(0, static_cast<int>(r.size.height));
+    int left = static_cast<int>(r.origin.x);
+    int top = static_cast<int>(m_viewHeight) - static_cast<int>(r.origin.y) - height;
+    int right = left + width;
+    int bottom = top + height;
+    if (!m_clips.empty()) {
+        const ScissorRect& outer = m_clips.back();
+        left = std::max(left, outer.x);
+        top = std::max(top, outer.y);
+        right = std::min(right, outer.x + outer.width);
+        bottom = std::min(bottom, outer.y + outer.height);
+    }
+    ScissorRect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    // A clip that changes nothing keeps the batch going.
+    if (!m_clips.empty() && clip == m_clips.back()) {
+        m_clips.push_back(clip);
+        return;
+    }
     flush();
-    m_scissorOn = true;
-    m_scissor = s;
-    m_renderer.setScissor(&m_scissor);
+    m_clips.push_back(clip);
+    m_renderer.setScissor(&m_clips.back());
 }
 
-void RenderContext::disableScissor() {
-    if (!m_scissorOn) return;
+void RenderContext::popClip() {
+    if (m_clips.empty()) {
+        log("RenderContext: popClip without a matching pushClip, ignored");
+        return;
+    }
+    ScissorRect ended = m_clips.back();
+    if (m_clips.size() > 1 && m_clips[m_clips.size() - 2] == ended) {
+        m_clips.pop_back();
+        return;
+    }
     flush();
-    m_scissorOn = false;
-    m_renderer.setScissor(nullptr);
+    m_clips.pop_back();
+    m_renderer.setScissor(m_clips.empty() ? nullptr : &m_clips.back());
+}
+
+bool RenderContext::clippedAway() const {
+    return !m_clips.empty() && (m_clips.back().width == 0 || m_clips.back().height == 0);
 }
 
 void RenderContext::flush() {
-    if (m_indices.empty()) {
+    // Under an empty clip nothing may show, whatever a back end makes of a zero-sized scissor.
+    if (m_indices.empty() || clippedAway()) {
         m_vertices.clear();
+        m_indices.clear();
         return;
     }
     m_renderer.drawTriangles(m_batchTexture, m_batchBlend, m_vertices.data(),

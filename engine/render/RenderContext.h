@@ -1,6 +1,6 @@
 // The drawing API a node's draw step uses. Converts world coordinates to window pixels,
 // batches consecutive quads of one texture and blend mode into a single drawTriangles call,
-// and offers colour, line and rectangle primitives and a scissor rectangle.
+// and offers colour, line and rectangle primitives and a stack of clip rectangles.
 #pragma once
 
 #include "engine/base/AffineTransform.h"
@@ -21,7 +21,7 @@ public:
     Renderer& renderer() { return m_renderer; }
 
     // A context lives across frames so its buffers keep their capacity: begin() starts a frame
-    // (the window height may have changed), finish() flushes and switches the scissor off.
+    // (the window height may have changed) with no clip, finish() flushes and switches clipping off.
     void begin(float viewHeight);
     void finish();
 
@@ -48,11 +48,12 @@ public:
     void drawCircle(Point centre, float radius, float lineWidth, Color4B color, int segments = 48);
     void drawSolidCircle(Point centre, float radius, Color4B color, int segments = 48);
 
-    // Scissor rectangle in window units with the origin at the bottom-left (as the game
-    // computes it); values are truncated to integers.
-    void enableScissor(const Rect& windowRect);
-    void disableScissor();
-    bool scissorEnabled() const { return m_scissorOn; }
+    // Clip rectangles nest: a panel clipping its rows inside a scene's clip draws only where
+    // both allow, and ending the panel's clip gives the scene's back. The rectangle is in window
+    // units with the origin at the bottom-left (as the game computes it), truncated to integers.
+    // A pop without a matching push is ignored (and logged).
+    void pushClip(const Rect& windowRect);
+    void popClip();
 
     // Sends what is batched to the back end.
     void flush();
@@ -61,6 +62,7 @@ public:
 private:
     Vertex toView(const Point& world, Color4B color, float u, float v) const;
     void beginBatch(TextureId texture, BlendMode blend);
+    bool clippedAway() const;
 
     Renderer& m_renderer;
     float m_viewHeight;
@@ -68,8 +70,8 @@ private:
     BlendMode m_batchBlend = BlendMode::Alpha;
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
-    bool m_scissorOn = false;
-    ScissorRect m_scissor;
+    // Each entry is already intersected with the ones below it.
+    std::vector<ScissorRect> m_clips;
     int m_drawCalls = 0;
 };
 

@@ -149,7 +149,7 @@ TEST_P(SceneRenderingTest, DrawsTheExpectedPixels) {
 INSTANTIATE_TEST_SUITE_P(Cases, SceneRenderingTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Fills the whole window with the scissor on, then a small square after switching it off.
+// Fills the whole window inside a clip, then a small square after the clip has ended.
 class ClippedFill : public Node {
 public:
     static ClippedFill* create() {
@@ -158,14 +158,14 @@ public:
         return node;
     }
     void draw(RenderContext& context, const AffineTransform&) override {
-        context.enableScissor(Rect(8, 8, 16, 16));
+        context.pushClip(Rect(8, 8, 16, 16));
         context.drawSolidRect(Rect(0, 0, kSize, kSize), kWhite);
-        context.disableScissor();
+        context.popClip();
         context.drawSolidRect(Rect(40, 40, 8, 8), kGreen);
     }
 };
 
-TEST_F(SceneRenderingTest, ScissorInADrawStepClipsOnlyWhileItIsOn) {
+TEST_F(SceneRenderingTest, ClipInADrawStepClipsOnlyUntilItIsPopped) {
     useSoftwareRenderer(kSize, kSize);
     director()->setClearColor(kClear);
     Scene* scene = Scene::create();

@@ -1,5 +1,6 @@
 #include "LevelRunner.h"
 
+#include "data/WorldLevelRecords.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/platform/Director.h"
@@ -62,7 +63,8 @@ LevelRunReport runLevel(const LevelRunSettings& settings) {
     scene->release();
     scene->setMultipleTime(settings.speed);
     GameLayer* game = scene->getGameLayer();
-    if (!game || !game->getLevelData()) {
+    // The catalogue keeps a record for every level of a world; one without a map has no document.
+    if (!game || !game->getLevelData() || game->getLevelData()->map.empty()) {
         print(format("level %d: there is no such level", settings.level));
         return report;
     }

@@ -116,12 +116,14 @@ TEST_F(LevelRunnerTest, DoubleSpeedPlaysTheSameLevelInHalfTheFrames) {
 
 TEST_F(LevelRunnerTest, ALevelThatDoesNotExistIsReported) {
     desktop::LevelRunSettings settings;
-    settings.level = 999;
+    settings.level = 17; // the catalogue's record of a level whose document is not written yet
     std::vector<std::string> lines;
     settings.print = [&lines](const std::string& line) { lines.push_back(line); };
     EXPECT_FALSE(desktop::runLevel(settings).started);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("no such level"), std::string::npos);
+    settings.level = 999; // beyond the campaign
+    EXPECT_FALSE(desktop::runLevel(settings).started);
 }
 
 } // namespace

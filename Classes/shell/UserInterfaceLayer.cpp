@@ -1,6 +1,7 @@
 #include "shell/UserInterfaceLayer.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Director.h"
 #include "shell/ButtonPictures.h"
 #include "shell/iMenuItem.h"
 
@@ -9,7 +10,99 @@
 using shell_detail::buttonPictureName;
 using shell_detail::makePicture;
 
+// An open dialog's side of the dispatcher: claims every touch that gets this far and hands
+// it to the dialog's own layers, the same ones from began to end, so a layer that heard a
+// touch begin also hears it end even if others join the dialog meanwhile.
+class UserInterfaceLayer::DialogTouches : public engine::TargetedTouchDelegate {
+public:
+    explicit DialogTouches(UserInterfaceLayer& dialog) : m_dialog(dialog) {}
+    ~DialogTouches() override { stop(); }
+    DialogTouches(const DialogTouches&) = delete;
+    DialogTouches& operator=(const DialogTouches&) = delete;
+
+    void start() { dispatcher()->addTargetedDelegate(this, DIALOG_TOUCH_PRIORITY, true); }
+    void stop() {
+        dispatcher()->removeDelegate(this);
+        // The ends of these touches will not come here any more.
+        m_listeners.clear();
+    }
+    bool isListening() const { return dispatcher()->hasDelegate(this); }
+
+    bool onTouchBegan(engine::Touch* touch) override {
+        Listeners listeners;
+        collect(&m_dialog, listeners);
+        // Front first, as the dispatcher orders layers that entered the stage together.
+        std::reverse(listeners.begin(), listeners.end());
+        m_listeners[touch] = listeners;
+        deliver(listeners, touch, Phase::Began);
+        return true;
+    }
+    void onTouchMoved(engine::Touch* touch) override { forward(touch, Phase::Moved); }
+    void onTouchEnded(engine::Touch* touch) override { forward(touch, Phase::Ended); }
+    void onTouchCancelled(engine::Touch* touch) override { forward(touch, Phase::Cancelled); }
+
+private:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    using Listeners = std::vector<engine::RefPtr<engine::Layer>>;
+
+    static engine::TouchDispatcher* dispatcher() { return engine::Director::instance()->touchDispatcher(); }
+
+    static bool hearsTouchSets(const engine::Layer* layer) {
+        return layer->isTouchEnabled() && layer->getTouchMode() == engine::Layer::TouchMode::AllAtOnce;
+    }
+
+    // The dialog and the layers inside it, in tree order; a dialog open on one of them takes
+    // its own touches.
+    static void collect(engine::Node* node, Listeners& out) {
+        auto* layer = dynamic_cast<engine::Layer*>(node);
+        if (layer && hearsTouchSets(layer)) out.emplace_back(layer);
+        for (engine::Node* child : node->getChildren()) {
+            auto* dialog = dynamic_cast<UserInterfaceLayer*>(child);
+            if (dialog && dialog->m_dialogTouches && dialog->m_dialogTouches->isListening()) continue;
+            collect(child, out);
+        }
+    }
+
+    void forward(engine::Touch* touch, Phase phase) {
+        auto found = m_listeners.find(touch);
+        if (found == m_listeners.end()) return;
+        const Listeners listeners = found->second;
+        if (phase != Phase::Moved) m_listeners.erase(found);
+        deliver(listeners, touch, phase);
+    }
+
+    void deliver(const Listeners& listeners, engine::Touch* touch, Phase phase) {
+        // A hook may close the dialog; this object lives as long as the dialog does.
+        engine::RefPtr<UserInterfaceLayer> keep(&m_dialog);
+        const engine::TouchSet one = {touch};
+        for (const auto& layer : listeners) {
+            // Closed or switched off by an earlier hook: it hears no more.
+            if (!layer->isRunning() || !hearsTouchSets(layer.get())) continue;
+            switch (phase) {
+            case Phase::Began:
+                layer->onTouchesBegan(one);
+                break;
+            case Phase::Moved:
+                layer->onTouchesMoved(one);
+                break;
+            case Phase::Ended:
+                layer->onTouchesEnded(one);
+                break;
+            case Phase::Cancelled:
+                layer->onTouchesCancelled(one);
+                break;
+            }
+        }
+    }
+
+    UserInterfaceLayer& m_dialog;
+    // Only compared, never dereferenced: the touch and who heard it begin.
+    std::map<const engine::Touch*, Listeners> m_listeners;
+};
+
 UserInterfaceLayer::UserInterfaceLayer(float x, float y) : parentLayer(x, y) {}
+
+UserInterfaceLayer::~UserInterfaceLayer() = default;
 
 void UserInterfaceLayer::addMenuItem(engine::MenuItem* item, int index, int zOrder) {
     if (!item) {
@@ -73,8 +166,9 @@ void UserInterfaceLayer::addChildAsModal(UserInterfaceLayer* child, int zOrder, 
         return;
     }
     setEnable(false);
-    addChild(child, zOrder, tag);
+    // On the stack first: entering the stage is when the dialog starts taking touches.
     m_modalStack.emplace_back(child);
+    addChild(child, zOrder, tag);
 }
 
 void UserInterfaceLayer::removeChildModal(UserInterfaceLayer* child) {
@@ -89,6 +183,34 @@ void UserInterfaceLayer::removeChildModal(UserInterfaceLayer* child) {
     m_modalStack.pop_back();
     removeChild(child, false);
     if (m_modalStack.empty()) setEnable(true);
+}
+
+bool UserInterfaceLayer::isOpenModal(const UserInterfaceLayer* child) const {
+    return std::any_of(
+        m_modalStack.begin(), m_modalStack.end(),
+        [child](const engine::RefPtr<UserInterfaceLayer>& open) { return open.get() == child; });
+}
+
+void UserInterfaceLayer::onEnter() {
+    // Before the children enter: a dialog opened on this one registers later, so it comes
+    // first among equal priorities.
+    auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent());
+    if (owner && owner->isOpenModal(this)) listenAsDialog();
+    parentLayer::onEnter();
+}
+
+void UserInterfaceLayer::onExit() {
+    stopListeningAsDialog();
+    parentLayer::onExit();
+}
+
+void UserInterfaceLayer::listenAsDialog() {
+    if (!m_dialogTouches) m_dialogTouches = std::make_unique<DialogTouches>(*this);
+    m_dialogTouches->start();
+}
+
+void UserInterfaceLayer::stopListeningAsDialog() {
+    if (m_dialogTouches) m_dialogTouches->stop();
 }
 
 void UserInterfaceLayer::addChildAsUI(UserInterfaceLayer* child, int zOrder, int tag) {

@@ -3,18 +3,26 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/platform/TouchDispatcher.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "shell/parentLayer.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class iMenuItem;
 
 class UserInterfaceLayer : public parentLayer {
 public:
+    // An open dialog takes every touch no menu claims, whole (began to end), and keeps it from
+    // the layers under it: earlier than every layer, later than the menus so that its own
+    // buttons still work. Its own touch-enabled layers (itself included) get those touches.
+    static constexpr int DIALOG_TOUCH_PRIORITY = engine::TouchDispatcher::MENU_PRIORITY + 1;
+
     UserInterfaceLayer(float, float);
+    ~UserInterfaceLayer() override;
 
     // Adds the item to menu `index`, creating that menu at `zOrder` when there is none yet
     // (`zOrder` is ignored otherwise). The item then follows setEnable.
@@ -30,7 +38,8 @@ public:
     // Three looks that each tap cycles through: normal, pressed, disabled, then normal again.
     engine::MenuItemToggle* createMenuItemToggle(const char* stem, engine::SEL_MenuHandler callback, int tag);
 
-    // Disables this layer and opens `child` on top of it.
+    // Disables this layer and opens `child` on top of it; the layers under the dialog hear
+    // no touches until it is gone (closed, removed some other way, or destroyed).
     void addChildAsModal(UserInterfaceLayer* child, int zOrder, int tag);
     // Closes the newest dialog; anything else is refused with a log line. The layer is enabled
     // again when the last dialog is gone. The child is let go at the end of the frame, so a
@@ -50,8 +59,16 @@ public:
 
     // How many dialogs are open on this layer.
     size_t getModalCount() const { return m_modalStack.size(); }
+    bool isOpenModal(const UserInterfaceLayer* child) const;
+
+    void onEnter() override;
+    void onExit() override;
 
 private:
+    class DialogTouches;
+    void listenAsDialog();
+    void stopListeningAsDialog();
+
     // Held, not just pointed at: a subclass may remove a menu or an item on its own, and
     // setEnable must not reach a destroyed one.
     std::vector<engine::RefPtr<engine::MenuItem>> m_menuItems;
@@ -59,4 +76,6 @@ private:
     bool m_enable = true;
     std::vector<engine::RefPtr<UserInterfaceLayer>> m_modalStack; // back = newest
     std::vector<engine::RefPtr<UserInterfaceLayer>> m_uiChildren;
+    // Made when this layer first opens as a dialog; registered only while open and on stage.
+    std::unique_ptr<DialogTouches> m_dialogTouches;
 };

@@ -11,6 +11,7 @@ parentLayer::parentLayer(float, float) {
 void parentLayer::OnTouchBegin(engine::Point) {}
 void parentLayer::OnTouchEnd(engine::Point) {}
 void parentLayer::OnTouchMoved(engine::Point, float, float) {}
+void parentLayer::OnTouchCancel(engine::Point) {}
 void parentLayer::loops(float) {}
 
 // A hook may close the layer (a dialog tapped away): the reference keeps it alive until the
@@ -28,4 +29,9 @@ void parentLayer::onTouchesMoved(const engine::TouchSet& touches) {
 void parentLayer::onTouchesEnded(const engine::TouchSet& touches) {
     engine::RefPtr<parentLayer> self(this);
     for (engine::Touch* touch : touches) OnTouchEnd(touch->getLocationInView());
+}
+
+void parentLayer::onTouchesCancelled(const engine::TouchSet& touches) {
+    engine::RefPtr<parentLayer> self(this);
+    for (engine::Touch* touch : touches) OnTouchCancel(touch->getLocationInView());
 }

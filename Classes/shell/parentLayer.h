@@ -18,6 +18,9 @@ public:
     virtual void OnTouchEnd(engine::Point point);
     // The two floats are always 0.
     virtual void OnTouchMoved(engine::Point point, float, float);
+    // The touch was taken away (the window lost focus, the system took over): no end will
+    // come. Ends a drag or an item mode without using the item, and places nothing.
+    virtual void OnTouchCancel(engine::Point point);
     // Nothing calls this automatically: scenes call it on their screen layer, layers on the
     // children they manage.
     virtual void loops(float dt);
@@ -25,4 +28,5 @@ public:
     void onTouchesBegan(const engine::TouchSet& touches) override;
     void onTouchesMoved(const engine::TouchSet& touches) override;
     void onTouchesEnded(const engine::TouchSet& touches) override;
+    void onTouchesCancelled(const engine::TouchSet& touches) override;
 };

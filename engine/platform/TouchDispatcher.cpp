@@ -47,8 +47,12 @@ void TouchDispatcher::removeDelegate(const StandardTouchDelegate* delegate) {
 }
 
 void TouchDispatcher::removeAllDelegates() {
-    for (Targeted& t : m_targeted) t.removed = true;
+    for (Targeted& t : m_targeted) {
+        t.removed = true;
+        t.claimed.clear(); // a fresh start: nothing left over is swallowed
+    }
     for (Standard& s : m_standard) s.removed = true;
+    m_orphans.clear();
     compact();
 }
 
@@ -87,6 +91,14 @@ void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
         for (Targeted& entry : m_targeted) {
             for (Touch* t : touches) std::erase(entry.claimed, t);
         }
+        for (Touch* t : touches) std::erase(m_orphans, t);
+    } else {
+        std::erase_if(remaining, [this](const Touch* t) {
+            return std::find(m_orphans.begin(), m_orphans.end(), t) != m_orphans.end();
+        });
+        if (phase == Phase::Ended || phase == Phase::Cancelled) {
+            for (Touch* t : touches) std::erase(m_orphans, t);
+        }
     }
 
     // Indices, not iterators: handlers may register delegates (appended, compacted later).
@@ -95,11 +107,16 @@ void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
         for (size_t k = 0; k < remaining.size();) {
             Touch* touch = remaining[k];
             Targeted& entry = m_targeted[i];
-            if (entry.removed) break;
             bool claimedBefore =
                 std::find(entry.claimed.begin(), entry.claimed.end(), touch) != entry.claimed.end();
             bool claimed = false;
-            if (phase == Phase::Began) {
+            if (entry.removed) {
+                // Gone earlier in this dispatch: it gets no calls, but keeps what it swallowed.
+                claimed = phase != Phase::Began && claimedBefore;
+                if (claimed && (phase == Phase::Ended || phase == Phase::Cancelled)) {
+                    std::erase(entry.claimed, touch);
+                }
+            } else if (phase == Phase::Began) {
                 TargetedTouchDelegate* delegate = entry.delegate;
                 if (delegate->onTouchBegan(touch)) {
                     // `entry` may have moved if the handler registered someone.
@@ -150,6 +167,9 @@ void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
 
 void TouchDispatcher::compact() {
     if (m_dispatching) return;
+    for (const Targeted& t : m_targeted) {
+        if (t.removed && t.swallows) m_orphans.insert(m_orphans.end(), t.claimed.begin(), t.claimed.end());
+    }
     std::erase_if(m_targeted, [](const Targeted& t) { return t.removed; });
     std::erase_if(m_standard, [](const Standard& s) { return s.removed; });
     // Delegates added during a dispatch were appended; restore the priority order.

@@ -1,7 +1,9 @@
 // Routes touch events to delegates. Targeted delegates go first, in priority order (lower
 // number first; equal priorities: the newest registered first); a swallowing delegate that
-// claims a touch keeps it from everyone after it. Standard delegates then get the rest of
-// the touches as one set per phase, in the same priority order.
+// claims a touch keeps it from everyone after it, for the whole touch: when that delegate
+// leaves before the touch ends (a dialog closing on touch-down), the rest of the touch goes
+// to no one rather than to whoever happens to be below. Standard delegates then get the rest
+// of the touches as one set per phase, in the same priority order.
 #pragma once
 
 #include "engine/platform/TouchDelegate.h"
@@ -55,6 +57,8 @@ private:
 
     std::vector<Targeted> m_targeted;
     std::vector<Standard> m_standard;
+    // Swallowed touches whose delegate has gone; only compared, never dereferenced.
+    std::vector<const Touch*> m_orphans;
     unsigned long m_nextOrder = 0;
     int m_dispatching = 0;
     bool m_dispatch = true;

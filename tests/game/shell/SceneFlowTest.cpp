@@ -4,7 +4,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/TouchDispatcher.h"
 #include "game/support/GameResourceTest.h"
 #include "menus/LoadingLayer.h"
 #include "menus/MapWorldSelection.h"
@@ -17,6 +16,7 @@
 #include "shell/MainMenuScene.h"
 #include "shell/MapSelectScene.h"
 #include "shell/SplashScene.h"
+#include "support/TestFinger.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,13 +265,9 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
     }
     // A tap at a design-area point (the window is the design area here).
-    void tap(float x, float y) {
-        engine::RefPtr<engine::Touch> touch(new engine::Touch(0));
-        touch->release();
-        touch->begin(director()->convertToUI(engine::Point(x, y)));
-        director()->touchDispatcher()->touchesBegan({touch.get()});
-        director()->touchDispatcher()->touchesEnded({touch.get()});
-    }
+    void tap(float x, float y) { finger.tapAtDesign(engine::Point(x, y)); }
+
+    testing_support::TestFinger finger;
 };
 
 TEST_F(TappedFlowTest, PlayLevelOneAndBackToTheMap) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "shell/iMenuItem.h"
 #include "support/EngineTest.h"
+#include "support/TestFinger.h"
 
 #include <string>
 #include <vector>
@@ -230,9 +231,7 @@ TEST_F(UserInterfaceLayerTest, ADialogClosesItselfFromItsOwnButton) {
     dialog->addMenuItem(dialog->createMenuItem("btn", engine::menuSelector(&Screen::onClose), -1), 0, 0);
 
     frames(1); // from here on the dialog lives only through its parent
-    shell_test::Fingers finger({Point(480, 320)});
-    finger.began();
-    finger.ended();
+    testing_support::TestFinger().tap(Point(480, 320));
 
     EXPECT_EQ(screen->getModalCount(), 0u);
     EXPECT_TRUE(screen->getEnable());

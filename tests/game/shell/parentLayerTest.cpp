@@ -4,6 +4,7 @@
 #include "shell/UserInterfaceLayer.h"
 #include "shell/iMenuItem.h"
 #include "support/EngineTest.h"
+#include "support/TestFinger.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace {
 
 using engine::Point;
 
-// Writes down every hook call as "begin x,y", "moved x,y a,b" or "end x,y".
+// Writes down every hook call as "begin x,y", "moved x,y a,b", "end x,y" or "cancel x,y".
 class RecordingLayer : public parentLayer {
 public:
     explicit RecordingLayer(bool* destroyed = nullptr) : parentLayer(0, 0), m_destroyed(destroyed) {}
@@ -24,6 +25,7 @@ public:
         calls.push_back("moved " + text(p) + " " + text(Point(a, b)));
     }
     void OnTouchEnd(Point p) override { calls.push_back("end " + text(p)); }
+    void OnTouchCancel(Point p) override { calls.push_back("cancel " + text(p)); }
 
     std::vector<std::string> calls;
 
@@ -80,6 +82,15 @@ TEST_F(parentLayerTest, EveryTouchOfASetReachesEveryTouchEnabledLayerInViewCoord
     EXPECT_EQ(first->calls, expected);
     EXPECT_EQ(second->calls, expected);
     EXPECT_TRUE(deaf->calls.empty());
+}
+
+TEST_F(parentLayerTest, ACancelledTouchEndsInOnTouchCancelAndNeverInOnTouchEnd) {
+    RecordingLayer* layer = onStage(new RecordingLayer());
+    testing_support::TestFinger finger;
+    finger.press(Point(10, 20));
+    finger.dragTo(Point(15, 25));
+    finger.cancel();
+    EXPECT_EQ(layer->calls, (std::vector<std::string>{"begin 10,20", "moved 15,25 0,0", "cancel 15,25"}));
 }
 
 // Leaves the stage at its first touch, as a dialog tapped away does.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/EBulletEffect.h"
+#include "data/ETowerBuffType.h"
 #include "engine/base/Geometry.h"
 
 struct STileTypeData;
@@ -40,9 +41,21 @@ public:
     virtual ~TowerInterface() = default;
     // The top-left cell of the area the tower stands on.
     virtual STileTypeData* getTileTypeData() = 0;
+    // An aura reaching this tower is going: the tower drops it, its tint and its bonus.
+    virtual void unregisterBuff(int auraId) = 0;
 };
 
-// An OBJECT_BULLET object, as the enemy it reaches reads it.
+// An OBJECT_TOWER_BUFF object: the invisible square of a tower's aura.
+class AuraInterface {
+public:
+    virtual ~AuraInterface() = default;
+    virtual ETowerBuffType getBuffType() const = 0;
+    // A tower it reached is going.
+    virtual void unregisterTower(int towerId) = 0;
+};
+
+// An OBJECT_BULLET object, as the enemy it reaches reads it; a ground hazard (OBJECT_OBSTACLE)
+// answers with the weapon that left it.
 class BulletInterface {
 public:
     virtual ~BulletInterface() = default;
@@ -71,6 +84,8 @@ public:
     // Points in battlefield coordinates; the effect layer stands exactly over the battlefield.
     virtual void createBloodFx(engine::Point point) = 0;
     virtual void createCoinFx(engine::Point point, float scale) = 0;
+    // The layer over the battlefield that carries the towers' building sites; may be null.
+    virtual engine::Node* getEffectNode() = 0;
 };
 
 // The host of the battlefield `node` (its parent), or null when it has none: actors then do

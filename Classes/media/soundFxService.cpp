@@ -90,6 +90,13 @@ void soundFxService::preload(const char* file) {
     audio()->preloadEffect(file);
 }
 
+bool soundFxService::isLooping(const void* owner) const {
+    for (const auto& [file, entry] : mapSoundService)
+        for (const SSoundFxDatas* record : entry->owners)
+            if (record->owner == owner) return true;
+    return false;
+}
+
 void soundFxService::pauseAll() {
     audio()->pauseAllEffects();
 }

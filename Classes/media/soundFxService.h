@@ -34,6 +34,8 @@ public:
     void playLooping(const char* file, void* owner);
     // Removes every record of `owner`; a loop left without owners stops (its entry stays).
     void stopLooping(void* owner);
+    // `owner` is among the owners of a loop (stopAll forgets them all, say for a pause dialog).
+    bool isLooping(const void* owner) const;
     void preload(const char* file);
     void pauseAll();
     // Resumes the loops that still have owners, when effects are on.

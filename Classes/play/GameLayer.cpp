@@ -167,6 +167,10 @@ void GameLayer::createCoinFx(engine::Point point, float scale) {
     d->effectLayer->createCoinFx(point, scale);
 }
 
+engine::Node* GameLayer::getEffectNode() {
+    return d->effectLayer.get();
+}
+
 int GameLayer::getWorld() const {
     return d->world;
 }

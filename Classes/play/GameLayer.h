@@ -64,6 +64,7 @@ public:
     void addCoins(int amount) override;
     void createBloodFx(engine::Point point) override;
     void createCoinFx(engine::Point point, float scale) override;
+    engine::Node* getEffectNode() override;
 
     int getWorld() const;
     int getLevel() const;

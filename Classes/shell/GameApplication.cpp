@@ -5,6 +5,7 @@
 #include "engine/platform/Scheduler.h"
 #include "engine/scene/TextureCache.h"
 #include "media/musicPlayerService.h"
+#include "media/soundFxService.h"
 #include "progress/AchievementsCenter.h"
 #include "shell/GameScene.h"
 #include "shell/PlatformServices.h"
@@ -75,6 +76,8 @@ void GameApplication::scheduleAchievementsFlush() {
 void GameApplication::applicationDidEnterBackground() {
     engine::Director::instance()->stopAnimation();
     musicPlayerService::instance()->pauseMusic();
+    // The guns' loops hold with the game and come back with it.
+    soundFxService::instance()->pauseAll();
     // No frame runs in the background, and the system may end the app there without warning.
     if (AchievementsCenter* centre = AchievementsCenter::existing()) centre->flush();
 }
@@ -86,5 +89,6 @@ void GameApplication::applicationWillEnterForeground() {
         game->discardNextFrame();
     scheduleAchievementsFlush();
     musicPlayerService::instance()->resumeMusic();
+    soundFxService::instance()->resumeAll();
     connect();
 }

@@ -39,6 +39,7 @@ class FakeTower : public RecordingObject, public TowerInterface {
 public:
     explicit FakeTower(STileTypeData* cell) : RecordingObject(OBJECT_TOWER, 0, 0, 1, 1), cell(cell) {}
     STileTypeData* getTileTypeData() override { return cell; }
+    void unregisterBuff(int) override {}
     STileTypeData* cell;
 };
 

@@ -30,6 +30,7 @@ public:
     void addCoins(int amount) override { coins += amount; }
     void createBloodFx(engine::Point point) override { bloods.push_back(point); }
     void createCoinFx(engine::Point point, float) override { coinFx.push_back(point); }
+    engine::Node* getEffectNode() override { return this; }
 
     int hearts = 20;
     int coins = 0;

@@ -4,8 +4,9 @@
 #include "battlefield/TileObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -21,155 +22,336 @@ std::vector<TileObject*> tileObjectsOf(const QuadTree* node) {
     return list;
 }
 
-// One examination of an ordered pair. sameKindToo: the parent-against-child comparison,
-// where kinds do not matter.
-void examine(TileObject* a, TileObject* b, bool sameKindToo, CollisionPassStats* stats) {
-    if (a == b || a->getDestroy() || b->getDestroy()) return;
-    if (!sameKindToo && a->getTileFunction() == b->getTileFunction()) return;
-    if (stats) ++stats->boxTests;
-    Rectangle* boxA = a->GetBoundingBox();
-    if (!boxA->Collide(b->GetBoundingBox())) return;
+bool eligible(TileObject* a, TileObject* b, bool sameKindToo) {
+    if (a == b || a->getDestroy() || b->getDestroy()) return false;
+    return sameKindToo || a->getTileFunction() != b->getTileFunction();
+}
+
+void tell(TileObject* a, TileObject* b, CollisionPassStats* stats) {
     if (stats) ++stats->hits;
     a->onCollideWithTileObject(b->getTileObjectId());
     b->onCollideWithTileObject(a->getTileObjectId());
 }
 
-// Below this many objects a node is compared pair by pair; building cells would cost more.
-constexpr size_t kGridThreshold = 24;
-constexpr int kMaxCellsPerSide = 64;
-constexpr std::int64_t kMinCellSize = 32;
+// One examination of an ordered pair, as the straightforward pass makes it. sameKindToo: the
+// parent-against-child comparison, where kinds do not matter.
+void examine(TileObject* a, TileObject* b, bool sameKindToo, CollisionPassStats* stats) {
+    if (!eligible(a, b, sameKindToo)) return;
+    if (stats) ++stats->boxTests;
+    if (a->GetBoundingBox()->Collide(b->GetBoundingBox())) tell(a, b, stats);
+}
 
-// Buckets of object indices by the cells their boxes cover, built from a snapshot of the
-// boxes. Asking for the cells of a box gives, in ascending index order, every object whose
-// snapshot box could collide with it.
-class CellGrid {
-public:
-    explicit CellGrid(const std::vector<TileObject*>& objects) : m_stamp(objects.size(), 0) {
-        std::vector<Span> spans;
-        spans.reserve(objects.size());
-        std::int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
-        for (TileObject* object : objects) {
-            Span s = spanOf(object->GetBoundingBox());
-            spans.push_back(s);
-            minX = std::min(minX, s.x0);
-            minY = std::min(minY, s.y0);
-            maxX = std::max(maxX, s.x1);
-            maxY = std::max(maxY, s.y1);
-        }
-        m_originX = minX;
-        m_originY = minY;
-        m_cellW = std::max(kMinCellSize, (maxX - minX) / kMaxCellsPerSide + 1);
-        m_cellH = std::max(kMinCellSize, (maxY - minY) / kMaxCellsPerSide + 1);
-        m_columns = static_cast<int>((maxX - minX) / m_cellW + 1);
-        m_rows = static_cast<int>((maxY - minY) / m_cellH + 1);
-        // Counting first, then filling, keeps every cell's indices ascending and in one array.
-        m_start.assign(static_cast<size_t>(m_columns * m_rows + 1), 0);
-        for (const Span& s : spans) forCells(s, [&](size_t cell) { ++m_start[cell + 1]; });
-        for (size_t i = 1; i < m_start.size(); ++i) m_start[i] += m_start[i - 1];
-        m_entries.resize(static_cast<size_t>(m_start.back()));
-        std::vector<int> fill(m_start.begin(), m_start.end() - 1);
-        for (size_t i = 0; i < spans.size(); ++i)
-            forCells(spans[i], [&](size_t cell) {
-                m_entries[static_cast<size_t>(fill[cell]++)] = static_cast<int>(i);
-            });
-    }
-
-    // Candidate indices for a box, ascending, each once.
-    const std::vector<int>& candidates(Rectangle* box) {
-        m_found.clear();
-        if (++m_query == 0) { // the stamps wrapped: start them over
-            std::fill(m_stamp.begin(), m_stamp.end(), 0u);
-            m_query = 1;
-        }
-        Span s = spanOf(box);
-        if (s.x1 < m_originX || s.y1 < m_originY) return m_found;
-        forCells(s, [&](size_t cell) {
-            for (int k = m_start[cell]; k < m_start[cell + 1]; ++k) {
-                const int index = m_entries[static_cast<size_t>(k)];
-                if (m_stamp[static_cast<size_t>(index)] == m_query) continue;
-                m_stamp[static_cast<size_t>(index)] = m_query;
-                m_found.push_back(index);
-            }
-        });
-        std::sort(m_found.begin(), m_found.end());
-        return m_found;
-    }
-
-private:
-    struct Span {
-        std::int64_t x0, y0, x1, y1;
-    };
-
-    // A box turned inside out still only collides with boxes that overlap its normalised
-    // extent, so the normalised extent is a safe bucket.
-    static Span spanOf(const Rectangle* b) {
-        return {std::min<std::int64_t>(b->GetMinX(), b->GetMaxX()),
-                std::min<std::int64_t>(b->GetMinY(), b->GetMaxY()),
-                std::max<std::int64_t>(b->GetMinX(), b->GetMaxX()),
-                std::max<std::int64_t>(b->GetMinY(), b->GetMaxY())};
-    }
-
-    template <typename Visit> void forCells(const Span& s, Visit visit) const {
-        const int c0 = clampColumn(s.x0), c1 = clampColumn(s.x1);
-        const int r0 = clampRow(s.y0), r1 = clampRow(s.y1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) visit(static_cast<size_t>(r * m_columns + c));
-    }
-    int clampColumn(std::int64_t x) const {
-        return static_cast<int>(std::clamp<std::int64_t>((x - m_originX) / m_cellW, 0, m_columns - 1));
-    }
-    int clampRow(std::int64_t y) const {
-        return static_cast<int>(std::clamp<std::int64_t>((y - m_originY) / m_cellH, 0, m_rows - 1));
-    }
-
-    std::int64_t m_originX = 0, m_originY = 0, m_cellW = 1, m_cellH = 1;
-    int m_columns = 1, m_rows = 1;
-    std::vector<int> m_start;
-    std::vector<int> m_entries;
-    std::vector<unsigned> m_stamp;
-    unsigned m_query = 0;
-    std::vector<int> m_found;
-};
-
-void passNode(QuadTree* node, bool fast, CollisionPassStats* stats) {
+void plainNode(QuadTree* node, CollisionPassStats* stats) {
     if (!node) return;
     const std::vector<TileObject*> nodeObjects = tileObjectsOf(node);
-    const bool useGrid = fast && nodeObjects.size() >= kGridThreshold;
-    std::optional<CellGrid> grid;
-    if (useGrid) grid.emplace(nodeObjects);
-
     if (QuadTree* parent = node->GetParent()) {
         const std::vector<TileObject*> parentObjects = tileObjectsOf(parent);
         for (TileObject* a : parentObjects) {
             if (a->getDestroy()) continue;
-            if (grid) {
-                for (int index : grid->candidates(a->GetBoundingBox()))
-                    examine(a, nodeObjects[static_cast<size_t>(index)], true, stats);
-            } else {
-                for (TileObject* b : nodeObjects) examine(a, b, true, stats);
-            }
+            for (TileObject* b : nodeObjects) examine(a, b, true, stats);
         }
     }
     if (nodeObjects.size() > 1) {
         for (TileObject* a : nodeObjects) {
             if (a->getDestroy()) continue;
-            if (grid) {
-                for (int index : grid->candidates(a->GetBoundingBox()))
-                    examine(a, nodeObjects[static_cast<size_t>(index)], false, stats);
-            } else {
-                for (TileObject* b : nodeObjects) examine(a, b, false, stats);
+            for (TileObject* b : nodeObjects) examine(a, b, false, stats);
+        }
+    }
+    for (int i = 0; i < 4; ++i) plainNode(node->SubNode(i), stats);
+}
+
+// Below this many objects a node is compared pair by pair; building cells would cost more.
+constexpr size_t kGridThreshold = 24;
+constexpr int kMaxCellsPerSide = 64;
+constexpr int kMinCellShift = 5; // cells of at least 32 × 32
+
+// A box as four plain numbers, kept beside the grid so that testing a candidate does not have
+// to reach into the object.
+struct Box {
+    int minX, minY, maxX, maxY;
+    explicit Box(const Rectangle* r)
+        : minX(r->GetMinX()), minY(r->GetMinY()), maxX(r->GetMaxX()), maxY(r->GetMaxY()) {}
+    bool operator==(const Box& o) const = default;
+    // As Rectangle::Collide.
+    bool collides(const Box& o) const {
+        return maxX >= o.minX && o.maxX >= minX && maxY >= o.minY && o.maxY >= minY;
+    }
+};
+
+struct CellSpan {
+    int c0 = 0, r0 = 0, c1 = -1, r1 = -1; // empty: filed nowhere
+    bool operator==(const CellSpan& o) const = default;
+};
+
+// One bit set of node-object indices per cell; an object is filed in every cell its box
+// covers, so OR-ing the sets of the cells a box covers gives, in index order, every object
+// that can collide with it. The cells are laid out once, from the boxes at the start of the
+// node's turn; a box that later reaches beyond them is filed in the border cells, which keeps
+// the answer a superset. A box turned inside out only collides with boxes that overlap its
+// normalised extent, so it is filed by that.
+class CellGrid {
+public:
+    CellGrid(const std::vector<Box>& boxes, const std::vector<bool>& live)
+        : m_words((boxes.size() + 63) / 64), m_filed(boxes.size()) {
+        std::int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
+        for (const Box& b : boxes) {
+            minX = std::min<std::int64_t>(minX, std::min(b.minX, b.maxX));
+            minY = std::min<std::int64_t>(minY, std::min(b.minY, b.maxY));
+            maxX = std::max<std::int64_t>(maxX, std::max(b.minX, b.maxX));
+            maxY = std::max<std::int64_t>(maxY, std::max(b.minY, b.maxY));
+        }
+        m_originX = minX;
+        m_originY = minY;
+        // Power-of-two cells: finding a box's cells is then a shift, not a division.
+        m_shiftX = shiftFor(maxX - minX);
+        m_shiftY = shiftFor(maxY - minY);
+        m_columns = static_cast<int>(((maxX - minX) >> m_shiftX) + 1);
+        m_rows = static_cast<int>(((maxY - minY) >> m_shiftY) + 1);
+        m_bits.assign(static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows) * m_words, 0);
+        m_scratch.assign(m_words, 0);
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (live[i]) file(i, cellsOf(boxes[i]));
+    }
+
+    CellSpan cellsOf(const Box& b) const {
+        return {column(std::min(b.minX, b.maxX)), row(std::min(b.minY, b.maxY)),
+                column(std::max(b.minX, b.maxX)), row(std::max(b.minY, b.maxY))};
+    }
+    const CellSpan& filedAt(size_t index) const { return m_filed[index]; }
+
+    // Moves an object to the cells given (an empty span takes it out).
+    void refile(size_t index, const CellSpan& cells) {
+        forCells(m_filed[index], [&](std::uint64_t* cell) { cell[index / 64] &= ~bit(index); });
+        file(index, cells);
+    }
+
+    // Gathers into the scratch set every object filed in one of the cells, from index `from` on.
+    void gather(const CellSpan& cells, size_t from) {
+        const size_t firstWord = from / 64;
+        if (firstWord >= m_words) return;
+        std::fill(m_scratch.begin() + static_cast<std::ptrdiff_t>(firstWord), m_scratch.end(), 0);
+        forCells(cells, [&](const std::uint64_t* cell) {
+            for (size_t w = firstWord; w < m_words; ++w) m_scratch[w] |= cell[w];
+        });
+        m_scratch[firstWord] &= ~std::uint64_t(0) << (from % 64);
+    }
+    void addCandidate(size_t index) { m_scratch[index / 64] |= bit(index); }
+    // The first gathered index at or after `from`, or the object count when there is none.
+    size_t nextCandidate(size_t from) const {
+        size_t w = from / 64;
+        if (w >= m_words) return m_filed.size();
+        std::uint64_t word = m_scratch[w] & (~std::uint64_t(0) << (from % 64));
+        while (!word) {
+            if (++w == m_words) return m_filed.size();
+            word = m_scratch[w];
+        }
+        return w * 64 + static_cast<size_t>(std::countr_zero(word));
+    }
+
+private:
+    static std::uint64_t bit(size_t index) { return std::uint64_t(1) << (index % 64); }
+    static int shiftFor(std::int64_t extent) {
+        int shift = kMinCellShift;
+        while ((extent >> shift) >= kMaxCellsPerSide) ++shift;
+        return shift;
+    }
+
+    void file(size_t index, const CellSpan& cells) {
+        m_filed[index] = cells;
+        forCells(cells, [&](std::uint64_t* cell) { cell[index / 64] |= bit(index); });
+    }
+    template <typename Visit> void forCells(const CellSpan& c, Visit visit) {
+        for (int r = c.r0; r <= c.r1; ++r) {
+            std::uint64_t* rowStart =
+                &m_bits[static_cast<size_t>(r) * static_cast<size_t>(m_columns) * m_words];
+            for (int col = c.c0; col <= c.c1; ++col) visit(rowStart + static_cast<size_t>(col) * m_words);
+        }
+    }
+    // Shifting a negative offset rounds down, so the cell numbers grow with the coordinate.
+    int column(int x) const {
+        return static_cast<int>(std::clamp<std::int64_t>((x - m_originX) >> m_shiftX, 0, m_columns - 1));
+    }
+    int row(int y) const {
+        return static_cast<int>(std::clamp<std::int64_t>((y - m_originY) >> m_shiftY, 0, m_rows - 1));
+    }
+
+    std::int64_t m_originX = 0, m_originY = 0;
+    int m_shiftX = kMinCellShift, m_shiftY = kMinCellShift;
+    int m_columns = 1, m_rows = 1;
+    size_t m_words;
+    std::vector<std::uint64_t> m_bits; // cell after cell, row after row, m_words words each
+    std::vector<CellSpan> m_filed;
+    std::vector<std::uint64_t> m_scratch;
+};
+
+// A crowded node's turn in the fast pass, calling back exactly as the straightforward pass.
+// Nothing but a callback can change a box while the pass runs, so between two callbacks the
+// boxes kept beside the grid are the boxes GetBoundingBox would give. After each callback the
+// boxes that may have changed are fetched again and re-filed before the next examination: the
+// pair that was just told (whatever their callbacks did to their own boxes) and every object
+// the change log names (a box set by hand, a picture set or taken away, by whoever).
+class FastNodeTurn {
+public:
+    FastNodeTurn(const std::vector<TileObject*>& objects, CollisionPassStats* stats)
+        : m_objects(objects), m_boxes(boxesOf(objects)), m_grid(m_boxes, liveOf(objects)), m_stats(stats) {
+        m_kinds.reserve(objects.size());
+        for (TileObject* object : objects) m_kinds.push_back(object->getTileFunction());
+    }
+
+    // Installs the turn's change log for the callbacks to write into; end() puts the earlier
+    // one back.
+    void begin() { m_outerLog = QuadObject::setBoxChangeLog(&m_log); }
+    void end() { QuadObject::setBoxChangeLog(m_outerLog); }
+
+    // The parent's objects against every node object, of any kind.
+    void parentRows(const std::vector<TileObject*>& parentObjects) {
+        for (TileObject* a : parentObjects) row(a, m_objects.size(), true);
+    }
+    // Every node object against every node object of another kind.
+    void nodeRows() {
+        for (size_t i = 0; i < m_objects.size(); ++i) row(m_objects[i], i, false);
+    }
+
+private:
+    static std::vector<Box> boxesOf(const std::vector<TileObject*>& objects) {
+        std::vector<Box> boxes;
+        boxes.reserve(objects.size());
+        for (TileObject* object : objects) boxes.emplace_back(object->GetBoundingBox());
+        return boxes;
+    }
+    // A destroyed object never comes back, so it need not be filed at all.
+    static std::vector<bool> liveOf(const std::vector<TileObject*>& objects) {
+        std::vector<bool> live;
+        live.reserve(objects.size());
+        for (TileObject* object : objects) live.push_back(!object->getDestroy());
+        return live;
+    }
+
+    // One object's examinations, in node order. indexA: its place in the node, or the object
+    // count for a parent object.
+    void row(TileObject* a, size_t indexA, bool anyKind) {
+        if (a->getDestroy()) return;
+        Box boxA(a->GetBoundingBox());
+        CellSpan cells = m_grid.cellsOf(boxA);
+        m_grid.gather(cells, 0);
+        const ETileObjectFunction kindA = a->getTileFunction();
+        for (size_t j = m_grid.nextCandidate(0); j < m_objects.size(); j = m_grid.nextCandidate(j + 1)) {
+            if (!anyKind && m_kinds[j] == kindA) continue;
+            TileObject* b = m_objects[j];
+            if (b == a) continue;
+            if (m_stats) ++m_stats->boxTests;
+            if (!boxA.collides(m_boxes[j]) || b->getDestroy()) continue;
+            m_log.clear(); // what fetching boxes may have logged is no change
+            tell(a, b, m_stats);
+            afterCallback(indexA, j);
+            if (a->getDestroy()) return; // the rest of its row would be skipped anyway
+            const Box nowA = indexA < m_objects.size() ? m_boxes[indexA] : Box(a->GetBoundingBox());
+            if (nowA == boxA) continue;
+            boxA = nowA;
+            // Only an object listed twice is in its parent and in this node at once.
+            if (indexA == m_objects.size()) refileAll(a, j);
+            const CellSpan nowCells = m_grid.cellsOf(boxA);
+            if (nowCells == cells) continue;
+            cells = nowCells; // a's reach moved: the rest of its row has other candidates
+            m_grid.gather(cells, j + 1);
+        }
+    }
+
+    void afterCallback(size_t indexA, size_t indexB) {
+        if (!m_log.empty()) {
+            std::vector<QuadObject*> logged;
+            logged.swap(m_log);
+            // A pass run from inside a callback must still hear of what its callbacks did.
+            if (m_outerLog) m_outerLog->insert(m_outerLog->end(), logged.begin(), logged.end());
+            for (QuadObject* object : logged) refileAll(static_cast<TileObject*>(object), indexB);
+        }
+        if (indexA < m_objects.size()) refile(indexA, indexB);
+        refile(indexB, indexB);
+        m_log.clear(); // the fetches above are no change either
+    }
+
+    // Brings the object at index (and its other entries, should it be listed twice) up to
+    // date. Entries after `current` join the current row's candidates: they may have come
+    // into its reach.
+    void refile(size_t index, size_t current) {
+        TileObject* object = m_objects[index];
+        if (!object->getDestroy() && Box(object->GetBoundingBox()) == m_boxes[index]) return;
+        refileAll(object, current);
+    }
+
+    void refileAll(TileObject* object, size_t current) {
+        indexObjects();
+        auto found = m_first.find(object);
+        if (found == m_first.end()) return; // not in this node
+        const Box box(object->GetBoundingBox());
+        const CellSpan cells = object->getDestroy() ? CellSpan{} : m_grid.cellsOf(box);
+        for (int k = found->second; k >= 0; k = m_nextSame[static_cast<size_t>(k)]) {
+            const size_t index = static_cast<size_t>(k);
+            m_boxes[index] = box;
+            if (!(m_grid.filedAt(index) == cells)) m_grid.refile(index, cells);
+            if (index > current) m_grid.addCandidate(index);
+        }
+    }
+
+    // Where each object sits in the node; needed only once some box changes.
+    void indexObjects() {
+        if (!m_nextSame.empty() || m_objects.empty()) return;
+        m_nextSame.assign(m_objects.size(), -1);
+        m_first.reserve(m_objects.size());
+        for (size_t i = m_objects.size(); i-- > 0;) {
+            auto [it, inserted] = m_first.try_emplace(m_objects[i], static_cast<int>(i));
+            if (!inserted) {
+                m_nextSame[i] = it->second;
+                it->second = static_cast<int>(i);
             }
         }
     }
-    for (int i = 0; i < 4; ++i) passNode(node->SubNode(i), fast, stats);
+
+    const std::vector<TileObject*>& m_objects;
+    std::vector<Box> m_boxes;
+    std::vector<ETileObjectFunction> m_kinds; // an object's kind never changes
+    CellGrid m_grid;
+    CollisionPassStats* m_stats;
+    std::vector<QuadObject*> m_log;
+    std::vector<QuadObject*>* m_outerLog = nullptr;
+    std::unordered_map<const QuadObject*, int> m_first;
+    std::vector<int> m_nextSame;
+};
+
+void fastNode(QuadTree* node, CollisionPassStats* stats) {
+    if (!node) return;
+    const std::vector<TileObject*> nodeObjects = tileObjectsOf(node);
+    if (nodeObjects.size() < kGridThreshold) {
+        // Few objects: pair by pair, exactly as the straightforward pass.
+        if (QuadTree* parent = node->GetParent()) {
+            const std::vector<TileObject*> parentObjects = tileObjectsOf(parent);
+            for (TileObject* a : parentObjects) {
+                if (a->getDestroy()) continue;
+                for (TileObject* b : nodeObjects) examine(a, b, true, stats);
+            }
+        }
+        if (nodeObjects.size() > 1) {
+            for (TileObject* a : nodeObjects) {
+                if (a->getDestroy()) continue;
+                for (TileObject* b : nodeObjects) examine(a, b, false, stats);
+            }
+        }
+    } else {
+        FastNodeTurn turn(nodeObjects, stats);
+        turn.begin();
+        if (QuadTree* parent = node->GetParent()) turn.parentRows(tileObjectsOf(parent));
+        turn.nodeRows();
+        turn.end();
+    }
+    for (int i = 0; i < 4; ++i) fastNode(node->SubNode(i), stats);
 }
 
 } // namespace
 
 void collisionDetect(QuadTree* node, CollisionPassStats* stats) {
-    passNode(node, false, stats);
+    plainNode(node, stats);
 }
 
 void collisionDetectFast(QuadTree* node, CollisionPassStats* stats) {
-    passNode(node, true, stats);
+    fastNode(node, stats);
 }

@@ -21,7 +21,11 @@ struct CollisionPassStats {
 void collisionDetect(PathEngine::QuadTree* node, CollisionPassStats* stats = nullptr);
 
 // The same callbacks in the same order, but within a crowded node only pairs whose boxes
-// share a grid cell are compared. The cells come from the boxes at the start of each node's
-// turn, so this assumes callbacks do not move other objects while the pass runs; they may
-// destroy them.
+// share a grid cell are compared. Callbacks may change boxes: after each callback the grid is
+// brought up to date with the boxes of the two objects just told, whatever their callbacks did
+// to them (a tower widening its attack square, a bullet moving its picture), and with the box
+// of every other object that was set by hand (SetBoundingBox, SetPosition) or got or lost its
+// picture meanwhile. What it cannot see is a third object's box changing by other means during
+// someone else's callback (its picture moved directly, or its own box rule answering
+// differently); a callback that does that needs collisionDetect.
 void collisionDetectFast(PathEngine::QuadTree* node, CollisionPassStats* stats = nullptr);

@@ -3,6 +3,8 @@
 
 #include "battlefield/PathEngineRectangle.h"
 
+#include <vector>
+
 namespace PathEngine {
 
 class QuadTree;
@@ -26,10 +28,24 @@ public:
     // the object when it no longer fits there.
     void SetPosition(int x, int y);
 
+    // While a list is installed, every object whose box is set by hand (or whose box source
+    // changes, see noteBoxChanged) is appended to it. The collision pass installs one around
+    // its callbacks so that a callback moving some other object's box cannot go unseen.
+    // Returns the list installed before, for the caller to put back.
+    static std::vector<QuadObject*>* setBoxChangeLog(std::vector<QuadObject*>* log);
+
 protected:
-    Rectangle m_box;
+    // The stored box, for subclasses that derive it from something else. Writing it here is
+    // not a hand-set box: it neither counts as one nor reaches the change log.
+    Rectangle* storedBox() { return &m_box; }
+    // Counts the hand-set boxes, so a subclass caching a derived box can tell it was overruled.
+    unsigned boxWrites() const { return m_boxWrites; }
+    // Tells the change log that GetBoundingBox may answer differently from now on.
+    void noteBoxChanged();
 
 private:
+    Rectangle m_box;
+    unsigned m_boxWrites = 0;
     QuadTree* m_parentNode = nullptr;
 };
 

@@ -30,14 +30,20 @@ void TileObject::removeSprite() {
     if (m_sprite && m_sprite->getParent()) m_sprite->removeFromParent();
     m_sprite.reset();
     m_boxParent = nullptr;
+    noteBoxChanged();
 }
 
 PathEngine::Rectangle* TileObject::GetBoundingBox() {
-    if (!m_sprite) return &m_box;
+    PathEngine::Rectangle* box = storedBox();
+    if (!m_sprite) return box;
+    if (boxWrites() != m_boxWritesSeen) {
+        m_boxWritesSeen = boxWrites();
+        m_boxParent = nullptr;
+    }
     const engine::Node* parent = m_sprite->getParent();
     if (parent && parent == m_boxParent && m_sprite->getTransformVersion() == m_boxVersion &&
         TileMapLayer::battlefieldGeneration() == m_boxGeneration)
-        return &m_box;
+        return box;
     const bool onBattlefield = parent && TileMapLayer::isBattlefield(parent);
     m_boxVersion = m_sprite->getTransformVersion();
     m_boxGeneration = TileMapLayer::battlefieldGeneration();
@@ -47,7 +53,7 @@ PathEngine::Rectangle* TileObject::GetBoundingBox() {
         size.height == m_boxSize.height && t.a == m_boxTransform.a && t.b == m_boxTransform.b &&
         t.c == m_boxTransform.c && t.d == m_boxTransform.d && t.tx == m_boxTransform.tx &&
         t.ty == m_boxTransform.ty)
-        return &m_box;
+        return box;
     m_boxParent = onBattlefield ? parent : nullptr;
     m_boxTransform = t;
     m_boxSize = size;
@@ -59,10 +65,10 @@ PathEngine::Rectangle* TileObject::GetBoundingBox() {
         if (!node->getParent()) break;
         r = node->nodeToParentTransform().apply(r);
     }
-    m_box = PathEngine::Rectangle(toBoxCoordinate(r.getMinX()), toBoxCoordinate(r.getMinY()),
-                                  toBoxCoordinate(r.getMinX() + r.size.width),
-                                  toBoxCoordinate(r.getMinY() + r.size.height));
-    return &m_box;
+    *box = PathEngine::Rectangle(toBoxCoordinate(r.getMinX()), toBoxCoordinate(r.getMinY()),
+                                 toBoxCoordinate(r.getMinX() + r.size.width),
+                                 toBoxCoordinate(r.getMinY() + r.size.height));
+    return box;
 }
 
 void TileObject::loops(float) {}

@@ -30,8 +30,9 @@ public:
     // never handed out twice while the program runs, not even across levels.
     TileObject(ETileObjectFunction function, bool flag);
 
-    // With a sprite: refreshed from the sprite's bounds in the battlefield layer's
-    // coordinates (truncated), so the box follows the picture. Without one: as last set.
+    // With a sprite: the sprite's bounds in the battlefield layer's coordinates (truncated),
+    // at every call, so the box follows the picture; a box set by hand (SetBoundingBox,
+    // SetPosition) lasts only until then. Without a sprite: the box as last set or computed.
     PathEngine::Rectangle* GetBoundingBox() override;
     // Leaves the collision list of the battlefield it joined, so the pass never meets a
     // deleted object.
@@ -60,6 +61,7 @@ protected:
     void setSprite(engine::Sprite* sprite) {
         m_sprite = sprite;
         m_boxParent = nullptr; // the box is worked out afresh for the new picture
+        noteBoxChanged();
     }
     // Takes the picture off its parent (with clean-up) and lets it go; safe to repeat.
     void removeSprite();
@@ -83,4 +85,6 @@ private:
     // against: while both and the parent are unchanged, nothing needs comparing at all.
     std::uint64_t m_boxVersion = 0;
     unsigned m_boxGeneration = 0;
+    // A box set by hand since then overwrote the cached one: the picture's must be put back.
+    unsigned m_boxWritesSeen = 0;
 };

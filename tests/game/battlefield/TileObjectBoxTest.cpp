@@ -12,6 +12,7 @@ namespace {
 class PictureObject : public TileObject {
 public:
     explicit PictureObject(engine::Sprite* picture) : TileObject(OBJECT_ENEMY, false) { setSprite(picture); }
+    using TileObject::removeSprite;
     using TileObject::setSprite;
 };
 
@@ -97,6 +98,40 @@ TEST_F(TileObjectBoxTest, ANewPictureOrANewBattlefieldGetsItsBoxWorkedOutAfresh)
     first = nullptr;
     moved->setPosition(50, 60);
     expectBox(object, 40, 55, 60, 65, "after the first battlefield went");
+}
+
+// A box set by hand is the box only while there is no picture: with one, the next fetch takes
+// the picture's bounds again, however recently they were worked out.
+TEST_F(TileObjectBoxTest, ABoxSetByHandLastsUntilThePictureIsAskedAgain) {
+    engine::RefPtr<TileMapLayer> map = loadMap(2, 2, {{1, 1, 1, 1}});
+    PictureObject object(picture(map.get(), 100, 100));
+    expectBox(object, 90, 95, 110, 105, "the picture");
+    object.SetBoundingBox(0, 0, 5, 5);
+    expectBox(object, 90, 95, 110, 105, "a box set by hand beside a picture");
+    object.SetPosition(300, 300);
+    expectBox(object, 90, 95, 110, 105, "a move by hand beside a picture");
+    object.removeSprite();
+    expectBox(object, 90, 95, 110, 105, "the picture gone: its last box stays");
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        int minX, minY, maxX, maxY;
+    } withoutPicture[] = {
+        {"a box set by hand", [&] { object.SetBoundingBox(10, 20, 40, 60); }, 10, 20, 40, 60},
+        {"a move keeps the size", [&] { object.SetPosition(-5, 7); }, -5, 7, 25, 47},
+        {"a box copied in",
+         [&] {
+             PathEngine::Rectangle r(1, 2, 3, 4);
+             object.SetBoundingBox(&r);
+         },
+         1, 2, 3, 4},
+    };
+    for (const auto& c : withoutPicture) {
+        c.apply();
+        expectBox(object, c.minX, c.minY, c.maxX, c.maxY, c.change);
+    }
+    object.setSprite(picture(map.get(), 200, 200));
+    expectBox(object, 190, 195, 210, 205, "a picture again");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "play/GameLayer.h"
 
 #include "battlefield/ObjectManager.h"
+#include "combat/ObjectTower.h"
 #include "combat/StartPointCreator.h"
 #include "data/WorldLevelMatching.h"
 #include "engine/base/Log.h"
@@ -72,10 +73,14 @@ void GameLayer::buildLevel() {
         d->hasSpawners = true;
     }
     const int worldIndex = GlobalVariable::instance()->getCurrentLevel() / kLevelsPerWorld;
-    // Towers the map builds in advance stand on their areas once towers fight; until then
-    // every area shows its free base.
-    for (STileTypeData* area : d->tileMap->getTileDatasByType(TILE_TOWER_AREA))
-        d->tileMap->setEmptyTower(area->column, area->row, worldIndex);
+    // The map's own towers stand finished on their areas; the other areas show their free base.
+    for (STileTypeData* area : d->tileMap->getTileDatasByType(TILE_TOWER_AREA)) {
+        const std::string name = TileMapLayer::getNameFormTowerType(static_cast<ETowerType>(area->value), 1);
+        if (!name.empty())
+            registry->addTileObject(new ObjectTower(name.c_str(), area, d->tileMap.get(), true));
+        else
+            d->tileMap->setEmptyTower(area->column, area->row, worldIndex);
+    }
     for (STileTypeData* decoration : d->tileMap->getTileDatasByType(TILE_DECORATE))
         d->tileMap->setDecorate(decoration->column, decoration->row, d->world);
 

@@ -1,0 +1,171 @@
+// Towers: the building site and its end, the firing rate by shooters, reload and speed, the
+// target kept, dropped and replaced, and the auras that reach a tower both ways.
+#include "combat/ObjectTower.h"
+#include "combat/ObjectToweBuff.h"
+#include "combat/ShooterObject.h"
+#include "data/TowerCenter.h"
+#include "game/combat/CombatFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using testing_support::CombatTest;
+
+class TowerTest : public CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        // "post": one shooter; "twin": two; "site": built in no time; "bare": no shooter at all;
+        // "watch": a range aura of half-side 60; all hit at once for 10.
+        resources.write(
+            "towers/towers.xml",
+            "<iScript><group name=\"arrow\">"
+            "<tower name=\"post\" atkRang=\"100\" tReload=\"1.0\" cost=\"70\" buildTime=\"2\" bullet=\"hit\">"
+            "<shooter name=\"postShooter\" posX=\"0\" posY=\"50\" launchX=\"0\" launchY=\"70\" /></tower>"
+            "<tower name=\"twin\" atkRang=\"100\" tReload=\"1.0\" cost=\"70\" buildTime=\"2\" bullet=\"hit\">"
+            "<shooter name=\"postShooter\" posX=\"-10\" posY=\"50\" launchX=\"-10\" launchY=\"70\" />"
+            "<shooter name=\"postShooter\" posX=\"10\" posY=\"50\" launchX=\"10\" launchY=\"70\" /></tower>"
+            "<tower name=\"site\" atkRang=\"100\" tReload=\"1.0\" cost=\"70\" buildTime=\"0\" bullet=\"hit\">"
+            "<shooter name=\"postShooter\" posX=\"0\" posY=\"50\" /></tower>"
+            "<tower name=\"bare\" atkRang=\"100\" tReload=\"0.5\" cost=\"70\" buildTime=\"1\" bullet=\"hit\" "
+            "/>"
+            "<tower name=\"watch\" atkRang=\"100\" tReload=\"1.0\" bufRadius=\"60\" bufType=\"rang\" "
+            "cost=\"70\" buildTime=\"1\" bullet=\"hit\"><shooter name=\"postShooter\" posX=\"0\" posY=\"50\" "
+            "/>"
+            "</tower></group></iScript>");
+        resources.write("towers/weapons/hit.xml",
+                        "<iScript><bullet move=\"projectile\" atk=\"10\" /></iScript>");
+        resources.write(
+            "enemys/enemys.xml",
+            "<iScript><enemy name=\"post\" speed=\"0\" hp=\"100000\" atk=\"1\" reword=\"1\" radius=\"10\" />"
+            "<enemy name=\"walker\" speed=\"40\" hp=\"100000\" atk=\"1\" reword=\"1\" radius=\"10\" />"
+            "</iScript>");
+        resources.write("gameProperty.xml",
+                        "<iScript><property name=\"percentAuraRange\" value=\"20\" /></iScript>");
+        // A straight road on row 2 to the gate; areas above it at columns 4 and 8.
+        battlefield({". . . . . . . . . . . .", ". . . . . . . . . . . .", "8 8 8 8 8 8 8 8 8 8 8 A"}, 0, 2);
+        for (int column : {4, 8}) {
+            STileTypeData* cell = map->getTileTypeData(column, 0);
+            cell->function = TILE_TOWER_AREA;
+            cell->value = TOWER_ARROW;
+        }
+    }
+    void TearDown() override {
+        ObjectManager::close();
+        TowerCenter::close();
+        CombatTest::TearDown();
+    }
+    ObjectTower* tower(const char* name, int column, bool ready) {
+        auto* t = new ObjectTower(name, map->getTileTypeData(column, 0), map.get(), ready);
+        ObjectManager::instance()->addTileObject(t);
+        return t;
+    }
+    // A zombie standing still on the road under the area at `column`.
+    StandardEnemy* standing(int column) { return spawn("post", column, 2); }
+    static float damage(const StandardEnemy* e) { return 100000 - e->getHP(); }
+    bool inPass(const TileObject* object) const {
+        const auto& active = map->getActiveObjects();
+        return std::find(active.begin(), active.end(), object) != active.end();
+    }
+};
+
+TEST_F(TowerTest, ABuildingSiteFillsItsGaugeThenTheTowerJoinsTheFightOnce) {
+    ObjectTower* t = tower("post", 4, false);
+    STileTypeData* cell = map->getTileTypeData(4, 0);
+    EXPECT_EQ(t->getState(), TOWER_STATE_BUILD);
+    EXPECT_FLOAT_EQ(cell->buildTime, 2);
+    EXPECT_FALSE(inPass(t)) << "no shooting and no auras while it is built";
+    EXPECT_EQ(host->getChildrenCount(), 3u) << "the map, the tube and the gauge";
+    step(1.0f / 60, 119);
+    EXPECT_EQ(t->getState(), TOWER_STATE_BUILD);
+    step(1.0f / 60);
+    EXPECT_EQ(t->getState(), TOWER_STATE_IDLE) << "2 s at 60 steps a second";
+    EXPECT_TRUE(inPass(t));
+    EXPECT_EQ(t->getShooters().size(), 1u);
+    EXPECT_EQ(host->getChildrenCount(), 1u) << "tube and gauge gone";
+    EXPECT_FLOAT_EQ(cell->buildTime, 0);
+    step(1.0f / 60, 120);
+    EXPECT_EQ(t->getShooters().size(), 1u) << "finished once";
+
+    ObjectTower* instant = tower("site", 8, false);
+    step(1.0f / 60);
+    EXPECT_EQ(instant->getState(), TOWER_STATE_IDLE) << "a level built in no time is finished at once";
+}
+
+TEST_F(TowerTest, TakingDownAHalfBuiltTowerClearsItsSite) {
+    ObjectTower* t = tower("post", 4, false);
+    step(1.0f / 60, 30);
+    t->setDestroy();
+    EXPECT_FLOAT_EQ(map->getTileTypeData(4, 0)->buildTime, 0) << "the plot is free again";
+    EXPECT_EQ(host->getChildrenCount(), 1u) << "tube and gauge gone";
+    step(1.0f / 60);
+    EXPECT_EQ(ObjectManager::instance()->getObjectCount(), 0u);
+}
+
+TEST_F(TowerTest, FiresOncePerReloadDividedByItsShootersAtEitherSpeed) {
+    struct Case {
+        const char* name;
+        float dt;
+        int shots; // over 5 s of play with a zombie in range all along
+    };
+    for (Case c : {Case{"post", 1.0f / 60, 5}, Case{"post", 2.0f / 60, 5}, Case{"twin", 1.0f / 60, 10},
+                   Case{"twin", 2.0f / 60, 10}, Case{"bare", 1.0f / 60, 10}}) {
+        ObjectManager::close();
+        ObjectTower* t = tower(c.name, 4, true);
+        StandardEnemy* target = standing(4);
+        const int steps = static_cast<int>(std::lround(5 / c.dt));
+        step(c.dt, steps);
+        EXPECT_NEAR(damage(target) / 10, static_cast<float>(c.shots), 1) << c.name << " dt " << c.dt;
+        EXPECT_EQ(t->getTargetId(), target->getTileObjectId());
+        if (std::string(c.name) == "twin") {
+            for (ShooterObject* s : t->getShooters())
+                EXPECT_NE(s->getDirection(), DIRECTION_NONE) << "both shooters take turns";
+        }
+    }
+}
+
+TEST_F(TowerTest, KeepsItsTargetWhileInRangeAndChoosesAgainWhenItGoes) {
+    ObjectTower* t = tower("post", 4, true);
+    StandardEnemy* first = standing(4);
+    StandardEnemy* second = standing(5);
+    step(1.0f / 60, 60 * 3);
+    EXPECT_EQ(t->getTargetId(), first->getTileObjectId()) << "the first one reported";
+    EXPECT_GT(damage(first), 0);
+    EXPECT_EQ(damage(second), 0) << "the other waits";
+    first->upHpAndState(-1e9f, true); // killed by something else
+    step(1.0f / 60, 90);
+    EXPECT_EQ(t->getTargetId(), second->getTileObjectId());
+    EXPECT_GT(damage(second), 0);
+
+    // A walker leaving the circle (it spans x 100 to 300 on the road) is let go.
+    ObjectManager::close();
+    ObjectTower* u = tower("post", 4, true);
+    StandardEnemy* walker = spawn("walker", 0, 2);
+    const int id = walker->getTileObjectId();
+    step(1.0f / 60, 60 * 4); // at x 180
+    EXPECT_EQ(u->getTargetId(), id);
+    step(1.0f / 60, 60 * 5); // at x 380, short of the gate
+    ASSERT_NE(ObjectManager::instance()->getLive<StandardEnemy>(id, OBJECT_ENEMY), nullptr);
+    EXPECT_EQ(u->getTargetId(), -1);
+}
+
+TEST_F(TowerTest, ARangeAuraReachesItsCarrierAndItsNeighbourAndLeavesWithIt) {
+    ObjectTower* neighbour = tower("post", 8, true);
+    ObjectTower* carrier = tower("watch", 4, true);
+    step(1.0f / 60);
+    EXPECT_EQ(carrier->getAttackRadius(), 120) << "its own aura: 100 × 1.2";
+    EXPECT_EQ(neighbour->getAttackRadius(), 120) << "the squares overlap";
+    EXPECT_EQ(neighbour->getAuras().size(), 1u);
+    step(1.0f / 60, 60);
+    EXPECT_EQ(neighbour->getAuras().size(), 1u) << "registered once";
+    carrier->setDestroy();
+    step(1.0f / 60);
+    EXPECT_TRUE(neighbour->getAuras().empty());
+    EXPECT_EQ(neighbour->getAttackRadius(), 100) << "the bonus went with the carrier";
+    EXPECT_EQ(ObjectManager::instance()->getLive<TileObject>(carrier->getOwnAuraId(), OBJECT_TOWER_BUFF),
+              nullptr);
+}
+
+} // namespace

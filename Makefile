@@ -40,6 +40,7 @@ bench: build
 	./$(BUILD)/bench/bench_package_lookup
 	./$(BUILD)/bench/bench_battlefield
 	./$(BUILD)/bench/bench_level
+	./$(BUILD)/bench/bench_busy_frame
 
 # Fuzzes every parser target for FUZZ_SECONDS each, in its own clang build (not part of test).
 FUZZ_SECONDS ?= 60

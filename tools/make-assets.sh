@@ -20,6 +20,8 @@ mkdir -p "$out/demo" "$out/fonts"
 mkdir -p "$out/worlds/maps"
 "$tools/mapc" "$here/mapc/samples/battlefield.map" "$out/worlds/maps/battlefield.json" >/dev/null
 "$tools/mapc" "$here/mapc/samples/showcase.map" "$out/worlds/maps/showcase.json" >/dev/null
+# The benchmarks' crowded battlefield.
+"$tools/mapc" "$here/mapc/samples/busy.map" "$out/worlds/maps/busy.json" >/dev/null
 # The campaign's level maps, named as the level documents name them.
 for map in "$here"/mapc/levels/*.map; do
     "$tools/mapc" "$map" "$out/worlds/maps/$(basename "$map" .map).json" >/dev/null

@@ -30,6 +30,7 @@ ObjectManager::~ObjectManager() = default;
 void ObjectManager::addTileObject(TileObject* object) {
     if (!object) return;
     m_objects[object->getTileObjectId()] = object;
+    setSlot(object->getTileObjectId(), object);
 }
 
 void ObjectManager::playLoop(float dt, bool* allSpawnersEmpty, int* enemyCount) {
@@ -53,6 +54,7 @@ void ObjectManager::playLoop(float dt, bool* allSpawnersEmpty, int* enemyCount) 
         }
         if (object->getDestroy()) {
             object->setDestroy();
+            setSlot(current->first, nullptr);
             m_objects.erase(current);
             delete object;
         }
@@ -76,14 +78,43 @@ void ObjectManager::clear() {
         auto first = m_objects.begin();
         TileObject* object = first->second;
         object->setDestroy();
+        setSlot(first->first, nullptr);
         m_objects.erase(first);
         delete object;
     }
 }
 
+void ObjectManager::setSlot(int id, TileObject* object) {
+    if (m_slots.empty()) {
+        if (!object) return;
+        m_base = id;
+    }
+    if (id < m_base) { // never while ids only grow; kept correct all the same
+        m_slots.insert(m_slots.begin(), static_cast<size_t>(m_base - id), nullptr);
+        m_base = id;
+    }
+    const size_t slot = static_cast<size_t>(id - m_base);
+    if (slot >= m_slots.size()) {
+        if (!object) return;
+        m_slots.resize(slot + 1, nullptr);
+    }
+    m_slots[slot] = object;
+    if (object) return;
+    // Let go of the gone objects at the front once they are half the slots.
+    size_t leading = 0;
+    while (leading < m_slots.size() && !m_slots[leading]) ++leading;
+    if (leading == m_slots.size()) {
+        m_slots.clear();
+    } else if (leading * 2 > m_slots.size()) {
+        m_slots.erase(m_slots.begin(), m_slots.begin() + static_cast<long>(leading));
+        m_base += static_cast<int>(leading);
+    }
+}
+
 TileObject* ObjectManager::getObjectById(int id) const {
-    auto it = m_objects.find(id);
-    return it == m_objects.end() ? nullptr : it->second;
+    const long slot = static_cast<long>(id) - m_base;
+    if (slot < 0 || slot >= static_cast<long>(m_slots.size())) return nullptr;
+    return m_slots[static_cast<size_t>(slot)];
 }
 
 TileObject* ObjectManager::getObjectTower(int column, int row) const {

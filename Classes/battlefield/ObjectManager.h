@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 
 #include <map>
+#include <vector>
 
 class ObjectManager {
 public:
@@ -53,6 +54,12 @@ private:
     static ObjectManager* m_instance;
 
     std::map<int, TileObject*> m_objects;
+    // The same objects by id for lookups, slot id − m_base (null when gone): actors look each
+    // other up at every meeting of the collision pass, tens of thousands of times in a busy
+    // step, where a tree walk cost a fifth of the step. Ids only grow, so the slots stay dense.
+    void setSlot(int id, TileObject* object);
+    std::vector<TileObject*> m_slots;
+    int m_base = 0;
 };
 
 class _ObjectManager {

@@ -200,3 +200,36 @@ TEST(CircleRectTest, BoundaryCases) {
 }
 
 } // namespace
+
+namespace {
+
+// Lookups stay right while objects come and go at both ends of the id range, as bullets and
+// blood do in a long level, and across a clear.
+TEST_F(ObjectManagerTest, LookupsFollowObjectsComingAndGoing) {
+    std::vector<int> ids;
+    std::vector<RecordingObject*> objects;
+    for (int i = 0; i < 100; ++i) {
+        objects.push_back(add(new RecordingObject(OBJECT_BULLET, 0, 0, 1, 1)));
+        ids.push_back(objects.back()->getTileObjectId());
+    }
+    for (int i = 0; i < 70; ++i) objects[static_cast<size_t>(i)]->destroyNow(); // the oldest go first
+    step();
+    for (int i = 0; i < 100; ++i) {
+        TileObject* found = ObjectManager::instance()->getObjectById(ids[static_cast<size_t>(i)]);
+        if (i < 70)
+            EXPECT_EQ(found, nullptr) << i;
+        else
+            EXPECT_EQ(found, objects[static_cast<size_t>(i)]) << i;
+    }
+    RecordingObject* late = add(new RecordingObject(OBJECT_BULLET, 0, 0, 1, 1));
+    EXPECT_EQ(ObjectManager::instance()->getObjectById(late->getTileObjectId()), late);
+    EXPECT_EQ(ObjectManager::instance()->getObjectById(late->getTileObjectId() + 1), nullptr);
+    EXPECT_EQ(ObjectManager::instance()->getObjectById(-1), nullptr);
+    ObjectManager::instance()->clear();
+    EXPECT_EQ(ObjectManager::instance()->getObjectById(late->getTileObjectId() - 1), nullptr)
+        << "gone with the clear";
+    RecordingObject* next = add(new RecordingObject(OBJECT_ENEMY, 0, 0, 1, 1));
+    EXPECT_EQ(ObjectManager::instance()->getObjectById(next->getTileObjectId()), next);
+}
+
+} // namespace

@@ -59,13 +59,14 @@ TEST_F(GroundHazardTest, AGlueAreaKeepsTheZombiesOnItStickyWithoutHurtingThem) {
     StandardEnemy* enemy = spawn("walker", 3, 0);
     const SBulletData glue = areaWeapon(EFFECT_STICKY, 10, 30, 0.5f);
     const ObstracleObject* pool = area(glue, centre(3, 0));
+    const int poolId = pool->getTileObjectId();
     for (int i = 0; i < 29; ++i) {
         step(1.0f / 60);
         ASSERT_NE(held(enemy, EFFECT_STICKY), nullptr);
         EXPECT_FLOAT_EQ(held(enemy, EFFECT_STICKY)->time, 2) << "renewed in step " << i;
     }
     step(1.0f / 60, 2);
-    EXPECT_FALSE(alive(pool));
+    EXPECT_FALSE(alive(poolId));
     EXPECT_LT(held(enemy, EFFECT_STICKY)->time, 2) << "running down once the glue is gone";
     EXPECT_FLOAT_EQ(enemy->getHP(), 100);
 }

@@ -62,8 +62,9 @@ TEST_F(ShotTest, AShotWhoseTargetDiesFliesToTheLastFeetAndHurtsNobody) {
     while (!bullet->getDestroy() && steps++ < 200) bullet->loops(1.0f / 60);
     ASSERT_TRUE(bullet->getDestroy());
     EXPECT_EQ(bullet->getSprite()->getPosition(), lastFeet);
+    const int id = bullet->getTileObjectId();
     step(1.0f / 60, 2);
-    EXPECT_FALSE(alive(bullet));
+    EXPECT_FALSE(alive(id));
     EXPECT_EQ(played("hit"), 0);
 }
 
@@ -159,9 +160,9 @@ TEST_F(ShotTest, ShotsThatCannotFlyEndAtOnceWithALine) {
          {Case{MOVE_LINE, 200}, Case{MOVE_TRACK, 200}, Case{MOVE_PROJECTILE, 0}, Case{MOVE_TARGET, 0}}) {
         logs.clear();
         const SBulletData w = weapon(c.move, c.speed, 10);
-        ObjectBullet* bullet = fire(w, enemy, engine::Point(40, 300));
+        const int id = fire(w, enemy, engine::Point(40, 300))->getTileObjectId();
         step(1.0f / 60);
-        EXPECT_FALSE(alive(bullet)) << c.move << " " << c.speed;
+        EXPECT_FALSE(alive(id)) << c.move << " " << c.speed;
         EXPECT_EQ(logged("ends where it was fired"), 1) << c.move << " " << c.speed;
         step(1.0f / 60, 3);
         EXPECT_EQ(logged("ends where it was fired"), 1);

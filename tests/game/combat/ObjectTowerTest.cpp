@@ -160,12 +160,12 @@ TEST_F(TowerTest, ARangeAuraReachesItsCarrierAndItsNeighbourAndLeavesWithIt) {
     EXPECT_EQ(neighbour->getAuras().size(), 1u);
     step(1.0f / 60, 60);
     EXPECT_EQ(neighbour->getAuras().size(), 1u) << "registered once";
+    const int auraId = carrier->getOwnAuraId();
     carrier->setDestroy();
     step(1.0f / 60);
     EXPECT_TRUE(neighbour->getAuras().empty());
     EXPECT_EQ(neighbour->getAttackRadius(), 100) << "the bonus went with the carrier";
-    EXPECT_EQ(ObjectManager::instance()->getLive<TileObject>(carrier->getOwnAuraId(), OBJECT_TOWER_BUFF),
-              nullptr);
+    EXPECT_EQ(ObjectManager::instance()->getLive<TileObject>(auraId, OBJECT_TOWER_BUFF), nullptr);
 }
 
 } // namespace

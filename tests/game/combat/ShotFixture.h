@@ -86,9 +86,8 @@ protected:
         enemy->setAsTarget(bullet->getTileObjectId());
         return bullet;
     }
-    bool alive(const TileObject* object) const {
-        return ObjectManager::instance()->getObjectById(object->getTileObjectId()) != nullptr;
-    }
+    // By id: the object may already be deleted.
+    static bool alive(int id) { return ObjectManager::instance()->getObjectById(id) != nullptr; }
     // Steps until the object has left the registry; the number of steps, or -1 after `limit`.
     int stepUntilGone(const TileObject* object, float dt, int limit = 2000) {
         const int id = object->getTileObjectId();

@@ -222,12 +222,12 @@ TEST_F(ObjectManagerTest, LookupsFollowObjectsComingAndGoing) {
             EXPECT_EQ(found, objects[static_cast<size_t>(i)]) << i;
     }
     RecordingObject* late = add(new RecordingObject(OBJECT_BULLET, 0, 0, 1, 1));
-    EXPECT_EQ(ObjectManager::instance()->getObjectById(late->getTileObjectId()), late);
-    EXPECT_EQ(ObjectManager::instance()->getObjectById(late->getTileObjectId() + 1), nullptr);
+    const int lateId = late->getTileObjectId();
+    EXPECT_EQ(ObjectManager::instance()->getObjectById(lateId), late);
+    EXPECT_EQ(ObjectManager::instance()->getObjectById(lateId + 1), nullptr);
     EXPECT_EQ(ObjectManager::instance()->getObjectById(-1), nullptr);
     ObjectManager::instance()->clear();
-    EXPECT_EQ(ObjectManager::instance()->getObjectById(late->getTileObjectId() - 1), nullptr)
-        << "gone with the clear";
+    EXPECT_EQ(ObjectManager::instance()->getObjectById(lateId), nullptr) << "gone with the clear";
     RecordingObject* next = add(new RecordingObject(OBJECT_ENEMY, 0, 0, 1, 1));
     EXPECT_EQ(ObjectManager::instance()->getObjectById(next->getTileObjectId()), next);
 }

@@ -168,4 +168,18 @@ TEST_F(TowerTest, ARangeAuraReachesItsCarrierAndItsNeighbourAndLeavesWithIt) {
     EXPECT_EQ(ObjectManager::instance()->getLive<TileObject>(auraId, OBJECT_TOWER_BUFF), nullptr);
 }
 
+TEST_F(TowerTest, TwoAurasOfOneKindCountOnce) {
+    ObjectTower* a = tower("watch", 4, true);
+    ObjectTower* b = tower("watch", 8, true);
+    step(1.0f / 60, 2);
+    EXPECT_EQ(a->getAuras().size(), 2u);
+    EXPECT_EQ(b->getAuras().size(), 2u);
+    EXPECT_EQ(a->getAttackRadius(), 120) << "100 × 1.2 once, not 1.2 squared";
+    EXPECT_EQ(b->getAttackRadius(), 120);
+    b->setDestroy();
+    step(1.0f / 60);
+    EXPECT_EQ(a->getAuras().size(), 1u);
+    EXPECT_EQ(a->getAttackRadius(), 120) << "its own aura still reaches it";
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/TowerRecords.h"
 #include "game/combat/CombatFixture.h"
 #include "progress/GlobalVariable.h"
+#include "shell/GameApplication.h"
 
 #include <cmath>
 
@@ -99,6 +100,22 @@ TEST_F(ShooterTest, OtherLaunchSoundsAreNotLoopedAndADestroyedGunLetsGo) {
     g->setLaunch(engine::Point(100, 0));
     g->setDestroy();
     EXPECT_EQ(loopsStopped(), 1) << "taking the tower down stops its gun";
+}
+
+TEST_F(ShooterTest, GunLoopsHoldInTheBackgroundAndComeBackWithTheGame) {
+    ShooterObject* s = shooter(gun);
+    s->setLaunch(engine::Point(300, 100));
+    GameApplication application;
+    application.applicationDidEnterBackground();
+    auto count = [](const char* operation) {
+        int n = 0;
+        for (const auto& call : audio()->calls())
+            if (call.operation == operation) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("pauseAllEffects"), 1);
+    application.applicationWillEnterForeground();
+    EXPECT_EQ(count("resumeEffect"), 1) << "the loop still has its gun";
 }
 
 } // namespace

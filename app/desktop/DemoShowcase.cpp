@@ -1,12 +1,11 @@
 #include "DemoShowcase.h"
 
+#include "DemoShowcaseBattle.h"
 #include "battlefield/TileMapLayer.h"
 #include "data/EnemyCenter.h"
 #include "data/TowerCenter.h"
 #include "engine/actions/CallFuncN.h"
-#include "engine/actions/JumpBy.h"
 #include "engine/actions/MoveBy.h"
-#include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -15,9 +14,10 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
-#include "engine/ui/ProgressTimer.h"
 #include "iFunction.h"
+#include "play/EffectLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,12 +29,13 @@ const char* const MAP = "worlds/maps/showcase.json";
 const char* const KINDS[] = {"zombie", "runner", "crawler", "brute", "batzombie", "boss"};
 
 // Drawing order on the battlefield: hazards on the ground, towers by row so the nearer stand
-// in front, shooters on their towers, zombies in front of all that, bullets and the ring above.
+// in front, shooters on their towers, zombies in front of all that, the ring above.
 constexpr int HAZARD_Z = 2100;
 constexpr int TOWER_Z = 2500;
 constexpr int ZOMBIE_Z = 2999;
-constexpr int BULLET_Z = 3100;
 constexpr int RING_Z = 3200;
+// The effect layer over the map, under the HUD frame.
+constexpr int EFFECTS_Z = 5;
 
 // A pace that shows a walk cycle without the zombies leaving their stretch of road.
 constexpr float SECONDS_PER_TILE = 1.6f;
@@ -65,15 +66,54 @@ DemoShowcase* DemoShowcase::create() {
 DemoShowcase::DemoShowcase() {
     const engine::Size win = engine::Director::instance()->getWinSize();
     m_map = new TileMapLayer(MAP, static_cast<int>(win.width), static_cast<int>(win.height));
+    // The battle's clock, stepped by update() as a level steps it; the static pictures on the
+    // map move with it.
+    m_map->setClockRoot(true);
     addChild(m_map);
+    m_effects = new EffectLayer(nullptr);
+    addChild(m_effects, EFFECTS_Z);
     buildTowers();
-    buildSite();
-    layHazards();
+    dressAreas();
+    layNapalm();
     walkZombies();
-    fireBullets();
+    m_battle = std::make_unique<DemoShowcaseBattle>(m_map, m_effects);
     openRing();
     addHud();
     schedule(engine::scheduleSelector(&DemoShowcase::replayAll), 0.05f);
+    scheduleUpdate();
+}
+
+DemoShowcase::~DemoShowcase() {
+    // The actors point into the map and the effect layer, which go with the children.
+    m_battle.reset();
+}
+
+void DemoShowcase::update(float dt) {
+    m_battle->step(dt);
+}
+
+void DemoShowcase::addHearts(int amount) {
+    m_hearts = std::max(0, m_hearts + amount);
+}
+
+int DemoShowcase::getHearts() const {
+    return m_hearts;
+}
+
+void DemoShowcase::addCoins(int amount) {
+    m_coins += amount;
+}
+
+void DemoShowcase::createBloodFx(engine::Point point) {
+    m_effects->createBloodFx(point);
+}
+
+void DemoShowcase::createCoinFx(engine::Point point, float scale) {
+    m_effects->createCoinFx(point, scale);
+}
+
+engine::Node* DemoShowcase::getEffectNode() {
+    return m_effects;
 }
 
 engine::Point DemoShowcase::blockCentre(int column, int row) const {
@@ -146,30 +186,11 @@ void DemoShowcase::buildTowers() {
     }
 }
 
-// The free plot at the top right is being built on: its site picture, the dust and the
-// construction bar above the block.
-void DemoShowcase::buildSite() {
-    for (STileTypeData* area : m_map->getTileDatasByType(TILE_TOWER_AREA)) {
-        if (area->column <= 10) continue;
-        if (area->row < 6) {
-            m_map->setProgressTower(area->column, area->row);
-            const engine::Point centre = blockCentre(area->column, area->row);
-            const engine::Point barAt(centre.x, centre.y + static_cast<float>(m_map->getTileHeight()) + 10);
-            engine::Sprite* tube = picture("UI/game/buildTube.png", engine::Point(0.5f, 0.5f));
-            tube->setPosition(barAt);
-            m_map->addChild(tube, RING_Z);
-            engine::ProgressTimer* gauge =
-                engine::ProgressTimer::create(picture("UI/game/buildGauge.png", {}));
-            gauge->setType(engine::ProgressTimer::Type::BAR);
-            gauge->setMidpoint(engine::Point(0, 1));
-            gauge->setBarChangeRate(engine::Point(1, 0));
-            gauge->setPercentage(60);
-            gauge->setPosition(barAt);
-            m_map->addChild(gauge, RING_Z + 1);
-        } else {
-            m_map->setEmptyTower(area->column, area->row, 0);
-        }
-    }
+// The plot under the ring shows its free base and the decorations their pictures; the plot at
+// the top right is the live battle's building site.
+void DemoShowcase::dressAreas() {
+    for (STileTypeData* area : m_map->getTileDatasByType(TILE_TOWER_AREA))
+        if (area->column > 10 && area->row >= 6) m_map->setEmptyTower(area->column, area->row, 0);
     for (STileTypeData* decoration : m_map->getTileDatasByType(TILE_DECORATE))
         m_map->setDecorate(decoration->column, decoration->row, 0);
 }
@@ -228,60 +249,12 @@ void DemoShowcase::walkZombies() {
     }
 }
 
-// Each ground area where a weapon or the napalm would leave it.
-void DemoShowcase::layHazards() {
-    const struct {
-        const char* name;
-        float column, row;
-    } hazards[] = {
-        {"effects/fxfirebottle__000.png", 16.5f, 2.0f},
-        {"effects/fxglue__000.png", 13.0f, 4.0f},
-        {"effects/fxoil__000.png", 13.0f, 9.5f},
-        {"effects/fxdamagearea__000.png", 15.5f, 13.0f},
-        {"effects/napalmActiveArea__000.png", 18.0f, 10.0f},
-    };
-    for (const auto& h : hazards) {
-        engine::Sprite* area = picture(h.name, engine::Point(0.5f, 0.5f));
-        area->setPosition(tileCentre(h.column, h.row));
-        m_map->addChild(area, HAZARD_Z);
-    }
-    addReplay("enemys/zombieblood1__000.png", m_map, tileCentre(13.0f, 7.6f), engine::Point(0.5f, 0.5f),
-              ZOMBIE_Z + 70);
-    addReplay("enemys/zombieblood2__000.png", m_map, tileCentre(19.2f, 2.0f), engine::Point(0.5f, 0.5f),
-              ZOMBIE_Z + 70);
-}
-
-// A shot of each weapon in flight from a tower towards the road; bullets point down their
-// picture, so each is turned to face where it flies.
-void DemoShowcase::fireBullets() {
-    TowerCenter::instance();
-    const struct {
-        int kind, level;
-        float toColumn, toRow;
-        bool lobbed;
-    } shots[] = {{0, 2, 20.0f, 2.0f, false}, {0, 3, 13.0f, 3.5f, false}, {1, 0, 13.0f, 6.0f, true},
-                 {1, 3, 13.0f, 9.5f, true},  {2, 2, 15.0f, 13.0f, true}, {3, 1, 13.0f, 11.5f, false},
-                 {3, 3, 18.0f, 11.0f, false}};
-    for (const auto& s : shots) {
-        const STowerData* tower =
-            towerGroups[static_cast<size_t>(s.kind)]->towers[static_cast<size_t>(s.level)];
-        if (!tower->bulletData || tower->bulletData->file.empty()) continue;
-        const engine::Point from =
-            tileCentre(static_cast<float>(s.level * 3) + 0.5f, static_cast<float>(s.kind * 3) + 0.5f);
-        const engine::Point to = tileCentre(s.toColumn, s.toRow);
-        engine::Sprite* bullet = picture("towers/" + tower->bulletData->file, engine::Point(0.5f, 0.5f));
-        const float travel = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / 3.14159265f;
-        bullet->setRotation(-90.0f - travel);
-        bullet->setPosition(from);
-        m_map->addChild(bullet, BULLET_Z);
-        const float seconds = 0.9f;
-        engine::FiniteTimeAction* flight =
-            s.lobbed ? static_cast<engine::FiniteTimeAction*>(engine::JumpBy::create(
-                           seconds, engine::Point(to.x - from.x, to.y - from.y), 60, 1))
-                     : engine::MoveTo::create(seconds, to);
-        bullet->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            flight, engine::CallFuncN::create([from](engine::Node* n) { n->setPosition(from); }))));
-    }
+// The napalm's burning ground, which no tower leaves: the towers' own hazards come from the
+// live battle.
+void DemoShowcase::layNapalm() {
+    engine::Sprite* area = picture("effects/napalmActiveArea__000.png", engine::Point(0.5f, 0.5f));
+    area->setPosition(tileCentre(18.0f, 10.0f));
+    m_map->addChild(area, HAZARD_Z);
 }
 
 // The ring as a tap on the free plot at the bottom right opens it: the range of the first

@@ -1,24 +1,42 @@
 // The art showcase: one look at everything a level draws, so the pictures can be judged
 // together — every tower level on its plot with its shooters and aura glow, each zombie kind
-// walking the road left, right, up and down and dying, the ground hazards, bullets in flight,
-// a building site, the tower ring open over a free plot, and the battle screen's frame and
+// walking the road left, right, up and down and dying, a live fight of real towers and
+// zombies (bullets in flight, splashes, burns, ground hazards, aura tints, life bars), a
+// building site, the tower ring open over a free plot, and the battle screen's frame and
 // counters over it all.
 #pragma once
 
+#include "combat/CombatInterfaces.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Scene.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class TileMapLayer;
+class EffectLayer;
 
 namespace desktop {
 
-class DemoShowcase : public engine::Scene {
+class DemoShowcaseBattle;
+
+// It hosts the live battle as a level would: the battlefield's parent, with the effect layer
+// over the map. Hearts and coins are counted but the HUD stays the mock-up it is.
+class DemoShowcase : public engine::Scene, public BattleHost {
 public:
     static DemoShowcase* create();
     DemoShowcase();
+    ~DemoShowcase() override;
+
+    void update(float dt) override;
+
+    void addHearts(int amount) override;
+    int getHearts() const override;
+    void addCoins(int amount) override;
+    void createBloodFx(engine::Point point) override;
+    void createCoinFx(engine::Point point, float scale) override;
+    engine::Node* getEffectNode() override;
 
 private:
     // A picture that plays once and is shown again every few seconds (deaths, shots, blood).
@@ -33,10 +51,9 @@ private:
     };
 
     void buildTowers();
-    void buildSite();
+    void dressAreas();
     void walkZombies();
-    void layHazards();
-    void fireBullets();
+    void layNapalm();
     void openRing();
     void addHud();
     void addReplay(const std::string& name, engine::Node* parent, const engine::Point& position,
@@ -48,7 +65,11 @@ private:
     engine::Point tileCentre(float column, float row) const;
 
     TileMapLayer* m_map = nullptr;
+    EffectLayer* m_effects = nullptr;
+    std::unique_ptr<DemoShowcaseBattle> m_battle;
     std::vector<Replay> m_replays;
+    int m_hearts = 20;
+    int m_coins = 0;
 };
 
 } // namespace desktop

@@ -1,5 +1,7 @@
 #include "LevelRunner.h"
 
+#include "ScratchSaveDir.h"
+
 #include "data/WorldLevelRecords.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
@@ -116,15 +118,13 @@ int runLevelHeadless(const DesktopOptions& options, const char* argv0) {
     if (root.empty()) root = engine::FileUtils::defaultResourceRoot(argv0, BRINDLECAST_SOURCE_RESOURCES);
     if (!root.empty()) files->setSearchPaths({root});
     // A level played by a tool must not become the player's progress.
-    std::filesystem::path scratch;
+    ScratchSaveDir scratch;
     if (options.saveDir.empty()) {
-        char pattern[] = "/tmp/brindlecast-level-XXXXXX";
-        if (!mkdtemp(pattern)) {
+        if (scratch.path().empty()) {
             std::perror("brindlecast: a scratch save folder");
             return 1;
         }
-        scratch = pattern;
-        files->setWritablePath(scratch.string() + "/");
+        files->setWritablePath(scratch.writablePath());
     } else {
         files->setWritablePath(options.saveDir);
     }
@@ -166,10 +166,6 @@ int runLevelHeadless(const DesktopOptions& options, const char* argv0) {
     std::fflush(stdout);
     director->purge();
     engine::AudioEngine::shutdown();
-    if (!scratch.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(scratch, ec);
-    }
     return code;
 }
 

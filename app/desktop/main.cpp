@@ -5,6 +5,7 @@
 #include "DesktopLoop.h"
 #include "DesktopOptions.h"
 #include "LevelRunner.h"
+#include "ScratchSaveDir.h"
 #include "shell/GameApplication.h"
 
 #include <cstdio>
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->demo || options->demoBattlefield || options->demoShowcase) {
+        // The demos' zombies die for real and count for the achievements: not the player's.
+        desktop::ScratchSaveDir scratch;
+        if (options->saveDir.empty()) options->saveDir = scratch.writablePath();
         using Show = desktop::DemoApp::Show;
         desktop::DemoApp demo(options->demoShowcase      ? Show::Showcase
                               : options->demoBattlefield ? Show::Battlefield

@@ -1,5 +1,8 @@
 #include "play/EffectLayer.h"
 
+#include "play/EffectLayerPrivate.h"
+#include "shell/parentLayer.h"
+
 #include "battlefield/ObjectManager.h"
 #include "combat/ObjectSprite.h"
 #include "engine/actions/JumpBy.h"
@@ -8,14 +11,28 @@
 
 #include <cstdio>
 
-EffectLayer::EffectLayer(SLevelData* level) : UserInterfaceLayer(0, 0), m_level(level) {
-    setClockRoot(true);
+EffectLayer::EffectLayer(SLevelData* level)
+    : UserInterfaceLayer(0, 0), m_level(level), d(std::make_unique<EffectLayerPrivate>()) {
+    m_play = engine::Node::create();
+    m_play->setClockRoot(true);
+    addChild(m_play.get(), 0);
+}
+
+EffectLayer::~EffectLayer() = default;
+
+void EffectLayer::loops(float) {
+    loopsForCreateTowerRing();
+}
+
+void EffectLayer::setEnable(bool enable) {
+    UserInterfaceLayer::setEnable(enable);
+    if (enable) updateRingStatus();
 }
 
 void EffectLayer::createCoinFx(engine::Point point, float scale) {
     engine::Action* jump = engine::JumpBy::create(1.5f, engine::Point(0, 0), 50 * getRetinaRatio(), 2);
     ObjectManager::instance()->addTileObject(
-        new ObjectSprite("UI/game/coinDrop__000.png", point, this, scale, true, jump));
+        new ObjectSprite("UI/game/coinDrop__000.png", point, m_play.get(), scale, true, jump));
 }
 
 void EffectLayer::createBloodFx(engine::Point point) {
@@ -25,6 +42,6 @@ void EffectLayer::createBloodFx(engine::Point point) {
     char file[64];
     std::snprintf(file, sizeof file, "enemys/zombieblood%d__000.png", kind + 1);
     const float r = getRetinaRatio();
-    ObjectManager::instance()->addTileObject(
-        new ObjectSprite(file, engine::Point(point.x + dx * r, point.y + dy * r), this, 1, true, nullptr));
+    ObjectManager::instance()->addTileObject(new ObjectSprite(
+        file, engine::Point(point.x + dx * r, point.y + dy * r), m_play.get(), 1, true, nullptr));
 }

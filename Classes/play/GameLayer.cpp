@@ -115,7 +115,7 @@ void GameLayer::loops(float dt) {
     if (d->state == GAME_STATE_PLAYING || d->state == GAME_STATE_INTRO_WAVE) {
         engine::Director* director = engine::Director::instance();
         director->stepClockRoot(d->tileMap.get(), dt);
-        director->stepClockRoot(d->effectLayer.get(), dt);
+        director->stepClockRoot(d->effectLayer->getPlayNode(), dt);
     }
     d->effectLayer->loops(dt);
     d->hud->loops(dt);
@@ -173,7 +173,7 @@ void GameLayer::createCoinFx(engine::Point point, float scale) {
 }
 
 engine::Node* GameLayer::getEffectNode() {
-    return d->effectLayer.get();
+    return d->effectLayer->getPlayNode();
 }
 
 int GameLayer::getWorld() const {

@@ -1,15 +1,18 @@
 #include "play/InterfaceLayer.h"
 
+#include "battlefield/TileMapLayer.h"
 #include "data/WorldLevelMatching.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/platform/Director.h"
 #include "iFunction.h"
 #include "media/soundFxService.h"
+#include "play/EffectLayer.h"
+#include "play/GameLayer.h"
+#include "play/InterfaceLayerPrivate.h"
 #include "play/PauseDialogLayer.h"
 #include "progress/GlobalVariable.h"
 #include "shell/GameScene.h"
-#include "shell/iMenuItem.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,17 +32,6 @@ engine::LabelBMFont* makeLabel(const char* font, engine::Point anchor, float sca
 }
 } // namespace
 
-struct InterfaceLayerPrivate {
-    SLevelData* level = nullptr;
-    int hearts = 0;
-    int coins = 0;
-    int wave = 1;
-    int waveCount = 0;
-    engine::RefPtr<engine::Sprite> heart;
-    engine::RefPtr<engine::LabelBMFont> heartsLabel, waveLabel, coinsLabel;
-    engine::RefPtr<iMenuItem> speedX1, speedX2, pause;
-};
-
 InterfaceLayer::InterfaceLayer(SLevelData* level, engine::Size mapSize)
     : UserInterfaceLayer(0, 0), d(std::make_unique<InterfaceLayerPrivate>()) {
     d->level = level;
@@ -49,6 +41,7 @@ InterfaceLayer::InterfaceLayer(SLevelData* level, engine::Size mapSize)
     buildFrame(mapSize);
     buildCounters();
     buildButtons();
+    buildItemRow();
     refreshLabels();
 }
 
@@ -167,6 +160,8 @@ int InterfaceLayer::getHP() const {
 void InterfaceLayer::addCoins(int n) {
     d->coins += n;
     refreshLabels();
+    // The ring's options follow the balance at once.
+    if (EffectLayer* ring = effects()) ring->updateRingStatus();
 }
 
 int InterfaceLayer::getCoins() const {
@@ -199,4 +194,36 @@ void InterfaceLayer::onPausePress(engine::Ref*) {
     if (auto* game = dynamic_cast<UserInterfaceLayer*>(getParent()))
         game->addChildAsModal(new PauseDialogLayer(), 4, 0);
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+}
+
+void InterfaceLayer::onShopClosed(engine::Ref*) {}
+
+GameLayer* InterfaceLayer::game() const {
+    return dynamic_cast<GameLayer*>(getParent());
+}
+
+TileMapLayer* InterfaceLayer::map() const {
+    GameLayer* owner = game();
+    return owner ? owner->getTileMap() : nullptr;
+}
+
+EffectLayer* InterfaceLayer::effects() const {
+    GameLayer* owner = game();
+    return owner ? owner->getEffectLayer() : nullptr;
+}
+
+bool InterfaceLayer::dialogOpen() const {
+    auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent());
+    return owner && owner->getModalCount() > 0;
+}
+
+engine::Point InterfaceLayer::mapPointFromView(engine::Point view) const {
+    const engine::Point world = engine::Director::instance()->convertToGL(view);
+    TileMapLayer* field = map();
+    return field ? field->convertToNodeSpace(world) : world;
+}
+
+engine::Point InterfaceLayer::hudPointFromMap(engine::Point mapPoint) const {
+    TileMapLayer* field = map();
+    return field ? convertToNodeSpace(field->convertToWorldSpace(mapPoint)) : mapPoint;
 }

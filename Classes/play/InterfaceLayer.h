@@ -1,6 +1,7 @@
 // The heads-up display of a level: the frame round the battlefield, hearts, the wave counter,
-// coins, the speed and pause buttons. It owns the level's hearts and coins. (The item row and
-// the map touches come with the player's tools.)
+// coins, the speed and pause buttons and the row of usable items. It owns the level's hearts
+// and coins, and it hears the touches on the battlefield: a tower area opens the build ring,
+// and the items that need a target on the map (constructor, engineer, napalm) pick it here.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -12,7 +13,22 @@
 #include <memory>
 
 struct SLevelData;
+struct STileTypeData;
 struct InterfaceLayerPrivate;
+class ButtonItemLayer;
+class GameLayer;
+class TileMapLayer;
+class EffectLayer;
+
+// The items' button tags, in the order of the level's item flags.
+enum EUsableItemType {
+    ITEM_HEAL = 0,
+    ITEM_NAPALM = 1,
+    ITEM_FIREWORK = 2,
+    ITEM_CONSTRUCTOR = 3,
+    ITEM_ENGINEER = 4,
+    ITEM_COUNT = 5,
+};
 
 class InterfaceLayer : public UserInterfaceLayer {
 public:
@@ -37,12 +53,69 @@ public:
 
     // The speed the buttons show, 1 or 2.
     int getSpeedShown() const;
+    // The shop does not exist yet: the call-back it will close with.
+    void onShopClosed(engine::Ref* sender);
+
+    // --- items -----------------------------------------------------------------------
+    // Every item button's call-back; the sender's tag is its EUsableItemType.
+    void onUseableItemPress(engine::Ref* sender);
+    // The row comes back to life (counts refreshed) when nothing keeps it off: the HUD is
+    // enabled, no dialog is open over the level, no item mode or lock runs and the row shows.
+    void cheackEnableAllItems();
+    void setVisibleAllItems(bool visible);
+    // Removes the constructor's and the engineer's markers and signs.
+    void clearActiveSign();
+    // Ends an engineer mode that has begun (steps 1 and 2); nothing otherwise.
+    void clearEngineeringSignAndState();
+    void pressTowerAreaOption(int column, int row);
+    void pressDecorateAreaOption(int column, int row);
+    void processRemoveDecorate(int column, int row);
+
+    void OnTouchBegin(engine::Point point) override;
+    void OnTouchMoved(engine::Point point, float, float) override;
+    void OnTouchEnd(engine::Point point) override;
+    // Ends a napalm drag or a constructor or engineer mode without using the item.
+    void OnTouchCancel(engine::Point point) override;
+    // The item timers, then the plus icons.
+    void loops(float dt) override;
+    void setEnable(bool enable) override;
+
+    // For the tests and the bot: the item in progress (ITEM_HEAL also means none), its
+    // timer, and the row's buttons (null for an item the level does not offer).
+    EUsableItemType getActiveItem() const;
+    float getItemTimer() const;
+    float getBurstTimer() const;
+    int getEngineerStep() const;
+    ButtonItemLayer* getItemButton(EUsableItemType item) const;
+    engine::Node* getPlusIcon(EUsableItemType item) const;
+    engine::LabelBMFont* getCountLabel(EUsableItemType item) const;
+    size_t getMarkerCount() const;
 
 private:
     void buildFrame(engine::Size mapSize);
     void buildCounters();
     void buildButtons();
+    void buildItemRow();
     void refreshLabels();
+    void refreshCountLabel(int item);
+    void stepItemTimers(float dt);
+    void endItemMode();
+    void endItemModeNapalm();
+    void cancelConstructor();
+    void useHeal(ButtonItemLayer* button);
+    void useFirework(ButtonItemLayer* button);
+    void startTargetMode(EUsableItemType item, ButtonItemLayer* button, const char* pressPicture);
+    bool itemModeRunning() const;
+    bool dialogOpen() const;
+
+    GameLayer* game() const;
+    TileMapLayer* map() const;
+    EffectLayer* effects() const;
+    // A view point on the battlefield, through the battlefield's own transform.
+    engine::Point mapPointFromView(engine::Point view) const;
+    // A battlefield point in this layer's space.
+    engine::Point hudPointFromMap(engine::Point mapPoint) const;
+    bool touchesItemButton(engine::Point view) const;
 
     std::unique_ptr<InterfaceLayerPrivate> d;
 };

@@ -76,7 +76,7 @@ DemoShowcase::DemoShowcase() {
     dressAreas();
     layNapalm();
     walkZombies();
-    m_battle = std::make_unique<DemoShowcaseBattle>(m_map, m_effects);
+    m_battle = std::make_unique<DemoShowcaseBattle>(m_map, m_effects->getPlayNode());
     openRing();
     addHud();
     schedule(engine::scheduleSelector(&DemoShowcase::replayAll), 0.05f);
@@ -113,7 +113,7 @@ void DemoShowcase::createCoinFx(engine::Point point, float scale) {
 }
 
 engine::Node* DemoShowcase::getEffectNode() {
-    return m_effects;
+    return m_effects->getPlayNode();
 }
 
 engine::Point DemoShowcase::blockCentre(int column, int row) const {

@@ -1,0 +1,336 @@
+// The tower ring of an EffectLayer: the options that fit a tower area, their prices and
+// enabling, and the build, upgrade and sale they lead to.
+#include "battlefield/ObjectManager.h"
+#include "battlefield/TileMapLayer.h"
+#include "combat/ObjectTower.h"
+#include "data/GameProperty.h"
+#include "data/LenientNumbers.h"
+#include "data/TowerCenter.h"
+#include "data/WorldLevelRecords.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Director.h"
+#include "iFunction.h"
+#include "media/soundFxService.h"
+#include "play/EffectLayer.h"
+#include "play/EffectLayerPrivate.h"
+#include "play/InterfaceLayer.h"
+#include "progress/GlobalVariable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+enum { TAG_BATTLEFIELD = 1, TAG_HUD = 3 };
+enum { ACTION_OPEN = 3333, ACTION_CLOSE = 3443 };
+constexpr const char* kPriceFont = "fonts/2005_tallow42.fnt";
+
+template <class T> T* sibling(const engine::Node* layer, int tag) {
+    engine::Node* parent = layer->getParent();
+    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
+}
+
+float property(const char* name) {
+    return lenient::toFloat(lenient::leadingDouble(GameProperty::instance()->getPropertyValue(name).c_str()));
+}
+
+const STowerData* towerLevel(ETowerType kind, int level) {
+    const std::string name = TileMapLayer::getNameFormTowerType(kind, level);
+    return name.empty() ? nullptr : TowerCenter::instance()->getTowerData(name);
+}
+
+// The level document and the player's unlocks both have to allow a tower level.
+bool isAllowed(const SLevelData* level, int levelIndex, ETowerType kind) {
+    const int kindIndex = kind - TOWER_ARROW;
+    if (!level || levelIndex < 0 || levelIndex > 3 || kindIndex < 0 || kindIndex > 3) return false;
+    return level->towers[levelIndex][kindIndex] &&
+           GlobalVariable::instance()->isTowerUnlocked(levelIndex, kindIndex);
+}
+
+// The tower level an option leads to (1-4) and whether the ring may offer it.
+int targetLevel(const STowerRingData& ring, int option) {
+    return ring.level == 0 ? 1 : ring.level + 1 + option;
+}
+ETowerType targetKind(const STowerRingData& ring, int option) {
+    return ring.level == 0 ? static_cast<ETowerType>(TOWER_ARROW + option) : ring.kind;
+}
+
+// A sale gives back a share of the current level's price only, not of what the earlier
+// levels cost.
+int refundOf(ETowerType kind, int level) {
+    const STowerData* data = towerLevel(kind, level);
+    return data ? static_cast<int>(std::trunc(data->cost * property("percentSellTower") / 100)) : 0;
+}
+
+// The first tower on the area that is not on its way out: right after an upgrade the old
+// one still waits in the registry for its deletion, and getObjectTower would find it first.
+ObjectTower* liveTowerOn(int column, int row) {
+    for (const auto& [id, object] : ObjectManager::instance()->getObjects()) {
+        if (object->getDestroy() || object->getTileFunction() != OBJECT_TOWER) continue;
+        auto* tower = dynamic_cast<ObjectTower*>(object);
+        const STileTypeData* cell = tower ? tower->getTileTypeData() : nullptr;
+        if (cell && cell->column == column && cell->row == row) return tower;
+    }
+    return nullptr;
+}
+
+void setOption(iMenuItem* item, bool usable, bool layerEnabled) {
+    // The status flag keeps the option greyed out when the whole layer is enabled again.
+    item->setStatusEnable(usable);
+    item->setEnabled(layerEnabled);
+}
+
+struct OptionPlace {
+    int option;
+    int menu;
+    float x, y; // in ring radii
+};
+
+// Where each option of a ring stands; the upgrade and sell of a level-1 tower are stacked
+// by the menu instead.
+std::vector<OptionPlace> optionPlaces(int level) {
+    constexpr float k = 0.7071f;
+    if (level == 0) return {{0, 0, -k, k}, {1, 1, k, k}, {2, 1, -k, -k}, {3, 0, k, -k}};
+    if (level == 1) return {{0, 0, 0, 0}, {STowerRingData::kSellOption, 0, 0, 0}};
+    if (level == 2) return {{0, 0, -k, k}, {1, 0, k, k}, {STowerRingData::kSellOption, 0, 0, -1}};
+    return {{STowerRingData::kSellOption, 0, 0, -1}};
+}
+
+} // namespace
+
+STowerRingData* EffectLayer::newestOpenRing() const {
+    if (d->rings.empty() || !d->rings.back()->open) return nullptr;
+    return d->rings.back().get();
+}
+
+void EffectLayer::emptyRingMenus() {
+    clearMenu(0);
+    clearMenu(1);
+    for (auto& ring : d->rings) {
+        ring->options = {};
+        ring->labels = {};
+    }
+}
+
+void EffectLayer::createTowerSelection(int level, int column, int row) {
+    auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD);
+    STileTypeData* area = map ? map->getTileTypeData(column, row) : nullptr;
+    if (!area) return;
+    for (const auto& ring : d->rings) {
+        if (ring->column != column || ring->row != row) continue;
+        // A tap on the open ring's own area closes it; a closing one is left to finish.
+        if (ring->open) clearTowerSelection();
+        return;
+    }
+    clearTowerSelection();
+    emptyRingMenus();
+
+    auto ring = std::make_unique<STowerRingData>();
+    ring->column = column;
+    ring->row = row;
+    ring->level = level;
+    if (level > 0) ring->kind = static_cast<ETowerType>(area->shape);
+    const engine::Point centre =
+        map->getTilePosition(column, row) + engine::Point(static_cast<float>(map->getTileWidth()), 0);
+    ring->ringSprite = createAnimationSprite("UI/game/towerRing.png");
+    addChild(ring->ringSprite.get(), 0);
+    ring->ringSprite->setPosition(centre);
+    ring->ringSprite->setScale(0.5f);
+    engine::Action* grow = engine::ScaleTo::create(0.1f, 1.2f);
+    grow->setTag(ACTION_OPEN);
+    ring->ringSprite->runAction(grow);
+    makeOptions(*ring);
+    d->rings.push_back(std::move(ring));
+    updateRingStatus();
+}
+
+void EffectLayer::clearTowerSelection() {
+    for (auto& ring : d->rings) {
+        if (!ring->open) continue;
+        ring->open = false;
+        ring->ringSprite->stopActionByTag(ACTION_OPEN);
+        engine::Action* shrink = engine::ScaleTo::create(0.1f, 0.5f);
+        shrink->setTag(ACTION_CLOSE);
+        ring->ringSprite->runAction(shrink);
+    }
+    for (int menu : {0, 1}) getMenu(menu, 1)->setVisible(false);
+}
+
+// The options are made with the ring, hidden, so that their real sizes can keep the ring
+// inside the window before anything shows; the ring shows them once it has grown.
+void EffectLayer::makeOptions(STowerRingData& ring) {
+    const float r = getRetinaRatio(), radius = 80 * r;
+    for (const OptionPlace& place : optionPlaces(ring.level)) {
+        const int i = place.option;
+        iMenuItem* item = nullptr;
+        engine::LabelBMFont* label = nullptr;
+        if (ring.isSell(i)) {
+            item = createMenuItem("UI/game/sellBtn", engine::menuSelector(&EffectLayer::onSellTowerPress),
+                                  ring.kind);
+            ring.amounts[i] = refundOf(ring.kind, ring.level);
+            label = engine::LabelBMFont::create(std::to_string(ring.amounts[i]), kPriceFont);
+            if (item) label->setPosition(item->getContentSize().width / 2, -10 * r);
+        } else {
+            const int level = targetLevel(ring, i);
+            const ETowerType kind = targetKind(ring, i);
+            const std::string name = TileMapLayer::getNameFormTowerType(kind, level);
+            const STowerData* data = towerLevel(kind, level);
+            char stem[64];
+            std::snprintf(stem, sizeof stem, "UI/game/%sBuild", name.c_str());
+            item = createMenuItem(stem, engine::menuSelector(&EffectLayer::onTowerOptionPress),
+                                  level * 1000 + kind);
+            ring.amounts[i] = data ? data->cost : 0;
+            label = engine::LabelBMFont::create(std::to_string(ring.amounts[i]), kPriceFont);
+            label->setScale(0.7f);
+            if (item) label->setPosition(item->getContentSize().width / 2 + 8 * r, 17 * r);
+        }
+        if (!item) continue;
+        item->addChild(label, 0);
+        item->setPosition(place.x * radius, place.y * radius);
+        item->setVisible(false);
+        addMenuItem(item, place.menu, 1);
+        ring.options[static_cast<size_t>(i)] = item;
+        ring.labels[static_cast<size_t>(i)] = label;
+    }
+    if (ring.level == 1) getMenu(0, 1)->alignItemsVerticallyWithPadding(radius);
+
+    // Near the map's edges the whole ring moves inward until every option is in the window;
+    // the range circle, made later, stays on the tower.
+    float left = 0, right = 0, bottom = 0, top = 0;
+    for (const auto& item : ring.options) {
+        if (!item) continue;
+        const engine::Size size = item->getContentSize();
+        left = std::min(left, item->getPositionX() - size.width / 2);
+        right = std::max(right, item->getPositionX() + size.width / 2);
+        bottom = std::min(bottom, item->getPositionY() - size.height / 2);
+        top = std::max(top, item->getPositionY() + size.height / 2);
+    }
+    const engine::Size win = engine::Director::instance()->getWinSize();
+    const engine::Point low = convertToNodeSpace(engine::Point(0, 0));
+    const engine::Point high = convertToNodeSpace(engine::Point(win.width, win.height));
+    engine::Point centre = ring.ringSprite->getPosition();
+    centre.x = std::clamp(centre.x, low.x - left, std::max(low.x - left, high.x - right));
+    centre.y = std::clamp(centre.y, low.y - bottom, std::max(low.y - bottom, high.y - top));
+    ring.ringSprite->setPosition(centre);
+    for (int menu : {0, 1}) {
+        getMenu(menu, 1)->setPosition(centre);
+        getMenu(menu, 1)->setVisible(true);
+    }
+}
+
+void EffectLayer::revealOptions(STowerRingData& ring) {
+    ring.revealed = true;
+    for (const auto& item : ring.options)
+        if (item) item->setVisible(true);
+    if (ring.level == 0) return;
+    auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD);
+    const STowerData* data = towerLevel(ring.kind, ring.level);
+    if (!map || !data) return;
+    ring.rangeSprite = createAnimationSprite("UI/game/towerRange.png");
+    addChild(ring.rangeSprite.get(), -1);
+    ring.rangeSprite->setPosition(map->getTilePosition(ring.column, ring.row) +
+                                  engine::Point(static_cast<float>(map->getTileWidth()), 0));
+    // The picture's half-width is the tower's attack radius, a range aura included.
+    const ObjectTower* tower = liveTowerOn(ring.column, ring.row);
+    const float multiple = tower && tower->hasBuffRange() ? 1 + property("percentAuraRange") / 100 : 1;
+    const float halfWidth = ring.rangeSprite->getContentSize().width / 2;
+    if (halfWidth > 0) ring.rangeSprite->setScale(static_cast<float>(data->atkRang) * multiple / halfWidth);
+}
+
+void EffectLayer::loopsForCreateTowerRing() {
+    for (auto it = d->rings.begin(); it != d->rings.end();) {
+        STowerRingData& ring = **it;
+        if (ring.open) {
+            if (!ring.revealed && !ring.ringSprite->getActionByTag(ACTION_OPEN)) revealOptions(ring);
+            ++it;
+        } else if (ring.ringSprite->getActionByTag(ACTION_CLOSE)) {
+            ++it;
+        } else {
+            removeChild(ring.ringSprite.get(), true);
+            if (ring.rangeSprite) removeChild(ring.rangeSprite.get(), true);
+            it = d->rings.erase(it);
+        }
+    }
+}
+
+void EffectLayer::updateRingStatus() {
+    // Coins change all the time with no ring open, and a closed ring's options may already
+    // have left their menus: only the open ring is refreshed.
+    STowerRingData* ring = newestOpenRing();
+    if (!ring) return;
+    InterfaceLayer* hud = sibling<InterfaceLayer>(this, TAG_HUD);
+    const int coins = hud ? hud->getCoins() : 0;
+    for (int i = 0; i < STowerRingData::kOptions; ++i) {
+        iMenuItem* item = ring->options[static_cast<size_t>(i)].get();
+        if (!item || ring->amounts[static_cast<size_t>(i)] == 0) continue;
+        const bool usable =
+            ring->isSell(i) || (coins >= ring->amounts[static_cast<size_t>(i)] &&
+                                isAllowed(m_level, targetLevel(*ring, i) - 1, targetKind(*ring, i)));
+        setOption(item, usable, getEnable());
+    }
+}
+
+void EffectLayer::onTowerOptionPress(engine::Ref* sender) {
+    auto* item = dynamic_cast<engine::Node*>(sender);
+    STowerRingData* ring = newestOpenRing();
+    auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD);
+    STileTypeData* area = ring && map ? map->getTileTypeData(ring->column, ring->row) : nullptr;
+    if (!item || !area) return;
+    const int level = item->getTag() / 1000;
+    const auto kind = static_cast<ETowerType>(item->getTag() % 1000);
+    // Everything is checked before the old tower goes: a refused or impossible upgrade must
+    // leave the player's tower standing.
+    const std::string name = TileMapLayer::getNameFormTowerType(kind, level);
+    const STowerData* data = name.empty() ? nullptr : TowerCenter::instance()->getTowerData(name);
+    InterfaceLayer* hud = sibling<InterfaceLayer>(this, TAG_HUD);
+    ObjectTower* old = ring->level > 0 ? liveTowerOn(ring->column, ring->row) : nullptr;
+    if (!data || !hud || (ring->level > 0 && !old)) {
+        engine::log("EffectLayer: no tower level %d of kind %d for the area %d,%d", level, kind, ring->column,
+                    ring->row);
+        clearTowerSelection();
+        return;
+    }
+    // Refused whatever the button shows; the ring stays for when the coins are there.
+    if (hud->getCoins() < data->cost || !isAllowed(m_level, level - 1, kind)) return;
+    // The old tower goes first: taking down a site clears the area's countdown, which would
+    // stop the new tower's construction.
+    if (old) old->setDestroy();
+    ObjectManager::instance()->addTileObject(new ObjectTower(name.c_str(), area, map, false));
+    area->towerLevel = level;
+    area->value = kind;
+    area->shape = kind;
+    hud->addCoins(-data->cost);
+    clearTowerSelection();
+    soundFxService::instance()->playOnce("sound/sfx/construction.mp3");
+}
+
+void EffectLayer::onSellTowerPress(engine::Ref*) {
+    STowerRingData* ring = newestOpenRing();
+    auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD);
+    STileTypeData* area = ring && map ? map->getTileTypeData(ring->column, ring->row) : nullptr;
+    if (!area) return;
+    if (ring->level > 0) {
+        ObjectTower* tower = liveTowerOn(ring->column, ring->row);
+        if (!tower) {
+            engine::log("EffectLayer: no tower on the area %d,%d to sell", ring->column, ring->row);
+            clearTowerSelection();
+            return;
+        }
+        tower->setDestroy();
+        map->setEmptyTower(ring->column, ring->row,
+                           GlobalVariable::instance()->getCurrentLevel() / kLevelsPerWorld);
+        area->towerLevel = 0;
+        if (!TileMapLayer::getNameFormTowerType(static_cast<ETowerType>(area->shape), ring->level).empty()) {
+            if (InterfaceLayer* hud = sibling<InterfaceLayer>(this, TAG_HUD))
+                hud->addCoins(refundOf(static_cast<ETowerType>(area->shape), ring->level));
+            createCoinFx(map->getTilePosition(ring->column, ring->row) +
+                             engine::Point(static_cast<float>(map->getTileWidth()), 0),
+                         2);
+        }
+    }
+    clearTowerSelection();
+    soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+}

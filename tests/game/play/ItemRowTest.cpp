@@ -1,0 +1,446 @@
+// The HUD's item row and its map touches on a real level, driven by a finger through the
+// director's dispatcher: the row's layout, what a tap on the map does in each item mode, the
+// constructor and the engineer with their saved counts, the napalm's drag on three windows,
+// the heal's lock, the firework's bursts, and no item under a dialog.
+#include "battlefield/ObjectManager.h"
+#include "combat/CombatInterfaces.h"
+#include "combat/ObjectTower.h"
+#include "data/TowerCenter.h"
+#include "data/WorldLevelMatching.h"
+#include "data/XMLDocumentManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/particles/ParticleFlower.h"
+#include "engine/scene/Scene.h"
+#include "game/battlefield/BattlefieldFixture.h"
+#include "game/shell/ShellTestSupport.h"
+#include "iFunction.h"
+#include "iRandom.h"
+#include "play/EffectLayer.h"
+#include "play/GameLayer.h"
+#include "play/InterfaceLayer.h"
+#include "play/NapalmCursorLayer.h"
+#include "play/PauseDialogLayer.h"
+#include "progress/GlobalVariable.h"
+#include "shell/ButtonItemLayer.h"
+#include "shell/GameApplication.h"
+#include "shell/intScene.h"
+#include "support/TestFinger.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using engine::Point;
+using testing_support::TestFinger;
+
+constexpr float kStep = 1.0f / 60;
+const char* const kStems[5] = {"UI/game/itemHeal", "UI/game/itemNapalm", "UI/game/itemFirework",
+                               "UI/game/itemConstructor", "UI/game/itemEngineer"};
+
+// An enemy that only counts the effects it is given.
+class CountingEnemy : public TileObject, public EnemyInterface {
+public:
+    CountingEnemy() : TileObject(OBJECT_ENEMY, false) {}
+    void loops(float) override {}
+    void onCollideWithTileObject(int) override {}
+    bool upHpAndState(float, bool) override { return false; }
+    void addHoldingEffectData(EBulletEffect effect) override { fireworks += effect == EFFECT_FIREWORK; }
+    int fireworks = 0;
+};
+
+// Row 0: a road into gate 1. Below it, 2 × 2 areas with their top-left tiles at row 1: A (1, 1)
+// carries a finished slow tower, a decoration D at (3, 1), a free area B at (5, 1), a free
+// area C at (1, 3) where a construction can run. Tiles are 40 points.
+class ItemRowTest : public testing_support::BattlefieldTest {
+protected:
+    void SetUp() override {
+        BattlefieldTest::SetUp();
+        auto audio = std::make_unique<engine::NullAudioEngine>();
+        engine::AudioEngine::setInstance(std::move(audio));
+        resources.write("worlds/worlds.xml", "<iScript><world name=\"Test Fields\" cost=\"0\" /></iScript>");
+        const int road = 1 + 24, gate = 1 + 27, gateOne = 1 + 9, area = 1 + 44, decor = 1 + 68, slow = 1 + 47;
+        std::vector<int> ground(8 * 6, 0), marks(8 * 6, 0);
+        for (int c = 0; c < 7; ++c) ground[static_cast<size_t>(c)] = road;
+        ground[7] = gate;
+        marks[0] = marks[7] = gateOne;
+        ground[8 + 1] = area;
+        marks[8 + 1] = slow;
+        ground[8 + 3] = decor;
+        ground[8 + 5] = area;
+        ground[24 + 1] = area;
+        loadMap(8, 6, {ground, marks});
+        resources.write("towers/towers.xml",
+                        "<iScript><group name=\"slow\"><tower name=\"slow1\" atkRang=\"100\" tReload=\"1.0\" "
+                        "cost=\"70\" buildTime=\"2\" bullet=\"hit\" /></group></iScript>");
+        resources.write("towers/weapons/hit.xml",
+                        "<iScript><bullet move=\"projectile\" atk=\"10\" /></iScript>");
+        resources.write("enemys/enemys.xml", "<iScript></iScript>");
+        resources.write("gameProperty.xml", "<iScript><property name=\"itemHealPoint\" value=\"3\" />"
+                                            "<property name=\"fireworkActiveTime\" value=\"3\" />"
+                                            "<property name=\"napalmRadius\" value=\"30\" />"
+                                            "<property name=\"napalmActiveTime\" value=\"5\" />"
+                                            "<property name=\"napalmDamage\" value=\"10\" /></iScript>");
+        std::filesystem::create_directories(resources.path() + "/UI/game");
+        for (const char* stem : kStems)
+            shell_test::writeButtonPictures(resources, std::string("/") + stem, 60, 50);
+        shell_test::writeButtonPictures(resources, "/UI/game/buttonPause", 70, 70);
+        iRandom::pinSeed(7);
+    }
+    void TearDown() override {
+        game.reset();
+        director()->purge();
+        engine::AutoreleasePool::current().drain();
+        iRandom::unpinSeed();
+        ObjectManager::close();
+        TowerCenter::close();
+        GlobalVariable::close();
+        engine::AudioEngine::shutdown();
+        BattlefieldTest::TearDown();
+    }
+
+    // items: heal, napalm, firework, constructor, engineer; every offered item gets `count`.
+    void start(const std::string& items, int count = 2) {
+        resources.write("worlds/levels/level1.xml",
+                        "<iScript><level map=\"test.json\" hp=\"5\" budget=\"100\" guideEnemy=\"\" "
+                        "towers=\"1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0\" items=\"" +
+                            items +
+                            "\" starScore=\"1,2,3\" rewordCoin=\"1,2,3\"><point indexX=\"0\" indexY=\"0\" "
+                            "beginTime=\"100\"><wave><enemy name=\"none\" delay=\"0\" /></wave></point>"
+                            "</level></iScript>");
+        WorldLevelMatching::close();
+        XMLDocumentManager::close();
+        GlobalVariable* store = GlobalVariable::instance();
+        store->addHealItemCount(count - store->getItemHealCount());
+        store->addNapalmItemCount(count - store->getItemNapalmCount());
+        store->addFireworkItemCount(count - store->getItemFireworkCount());
+        store->addConstructorItemCount(count - store->getItemConstuctorCount());
+        store->addEngineerItemCount(count - store->getItemEngineerCount());
+        store->setCurrentLevel(0);
+        director()->setContentScaleFactor(GameApplication::contentScaleForFrame(
+            director()->getWinSize().width, director()->getWinSize().height));
+        director()->runWithScene(engine::Scene::create());
+        frames(1);
+        game = new GameLayer(0, 0);
+        intScene::ResizeLayerForRetina(game.get());
+        director()->getRunningScene()->addChild(game.get());
+        game->loops(kStep); // intro → play
+        hud = game->getHud();
+        map = game->getTileMap();
+    }
+
+    // The view point over the centre of tile (column, row), through the battlefield's transform.
+    Point viewOfTile(int column, int row) {
+        const Point local =
+            map->getTilePosition(column, row) +
+            Point(static_cast<float>(map->getTileWidth()) / 2, static_cast<float>(map->getTileHeight()) / 2);
+        return director()->convertToUI(map->convertToWorldSpace(local));
+    }
+    Point viewOfButton(EUsableItemType item) {
+        ButtonItemLayer* button = hud->getItemButton(item);
+        return director()->convertToUI(hud->convertToWorldSpace(button->getPosition()));
+    }
+    void tapItem(EUsableItemType item) { finger.tap(viewOfButton(item)); }
+    // A slow tower's area: 2 × 2 from its top-left tile, touched on its lower-right tile.
+    void tapArea(int column, int row) { finger.tap(viewOfTile(column + 1, row + 1)); }
+    static int countSaved(int (GlobalVariable::*get)() const) {
+        GlobalVariable::close(); // drops whatever was not saved
+        return (GlobalVariable::instance()->*get)();
+    }
+    bool rowEnabled() const {
+        for (int i = 0; i < 5; ++i)
+            if (ButtonItemLayer* b = hud->getItemButton(static_cast<EUsableItemType>(i)); b && b->isEnable())
+                return true;
+        return false;
+    }
+    int napalms() const {
+        int n = 0;
+        for (const auto& [id, object] : ObjectManager::instance()->getObjects())
+            n += object->getTileFunction() == OBJECT_NAPALM && !object->getDestroy();
+        return n;
+    }
+
+    engine::RefPtr<GameLayer> game;
+    InterfaceLayer* hud = nullptr;
+    TileMapLayer* map = nullptr;
+    TestFinger finger;
+};
+
+TEST_F(ItemRowTest, ThreeOfferedItemsLineUpFromThePauseButtonWithCountsAndPlusIcons) {
+    GlobalVariable::instance(); // counts set below
+    start("1,1,1,0,0");
+    GlobalVariable::instance()->addNapalmItemCount(-2);
+    hud->loops(kStep);
+    EXPECT_EQ(hud->getItemButton(ITEM_CONSTRUCTOR), nullptr);
+    EXPECT_EQ(hud->getItemButton(ITEM_ENGINEER), nullptr);
+    ButtonItemLayer* heal = hud->getItemButton(ITEM_HEAL);
+    ButtonItemLayer* napalm = hud->getItemButton(ITEM_NAPALM);
+    ButtonItemLayer* firework = hud->getItemButton(ITEM_FIREWORK);
+    ASSERT_TRUE(heal && napalm && firework);
+    // Pause 70 wide, buttons 60 × 50, gap 4: the firework ends 4 points short of the pause.
+    EXPECT_EQ(firework->getPosition(), Point(960 - 70 - 34, 25));
+    EXPECT_EQ(napalm->getPosition(), Point(960 - 70 - 34 - 64, 25));
+    EXPECT_EQ(heal->getPosition(), Point(960 - 70 - 34 - 128, 25));
+    EXPECT_EQ(hud->getCountLabel(ITEM_HEAL)->getString(), "2");
+    EXPECT_FALSE(hud->getPlusIcon(ITEM_HEAL)->isVisible());
+    EXPECT_TRUE(hud->getPlusIcon(ITEM_NAPALM)->isVisible()) << "an empty stock shows the plus";
+
+    // An empty stock would open the shop: nothing is used, nothing breaks.
+    hud->cheackEnableAllItems();
+    clearLog();
+    tapItem(ITEM_NAPALM);
+    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+    EXPECT_TRUE(logged("shop"));
+}
+
+TEST_F(ItemRowTest, ALevelWithoutStartPointsShowsNoWaves) {
+    SLevelData empty;
+    engine::RefPtr<InterfaceLayer> alone(new InterfaceLayer(&empty, engine::Size(960, 640)));
+    EXPECT_EQ(alone->getWaveId(), 1);
+}
+
+// What a tap on the map does, by item mode and by what lies under the finger.
+TEST_F(ItemRowTest, MapTouchesFollowTheItemMode) {
+    struct Case {
+        const char* label;
+        const char* items;
+        int mode; // -1: none, else the item pressed first
+        int column, row;
+        EUsableItemType activeAfter;
+        bool decorationSign;
+        bool decorationCleared;
+    };
+    const Case cases[] = {
+        {"no mode, decoration, constructor offered", "0,0,0,1,1", -1, 4, 2, ITEM_HEAL, true, false},
+        {"no mode, decoration, no constructor", "0,0,0,0,1", -1, 4, 2, ITEM_HEAL, false, false},
+        {"constructor, decoration", "0,0,0,1,1", ITEM_CONSTRUCTOR, 4, 2, ITEM_HEAL, false, true},
+        {"constructor, empty ground cancels", "0,0,0,1,1", ITEM_CONSTRUCTOR, 7, 5, ITEM_HEAL, false, false},
+        {"constructor, tower area cancels", "0,0,0,1,1", ITEM_CONSTRUCTOR, 2, 2, ITEM_HEAL, false, false},
+        {"engineer, empty ground cancels", "0,0,0,1,1", ITEM_ENGINEER, 7, 5, ITEM_HEAL, false, false},
+        {"engineer, decoration cancels", "0,0,0,1,1", ITEM_ENGINEER, 4, 2, ITEM_HEAL, false, false},
+        {"engineer, free area waits for a tower", "0,0,0,1,1", ITEM_ENGINEER, 6, 2, ITEM_ENGINEER, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        start(c.items);
+        const size_t hudChildren = hud->getChildrenCount();
+        if (c.mode >= 0) {
+            tapItem(static_cast<EUsableItemType>(c.mode));
+            EXPECT_EQ(game->getState(), GAME_STATE_WAITING) << "the tap on the button is no choice";
+        }
+        finger.press(viewOfTile(c.column, c.row));
+        EXPECT_EQ(hud->getChildrenCount() > hudChildren + (c.mode >= 0 ? 1u + hud->getMarkerCount() : 0u),
+                  c.decorationSign);
+        finger.release();
+        EXPECT_EQ(hud->getActiveItem(), c.activeAfter);
+        EXPECT_EQ(map->getTileTypeData(3, 1)->function == TILE_TOWER_AREA, c.decorationCleared);
+        EXPECT_EQ(game->getState(), c.activeAfter == ITEM_HEAL ? GAME_STATE_PLAYING : GAME_STATE_WAITING);
+        if (c.activeAfter == ITEM_HEAL) {
+            EXPECT_TRUE(hud->getItemButton(ITEM_ENGINEER)->isVisible());
+        }
+        EXPECT_EQ(countSaved(&GlobalVariable::getItemConstuctorCount), c.decorationCleared ? 1 : 2)
+            << "a cleared decoration is paid for, and saved";
+        game.reset();
+        director()->purge();
+        engine::AutoreleasePool::current().drain();
+        ObjectManager::instance()->clear();
+    }
+}
+
+TEST_F(ItemRowTest, TheEngineerMovesAFinishedTowerOnlyToAFreeAreaAndSavesItsCount) {
+    start("0,0,0,0,1");
+    STileTypeData* a = map->getTileTypeData(1, 1);
+    STileTypeData* b = map->getTileTypeData(5, 1);
+    STileTypeData* c = map->getTileTypeData(1, 3);
+    ASSERT_EQ(a->towerLevel, 1);
+    // C is under construction: no marker, no target.
+    ObjectManager::instance()->addTileObject(new ObjectTower("slow1", c, map, false));
+    ASSERT_GT(c->buildTime, 0);
+
+    tapItem(ITEM_ENGINEER);
+    EXPECT_EQ(hud->getMarkerCount(), 1u) << "one finished tower to move";
+    tapArea(1, 1);
+    EXPECT_EQ(hud->getEngineerStep(), 2);
+    EXPECT_EQ(hud->getMarkerCount(), 2u) << "the sign and B's marker; C is being built";
+    tapArea(1, 3);
+    EXPECT_EQ(hud->getEngineerStep(), 2) << "an area under construction takes nothing";
+    EXPECT_EQ(a->towerLevel, 1);
+    tapArea(5, 1);
+    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+    EXPECT_EQ(b->towerLevel, 1);
+    EXPECT_EQ(b->shape, TOWER_SLOW);
+    EXPECT_GT(b->buildTime, 0) << "the moved tower is built again";
+    EXPECT_EQ(a->towerLevel, 0);
+    EXPECT_NE(a->sprite, nullptr) << "the old area shows its free base";
+    EXPECT_EQ(game->getState(), GAME_STATE_PLAYING);
+    EXPECT_TRUE(hud->getItemButton(ITEM_ENGINEER)->isEnable());
+    EXPECT_EQ(countSaved(&GlobalVariable::getItemEngineerCount), 1);
+}
+
+// The napalm drag on three windows: the finger's tile is the one the napalm lands on.
+TEST_F(ItemRowTest, TheNapalmLandsOnTheTileUnderTheFingerOnEveryWindow) {
+    struct Window {
+        float w, h;
+    };
+    for (Window win : {Window{960, 640}, Window{1280, 720}, Window{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(win.w)) + "x" + std::to_string(static_cast<int>(win.h)));
+        director()->setWinSize(engine::Size(win.w, win.h));
+        start("0,1,0,0,0");
+        for (int column : {0, 6}) {
+            finger.press(viewOfButton(ITEM_NAPALM));
+            finger.dragTo(viewOfTile(column, 3));
+            auto* cursor = dynamic_cast<NapalmCursorLayer*>(game->getEffectLayer()->getNapalmCursor());
+            ASSERT_NE(cursor, nullptr);
+            int c = -1, r = -1;
+            EXPECT_TRUE(cursor->tileUnder(viewOfTile(column, 0), &c, &r));
+            EXPECT_EQ(c, column);
+            EXPECT_EQ(r, 0);
+            finger.releaseAt(viewOfTile(column, 0));
+        }
+        EXPECT_EQ(game->getEffectLayer()->getNapalmCursor(), nullptr);
+        EXPECT_EQ(napalms(), 2);
+        const Point centre = map->getTilePosition(6, 0) + Point(static_cast<float>(map->getTileWidth() / 2),
+                                                                static_cast<float>(map->getTileHeight() / 2));
+        bool onCentre = false;
+        for (const auto& [id, object] : ObjectManager::instance()->getObjects())
+            if (object->getTileFunction() == OBJECT_NAPALM && object->getSprite())
+                onCentre |= object->getSprite()->getPosition() == centre;
+        EXPECT_TRUE(onCentre);
+        EXPECT_EQ(countSaved(&GlobalVariable::getItemNapalmCount), 0);
+        game.reset();
+        director()->purge();
+        engine::AutoreleasePool::current().drain();
+        ObjectManager::instance()->clear();
+    }
+}
+
+TEST_F(ItemRowTest, TheNapalmDropsOnlyOnRoadsOncePerDragAndNeverBelowZero) {
+    struct Case {
+        const char* label;
+        int column, row; // -1: off the map
+        bool drops;
+    };
+    const Case cases[] = {{"road", 3, 0, true},          {"gate", 7, 0, true},
+                          {"tower area", 1, 1, false},   {"decoration", 3, 1, false},
+                          {"empty ground", 7, 5, false}, {"off the map", -1, -1, false}};
+    start("0,1,0,0,0", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        GlobalVariable* store = GlobalVariable::instance();
+        store->addNapalmItemCount(1 - store->getItemNapalmCount());
+        const int before = napalms();
+        const Point at = c.column < 0 ? Point(600, 300) : viewOfTile(c.column, c.row);
+        TestFinger second(1);
+        finger.press(viewOfButton(ITEM_NAPALM));
+        second.press(viewOfTile(7, 5));
+        finger.dragTo(at);
+        second.dragTo(at);
+        // Both fingers lifted in one event.
+        finger.touch()->moveTo(at);
+        director()->touchDispatcher()->touchesEnded({finger.touch(), second.touch()});
+        EXPECT_EQ(napalms() - before, c.drops ? 1 : 0);
+        EXPECT_EQ(GlobalVariable::instance()->getItemNapalmCount(), c.drops ? 0 : 1);
+        EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+    }
+    // A cancelled drag uses nothing.
+    GlobalVariable::instance()->addNapalmItemCount(1 - GlobalVariable::instance()->getItemNapalmCount());
+    finger.press(viewOfButton(ITEM_NAPALM));
+    finger.dragTo(viewOfTile(3, 0));
+    finger.cancel();
+    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+    EXPECT_EQ(game->getEffectLayer()->getNapalmCursor(), nullptr);
+    EXPECT_EQ(GlobalVariable::instance()->getItemNapalmCount(), 1);
+    // The stock spent elsewhere during the drag: the lift drops nothing and stays at 0.
+    finger.press(viewOfButton(ITEM_NAPALM));
+    finger.dragTo(viewOfTile(3, 0));
+    GlobalVariable::instance()->addNapalmItemCount(-1);
+    finger.release();
+    EXPECT_EQ(GlobalVariable::instance()->getItemNapalmCount(), 0);
+}
+
+TEST_F(ItemRowTest, ACancelledTouchEndsTheConstructorAndTheEngineerWithoutUsingThem) {
+    for (EUsableItemType item : {ITEM_CONSTRUCTOR, ITEM_ENGINEER}) {
+        start("0,0,0,1,1");
+        // The system takes away the touch that pressed the button.
+        finger.press(viewOfButton(item));
+        ASSERT_EQ(hud->getActiveItem(), item);
+        finger.cancel();
+        EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+        EXPECT_EQ(hud->getMarkerCount(), 0u);
+        EXPECT_EQ(game->getState(), GAME_STATE_PLAYING);
+        EXPECT_TRUE(hud->getItemButton(item)->isEnable());
+        EXPECT_EQ(map->getTileTypeData(3, 1)->function, TILE_DECORATE);
+        game.reset();
+        director()->purge();
+        engine::AutoreleasePool::current().drain();
+        ObjectManager::instance()->clear();
+    }
+}
+
+TEST_F(ItemRowTest, TheHealLocksTheRowForAMomentButNotPastADialog) {
+    start("1,1,1,0,0");
+    tapItem(ITEM_HEAL);
+    EXPECT_EQ(hud->getHP(), 8);
+    EXPECT_FALSE(rowEnabled());
+    for (int i = 0; i < 30; ++i) game->loops(kStep);
+    EXPECT_FALSE(rowEnabled()) << "locked for 0.6 s";
+    // Paused within the lock: the lock's end must not bring the row back under the dialog.
+    hud->onPausePress(nullptr);
+    ASSERT_EQ(game->getModalCount(), 1u);
+    for (int i = 0; i < 60; ++i) game->loops(kStep);
+    EXPECT_FALSE(rowEnabled());
+    tapItem(ITEM_FIREWORK);
+    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL) << "no item under a dialog";
+    EXPECT_EQ(GlobalVariable::instance()->getItemFireworkCount(), 2);
+    game->removeChildModal(dynamic_cast<UserInterfaceLayer*>(game->getChildByTag(0)));
+    for (int i = 0; i < 40; ++i) game->loops(kStep);
+    EXPECT_TRUE(rowEnabled());
+    EXPECT_EQ(countSaved(&GlobalVariable::getItemHealCount), 1);
+}
+
+TEST_F(ItemRowTest, APauseDuringTheConstructorKeepsTheHiddenRowOff) {
+    start("0,0,0,1,1");
+    tapItem(ITEM_CONSTRUCTOR);
+    hud->onPausePress(nullptr);
+    auto* dialog = dynamic_cast<UserInterfaceLayer*>(game->getChildByTag(0));
+    ASSERT_NE(dialog, nullptr);
+    game->removeChildModal(dialog);
+    EXPECT_FALSE(rowEnabled()) << "the hidden row stays off while the constructor waits";
+    EXPECT_EQ(game->getState(), GAME_STATE_WAITING);
+    finger.tap(viewOfTile(4, 2));
+    EXPECT_EQ(map->getTileTypeData(3, 1)->function, TILE_TOWER_AREA);
+    EXPECT_TRUE(rowEnabled());
+}
+
+TEST_F(ItemRowTest, TheFireworkBurstsManyTimesAndSlowsEveryEnemy) {
+    start("0,0,1,0,0");
+    auto* first = new CountingEnemy();
+    auto* second = new CountingEnemy();
+    ObjectManager::instance()->addTileObject(first);
+    ObjectManager::instance()->addTileObject(second);
+    tapItem(ITEM_FIREWORK);
+    EXPECT_EQ(hud->getActiveItem(), ITEM_FIREWORK);
+    int steps = 0, bursts = 0;
+    while (hud->getActiveItem() == ITEM_FIREWORK && steps < 400) {
+        const int before = first->fireworks;
+        game->loops(kStep);
+        ++steps;
+        bursts += first->fireworks - before;
+        if (first->fireworks > before) {
+            EXPECT_GE(hud->getBurstTimer(), 0.05f - 1e-4f);
+            EXPECT_LT(hud->getBurstTimer(), 0.2f);
+        }
+    }
+    EXPECT_NEAR(steps, 180, 2) << "three seconds";
+    EXPECT_GE(bursts, 15);
+    EXPECT_LE(bursts, 61);
+    EXPECT_LT(bursts, steps / 2) << "not a burst every step";
+    EXPECT_EQ(second->fireworks, first->fireworks) << "every enemy is slowed at each burst";
+    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL) << "the firework ends";
+    EXPECT_TRUE(rowEnabled());
+}
+
+} // namespace

@@ -1,0 +1,474 @@
+// The tower ring in a running level: which options the coins, the level and the unlocks
+// allow, the money of building, upgrading and selling, the ring opening and closing, its
+// place near the window's edges, the range circle, and the purchases it must refuse.
+#include "battlefield/ObjectManager.h"
+#include "combat/ObjectSprite.h"
+#include "combat/ObjectTower.h"
+#include "data/GameProperty.h"
+#include "data/TowerCenter.h"
+#include "data/WorldLevelMatching.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioEngine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "game/battlefield/BattlefieldFixture.h"
+#include "game/shell/ShellTestSupport.h"
+#include "play/EffectLayer.h"
+#include "play/GameLayer.h"
+#include "play/InterfaceLayer.h"
+#include "progress/GlobalVariable.h"
+#include "shell/iMenuItem.h"
+#include "support/TestFinger.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr float kStep = 1.0f / 60;
+constexpr int kRingWidth = 200, kRangeWidth = 256, kButton = 60;
+const char* const kKinds[4] = {"arrow", "slow", "bomb", "machine"};
+// Prices by kind and level; arrow2 gives a sale of 91 × 60 % = 54.6, so truncation shows.
+const int kCost[4][4] = {{70, 91, 150, 160}, {80, 95, 155, 165}, {120, 130, 170, 180}, {100, 110, 175, 185}};
+
+// A level of world 1 with three free areas: (4, 2) and (8, 2) in the open, (0, 0) in the
+// top-left corner; a road along the bottom whose only zombie comes after the tests are over.
+class TowerRingTest : public testing_support::BattlefieldTest {
+protected:
+    void SetUp() override {
+        BattlefieldTest::SetUp();
+        engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
+        writeData();
+        writePictures();
+        GlobalVariable::instance()->setCurrentLevel(0);
+        allowEverything(true);
+        stage = engine::Scene::create();
+        director()->runWithScene(stage.get());
+        frames(1);
+        game = new GameLayer(0, 0);
+        game->release(); // held by the RefPtr alone
+        stage->addChild(game.get());
+        effects = game->getEffectLayer();
+        hud = game->getHud();
+    }
+    void TearDown() override {
+        stage->removeChild(game.get(), true);
+        game.reset();
+        stage.reset();
+        engine::AutoreleasePool::current().drain();
+        ObjectManager::close();
+        TowerCenter::close();
+        GameProperty::close();
+        engine::AudioEngine::shutdown();
+        BattlefieldTest::TearDown();
+    }
+
+    void writeData() {
+        resources.write("worlds/worlds.xml", "<iScript><world name=\"Test Fields\" cost=\"0\" /></iScript>");
+        const int road = 1 + 24, gate = 1 + 27, gateOne = 1 + 9, area = 1 + 44;
+        std::vector<int> ground(12 * 6, 0), marks(12 * 6, 0);
+        for (int c = 0; c < 11; ++c) ground[5 * 12 + c] = road;
+        ground[5 * 12 + 11] = gate;
+        marks[5 * 12] = marks[5 * 12 + 11] = gateOne;
+        for (int at : {2 * 12 + 4, 2 * 12 + 8, 0}) ground[static_cast<size_t>(at)] = area;
+        loadMap(12, 6, {ground, marks});
+        resources.write("worlds/levels/level1.xml",
+                        "<iScript><level map=\"test.json\" hp=\"20\" budget=\"0\" guideEnemy=\"\" "
+                        "towers=\"1\" items=\"0\" starScore=\"1,2,3\" rewordCoin=\"1,2,3\">"
+                        "<point indexX=\"0\" indexY=\"5\" beginTime=\"1000\"><wave>"
+                        "<enemy name=\"shambler\" delay=\"0\" /></wave></point></level></iScript>");
+        resources.write("enemys/enemys.xml", "<iScript><enemy name=\"shambler\" speed=\"20\" hp=\"50\" "
+                                             "atk=\"1\" reword=\"5\" radius=\"10\" /></iScript>");
+        // Every level reaches 100 points; slow1 carries a range aura over 200 points.
+        std::string towers = "<iScript>";
+        for (int k = 0; k < 4; ++k) {
+            towers += std::string("<group name=\"") + kKinds[k] + "\">";
+            for (int l = 0; l < 4; ++l)
+                towers += std::string("<tower name=\"") + kKinds[k] + std::to_string(l + 1) +
+                          "\" atkRang=\"100\" tReload=\"1\" buildTime=\"3\" bullet=\"hit\" cost=\"" +
+                          std::to_string(kCost[k][l]) + "\"" +
+                          (k == 1 && l == 0 ? " bufRadius=\"200\" bufType=\"rang\"" : "") +
+                          "><shooter name=\"s\" posX=\"0\" posY=\"40\" /></tower>";
+            towers += "</group>";
+        }
+        resources.write("towers/towers.xml", towers + "</iScript>");
+        resources.write("towers/weapons/hit.xml", "<iScript><bullet atk=\"10\" /></iScript>");
+        resources.write("gameProperty.xml", "<iScript><property name=\"percentSellTower\" value=\"60\" />"
+                                            "<property name=\"percentAuraRange\" value=\"20\" /></iScript>");
+        documents.write("achievements.xml", "<iScript><node name=\"Builder\" target=\"TARGET_UNLOCK_TOWER\" "
+                                            "value=\"1000\" count=\"0\" /></iScript>");
+    }
+    // Pictures of known sizes, so that the options can be hit and the range circle measured.
+    void writePictures() {
+        std::filesystem::create_directories(resources.path() + "UI/game");
+        for (const char* kind : kKinds)
+            for (int l = 1; l <= 4; ++l)
+                shell_test::writeButtonPictures(resources,
+                                                "UI/game/" + std::string(kind) + std::to_string(l) + "Build",
+                                                kButton, kButton);
+        shell_test::writeButtonPictures(resources, "UI/game/sellBtn", kButton, kButton);
+        shell_test::writePicture(resources, "UI/game/towerRing.png", kRingWidth, kRingWidth);
+        shell_test::writePicture(resources, "UI/game/towerRange.png", kRangeWidth, kRangeWidth);
+    }
+
+    void allowEverything(bool allowed) {
+        SLevelData* level = game ? effects->getLevel() : nullptr;
+        for (int l = 0; l < 4; ++l)
+            for (int k = 0; k < 4; ++k) {
+                if (level) level->towers[l][k] = allowed;
+                GlobalVariable::instance()->setTowerUnlocked(l, k, allowed);
+            }
+    }
+    void setCoins(int coins) {
+        hud->addCoins(coins - hud->getCoins());
+        effects->updateRingStatus();
+    }
+    // A finished tower of that level on the area, as the ring would have left it.
+    ObjectTower* standTower(int kind, int level, int column, int row) {
+        STileTypeData* area = game->getTileMap()->getTileTypeData(column, row);
+        const std::string name = kKinds[kind - TOWER_ARROW] + std::to_string(level);
+        auto* tower = new ObjectTower(name.c_str(), area, game->getTileMap(), true);
+        ObjectManager::instance()->addTileObject(tower);
+        area->towerLevel = level;
+        area->value = area->shape = kind;
+        return tower;
+    }
+    // Opens the ring of the area as the HUD does and lets it grow.
+    void open(int column, int row, bool play = true) {
+        effects->createTowerSelection(game->getTileMap()->getTileTypeData(column, row)->towerLevel, column,
+                                      row);
+        settle(12, play);
+    }
+    // Real time and play steps together, past any ring animation. Without play, a tower taken
+    // down stays in the registry, marked, as it does until the next play step.
+    void settle(int steps = 12, bool play = true) {
+        for (int i = 0; i < steps; ++i) {
+            frames(1, kStep);
+            if (play) {
+                game->loops(kStep);
+            } else {
+                effects->loops(kStep);
+            }
+        }
+    }
+    // Takes any tower off the area and closes the ring, as between two cases.
+    void freeArea(int column, int row) {
+        while (ObjectTower* tower = liveTower(column, row)) tower->setDestroy();
+        area(column, row)->towerLevel = 0;
+        effects->clearTowerSelection();
+        settle();
+    }
+    // The shown option with that tag, or null.
+    iMenuItem* option(int tag) const {
+        for (int menu : {0, 1})
+            for (engine::Node* child : effects->getMenu(menu, 1)->getChildren())
+                if (child->getTag() == tag && child->isVisible() && effects->getMenu(menu, 1)->isVisible())
+                    return dynamic_cast<iMenuItem*>(child);
+        return nullptr;
+    }
+    int shownOptions() const {
+        int n = 0;
+        for (int menu : {0, 1})
+            if (effects->getMenu(menu, 1)->isVisible())
+                for (engine::Node* child : effects->getMenu(menu, 1)->getChildren()) n += child->isVisible();
+        return n;
+    }
+    engine::Rect worldBox(const engine::Node* item) const {
+        const engine::Size size = item->getContentSize();
+        const engine::Point low = item->convertToWorldSpace(engine::Point(0, 0));
+        const engine::Point high = item->convertToWorldSpace(engine::Point(size.width, size.height));
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    void tap(const engine::Node* item) {
+        const engine::Rect box = worldBox(item);
+        finger.tapAtDesign(
+            engine::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
+    }
+    std::vector<engine::Sprite*> pictures(int width) const {
+        std::vector<engine::Sprite*> found;
+        for (engine::Node* child : effects->getChildren())
+            if (shell_test::pictureWidth(child) == width)
+                found.push_back(static_cast<engine::Sprite*>(child));
+        return found;
+    }
+    static ObjectTower* liveTower(int column, int row) {
+        for (const auto& [id, object] : ObjectManager::instance()->getObjects()) {
+            auto* tower = dynamic_cast<ObjectTower*>(object);
+            if (tower && !tower->getDestroy() && tower->getTileTypeData()->column == column &&
+                tower->getTileTypeData()->row == row)
+                return tower;
+        }
+        return nullptr;
+    }
+    static int coinDrops() {
+        int n = 0;
+        for (const auto& [id, object] : ObjectManager::instance()->getObjects())
+            n += dynamic_cast<ObjectSprite*>(object) != nullptr;
+        return n;
+    }
+    STileTypeData* area(int column, int row) const {
+        return game->getTileMap()->getTileTypeData(column, row);
+    }
+    int played(const std::string& path) const {
+        auto* audio = static_cast<engine::NullAudioEngine*>(engine::AudioEngine::instance());
+        const auto effectsPlayed = audio->playedEffects();
+        return static_cast<int>(std::count(effectsPlayed.begin(), effectsPlayed.end(), path));
+    }
+
+    engine::RefPtr<engine::Scene> stage;
+    engine::RefPtr<GameLayer> game;
+    EffectLayer* effects = nullptr;
+    InterfaceLayer* hud = nullptr;
+    testing_support::TestFinger finger;
+};
+
+TEST_F(TowerRingTest, AnOptionIsEnabledWhenTheCoinsCoverItAndBothTheLevelAndTheUnlocksAllowIt) {
+    struct Option {
+        int towerLevel; // of the area
+        int tag, cost, levelIndex, kind;
+    };
+    const Option options[] = {
+        {0, 1010, 70, 0, 0}, {0, 1011, 80, 0, 1},  {0, 1012, 120, 0, 2}, {0, 1013, 100, 0, 3},
+        {1, 2011, 95, 1, 1}, {2, 3011, 155, 2, 1}, {2, 4011, 165, 3, 1},
+    };
+    int opened = -1;
+    for (const Option& o : options) {
+        if (opened != o.towerLevel) {
+            freeArea(4, 2);
+            if (o.towerLevel > 0) standTower(TOWER_SLOW, o.towerLevel, 4, 2);
+            open(4, 2);
+            opened = o.towerLevel;
+        }
+        iMenuItem* item = option(o.tag);
+        ASSERT_NE(item, nullptr) << o.tag;
+        for (int delta : {-1, 0, 1})
+            for (bool levelFlag : {false, true})
+                for (bool unlocked : {false, true}) {
+                    allowEverything(true);
+                    effects->getLevel()->towers[o.levelIndex][o.kind] = levelFlag;
+                    GlobalVariable::instance()->setTowerUnlocked(o.levelIndex, o.kind, unlocked);
+                    setCoins(o.cost + delta);
+                    EXPECT_EQ(item->isEnabled(), delta >= 0 && levelFlag && unlocked)
+                        << "option " << o.tag << ", coins " << o.cost + delta << ", level flag " << levelFlag
+                        << ", unlocked " << unlocked;
+                }
+    }
+}
+
+TEST_F(TowerRingTest, EachAreaLevelOffersItsOptionsWithPricesAndASellButtonThatIsNeverGreyedOut) {
+    struct Case {
+        int level;
+        std::vector<int> tags;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {0, {1010, 1011, 1012, 1013}, {"70", "80", "120", "100"}},
+        {1, {2010, TOWER_ARROW}, {"91", "42"}}, // 70 × 60 %
+        {2, {3010, 4010, TOWER_ARROW}, {"150", "160", "54"}},
+        {3, {TOWER_ARROW}, {"90"}},
+        {4, {TOWER_ARROW}, {"96"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("area level " + std::to_string(c.level));
+        freeArea(4, 2);
+        if (c.level > 0) standTower(TOWER_ARROW, c.level, 4, 2);
+        setCoins(0);
+        open(4, 2);
+        EXPECT_EQ(shownOptions(), static_cast<int>(c.tags.size()));
+        for (size_t i = 0; i < c.tags.size(); ++i) {
+            iMenuItem* item = option(c.tags[i]);
+            ASSERT_NE(item, nullptr) << c.tags[i];
+            auto* label = dynamic_cast<engine::LabelBMFont*>(item->getChildren().back());
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getString(), c.labels[i]);
+            const bool sell = c.tags[i] < 1000;
+            EXPECT_EQ(item->isEnabled(), sell) << "no coins: only the sell button";
+        }
+    }
+}
+
+TEST_F(TowerRingTest, BuildingUpgradingAndSellingMoveTheRightCoins) {
+    setCoins(300);
+    open(4, 2);
+    tap(option(1010));
+    EXPECT_EQ(hud->getCoins(), 230);
+    ObjectTower* first = liveTower(4, 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getState(), TOWER_STATE_BUILD);
+    EXPECT_EQ(area(4, 2)->towerLevel, 1);
+    EXPECT_EQ(area(4, 2)->shape, TOWER_ARROW);
+    EXPECT_EQ(played("sound/sfx/construction.mp3"), 1);
+    EXPECT_EQ(shownOptions(), 0) << "the ring closes";
+
+    for (int i = 0; i < 200; ++i) settle(1); // the construction ends
+    open(4, 2);
+    tap(option(2010));
+    EXPECT_EQ(hud->getCoins(), 230 - 91) << "the full price of level 2";
+    ObjectTower* second = liveTower(4, 2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(first->getDestroy());
+    EXPECT_EQ(area(4, 2)->towerLevel, 2);
+    EXPECT_FLOAT_EQ(area(4, 2)->buildTime, 3) << "taking the old tower down left the new site's countdown";
+
+    // Sold before any play step, while the old tower still waits in the registry and is the
+    // first one found on the area.
+    settle(12, false);
+    ASSERT_EQ(ObjectManager::instance()->getObjectTower(4, 2), first);
+    const int drops = coinDrops();
+    const engine::RefPtr<engine::Sprite> site(area(4, 2)->sprite); // held: a new picture gets a new address
+    open(4, 2, false);
+    tap(option(TOWER_ARROW));
+    EXPECT_EQ(hud->getCoins(), 230 - 91 + 54) << "trunc(91 × 60 %)";
+    EXPECT_TRUE(second->getDestroy());
+    EXPECT_EQ(liveTower(4, 2), nullptr);
+    EXPECT_EQ(area(4, 2)->towerLevel, 0);
+    EXPECT_NE(area(4, 2)->sprite, site.get()) << "the free base replaces the building site";
+    EXPECT_EQ(coinDrops(), drops + 1);
+    EXPECT_EQ(played("sound/sfx/click.mp3"), 1);
+}
+
+TEST_F(TowerRingTest, OpeningAnotherAreaOrTappingTheSameOneClosesTheRing) {
+    effects->createTowerSelection(0, 4, 2);
+    EXPECT_EQ(shownOptions(), 0) << "the options wait for the ring to grow";
+    settle();
+    EXPECT_EQ(shownOptions(), 4);
+    ASSERT_EQ(pictures(kRingWidth).size(), 1u);
+    EXPECT_FLOAT_EQ(pictures(kRingWidth)[0]->getScale(), 1.2f);
+
+    effects->createTowerSelection(0, 8, 2);
+    EXPECT_EQ(pictures(kRingWidth).size(), 2u) << "the first ring is still shrinking";
+    settle();
+    EXPECT_EQ(pictures(kRingWidth).size(), 1u);
+    EXPECT_EQ(shownOptions(), 4);
+    EXPECT_FLOAT_EQ(effects->getMenu(0, 1)->getPositionX(), game->getTileMap()->getTilePosition(9, 2).x);
+
+    effects->createTowerSelection(0, 8, 2); // the HUD routes a tap on the open ring's area here
+    EXPECT_EQ(shownOptions(), 0);
+    effects->createTowerSelection(0, 8, 2); // again, while it shrinks: nothing opens
+    settle();
+    EXPECT_EQ(pictures(kRingWidth).size(), 0u);
+    EXPECT_EQ(shownOptions(), 0);
+    open(8, 2);
+    EXPECT_EQ(shownOptions(), 4) << "once gone, the area opens again";
+    effects->clearTowerSelection();
+    settle();
+    EXPECT_EQ(pictures(kRingWidth).size(), 0u);
+}
+
+TEST_F(TowerRingTest, NearTheWindowsEdgesTheOptionsStayOnScreen) {
+    const engine::Size win = director()->getWinSize();
+    for (int level : {0, 1, 2, 3}) {
+        for (auto [column, row] : {std::pair{0, 0}, std::pair{4, 2}}) {
+            SCOPED_TRACE("level " + std::to_string(level) + " at " + std::to_string(column) + "," +
+                         std::to_string(row));
+            freeArea(column, row);
+            if (level > 0) standTower(TOWER_BOMB, level, column, row);
+            open(column, row);
+            int seen = 0;
+            for (int menu : {0, 1})
+                for (engine::Node* item : effects->getMenu(menu, 1)->getChildren()) {
+                    const engine::Rect box = worldBox(item);
+                    constexpr float slack = 0.01f; // rounding of the moved ring
+                    EXPECT_GE(box.origin.x, -slack);
+                    EXPECT_GE(box.origin.y, -slack);
+                    EXPECT_LE(box.origin.x + box.size.width, win.width + slack);
+                    EXPECT_LE(box.origin.y + box.size.height, win.height + slack);
+                    ++seen;
+                }
+            EXPECT_GT(seen, 0);
+        }
+    }
+    // In the open the ring stands on its area.
+    const engine::Point centre = game->getTileMap()->getTilePosition(5, 2);
+    ASSERT_FALSE(pictures(kRingWidth).empty());
+    EXPECT_FLOAT_EQ(pictures(kRingWidth).back()->getPositionX(), centre.x);
+    EXPECT_FLOAT_EQ(pictures(kRingWidth).back()->getPositionY(), centre.y);
+}
+
+TEST_F(TowerRingTest, TheRangeCircleShowsTheAttackRadiusWithARangeAura) {
+    for (bool aura : {false, true}) {
+        SCOPED_TRACE(aura ? "with a range aura" : "without");
+        freeArea(4, 2);
+        freeArea(8, 2);
+        standTower(TOWER_ARROW, 1, 4, 2);
+        if (aura) standTower(TOWER_SLOW, 1, 8, 2);
+        settle(); // a collision pass hands out the aura
+        open(4, 2);
+        ASSERT_EQ(pictures(kRangeWidth).size(), 1u);
+        engine::Sprite* range = pictures(kRangeWidth)[0];
+        EXPECT_FLOAT_EQ(range->getScale() * kRangeWidth / 2, aura ? 120.0f : 100.0f);
+        EXPECT_FLOAT_EQ(range->getScale() * kRangeWidth / 2,
+                        static_cast<float>(liveTower(4, 2)->getAttackRadius()));
+    }
+    freeArea(8, 2);
+    open(8, 2); // a free area has no range circle
+    EXPECT_TRUE(pictures(kRangeWidth).empty());
+}
+
+TEST_F(TowerRingTest, APurchaseTheCoinsDoNotCoverIsRefusedEvenFromAnEnabledButton) {
+    setCoins(100);
+    open(4, 2);
+    iMenuItem* bomb = option(1012);
+    ASSERT_NE(bomb, nullptr);
+    ASSERT_FALSE(bomb->isEnabled());
+    bomb->setStatusEnable(true);
+    bomb->setEnabled(true);
+    effects->onTowerOptionPress(bomb);
+    EXPECT_EQ(hud->getCoins(), 100);
+    EXPECT_EQ(liveTower(4, 2), nullptr);
+    EXPECT_EQ(area(4, 2)->towerLevel, 0);
+    EXPECT_EQ(shownOptions(), 4) << "the ring stays for when the coins are there";
+}
+
+TEST_F(TowerRingTest, AnUpgradeThatCannotBeBuiltLeavesTheTowerAndTheCoins) {
+    ObjectTower* tower = standTower(TOWER_ARROW, 1, 4, 2);
+    setCoins(500);
+    open(4, 2);
+    engine::RefPtr<engine::MenuItem> unknown(engine::MenuItem::create());
+    unknown->setTag(2000 + 14); // a kind no tower has: no name to build
+    effects->onTowerOptionPress(unknown.get());
+    EXPECT_FALSE(tower->getDestroy());
+    EXPECT_EQ(liveTower(4, 2), tower);
+    EXPECT_EQ(hud->getCoins(), 500);
+    EXPECT_EQ(area(4, 2)->towerLevel, 1);
+
+    // The tower gone behind the ring's back, still marked in the registry or already deleted:
+    // neither an upgrade nor a sale pays out.
+    for (int tag : {2010, static_cast<int>(TOWER_ARROW)})
+        for (bool deleted : {false, true}) {
+            SCOPED_TRACE(std::to_string(tag) + (deleted ? ", deleted" : ", marked"));
+            freeArea(4, 2);
+            standTower(TOWER_ARROW, 1, 4, 2)->setDestroy();
+            open(4, 2, deleted);
+            ASSERT_NE(option(tag), nullptr);
+            tap(option(tag));
+            EXPECT_EQ(hud->getCoins(), 500);
+            EXPECT_EQ(liveTower(4, 2), nullptr);
+            EXPECT_EQ(area(4, 2)->towerLevel, 1);
+            EXPECT_EQ(shownOptions(), 0) << "the ring closes";
+        }
+}
+
+TEST_F(TowerRingTest, CoinsChangingWithNoRingOpenLeaveItsOptionsAlone) {
+    setCoins(0);
+    open(4, 2);
+    engine::RefPtr<iMenuItem> arrow(option(1010));
+    ASSERT_NE(arrow.get(), nullptr);
+    effects->clearTowerSelection();
+    setCoins(500);
+    EXPECT_FALSE(arrow->isEnabled()) << "a closing ring is not refreshed";
+    settle();
+    open(8, 2); // empties the menus the first ring's options were in
+    effects->clearTowerSelection();
+    for (int coins : {0, 500, -20}) setCoins(coins);
+    effects->setEnable(false);
+    effects->setEnable(true);
+    settle();
+    EXPECT_EQ(shownOptions(), 0);
+    EXPECT_EQ(arrow->getParent(), nullptr);
+}
+
+} // namespace

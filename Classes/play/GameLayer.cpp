@@ -140,7 +140,9 @@ void GameLayer::setGameWaiting() {
 }
 
 void GameLayer::setGameResumeWaiting() {
-    d->state = GAME_STATE_PLAYING;
+    // Only what setGameWaiting held goes on: an item used between waves must not cut the
+    // countdown to the next wave short.
+    if (d->state == GAME_STATE_WAITING) d->state = GAME_STATE_PLAYING;
 }
 
 void GameLayer::onAchievementsActive(SAchievementData* achievement) {

@@ -48,7 +48,6 @@ protected:
         director()->runWithScene(stage.get());
         frames(1);
         game = new GameLayer(0, 0);
-        game->release(); // held by the RefPtr alone
         stage->addChild(game.get());
         effects = game->getEffectLayer();
         hud = game->getHud();

@@ -1,31 +1,85 @@
 #include "menus/MainMenuLayer.h"
 
-#include "engine/ui/LabelBMFont.h"
-#include "engine/ui/MenuItemSprite.h"
+#include "engine/base/Log.h"
 #include "iFunction.h"
 #include "media/soundFxService.h"
+#include "menus/HowtoplayLayer.h"
+#include "menus/OptionsDialog.h"
+#include "progress/AchievementsCenter.h"
 #include "shell/LoadingScene.h"
+#include "shell/PlatformServices.h"
 #include "shell/ScreenKit.h"
-
-#include "engine/platform/Director.h"
+#include "shell/iMenuItem.h"
 
 namespace {
-enum { BUTTON_PLAY = 1 };
+enum {
+    BUTTON_PLAY = 0,
+    BUTTON_OPTIONS = 1,
+    BUTTON_SHOP = 2,
+    BUTTON_HOWTOPLAY = 3,
+    BUTTON_ACHIEVEMENTS = 4,
+    BUTTON_RATEUS = 5,
+};
 }
 
 MainMenuLayer::MainMenuLayer() : UserInterfaceLayer(0, 0) {
+    const float r = getRetinaRatio();
     ScreenKit::addBackdrop(this, "UI/logo.png", "UI/logo5.png");
-    // Play hangs where the full menu's first signboard will.
-    engine::Point at = getUniversalPoint(812, 392);
-    at.x += static_cast<float>(getRightOffsetX());
-    ScreenKit::addPictureButton(this, "UI/buttonPlay", BUTTON_PLAY, at,
-                                engine::menuSelector(&MainMenuLayer::onButtonPress));
+
+    const auto handler = engine::menuSelector(&MainMenuLayer::onButtonPress);
+    struct Button {
+        const char* stem;
+        int tag;
+        int menu;
+    };
+    const Button buttons[] = {
+        {"UI/buttonPlay", BUTTON_PLAY, 0},
+        {"UI/buttonOptions", BUTTON_OPTIONS, 0},
+        {"UI/buttonShop", BUTTON_SHOP, 0},
+        {"UI/buttonHowtoplay", BUTTON_HOWTOPLAY, 1},
+        {"UI/buttonAchievements", BUTTON_ACHIEVEMENTS, 1},
+        {"UI/buttonRateus", BUTTON_RATEUS, 1},
+    };
+    for (const Button& button : buttons) {
+        // Z-order 0, as the dialogs open at: added later, a dialog draws over the buttons.
+        if (iMenuItem* item = createMenuItem(button.stem, handler, button.tag))
+            addMenuItem(item, button.menu, 0);
+    }
+    engine::Menu* column = getMenu(0, 0);
+    column->alignItemsVerticallyWithPadding(10 * r);
+    column->setPosition(engine::Point(static_cast<float>(getRightOffsetX()) + 812 * r, 286 * r));
+    engine::Menu* row = getMenu(1, 0);
+    row->alignItemsHorizontallyWithPadding(56 * r);
+    row->setPosition(engine::Point(getRightX() / 2, 46 * r));
 }
 
 void MainMenuLayer::onButtonPress(engine::Ref* sender) {
-    auto* item = static_cast<engine::Node*>(sender);
-    if (item->getTag() == BUTTON_PLAY) {
+    const int tag = static_cast<engine::Node*>(sender)->getTag();
+    switch (tag) {
+    case BUTTON_PLAY:
+        // The new scene takes over only with the next frame: a second tap in this one must
+        // not start a second load.
+        setEnable(false);
         LoadingScene::go(LOADING_MAP_SELECT, "MainMenuLayer");
+        break;
+    case BUTTON_OPTIONS:
+        addChildAsModal(new OptionsDialog(), 0, 0);
+        break;
+    case BUTTON_SHOP:
+        engine::log("MainMenuLayer: the shop is not open yet");
+        break;
+    case BUTTON_HOWTOPLAY:
+        addChildAsModal(new HowtoplayLayer(), 0, 0);
+        break;
+    case BUTTON_ACHIEVEMENTS:
+        showAchievement();
+        break;
+    case BUTTON_RATEUS:
+        launchMarket();
+        AchievementsCenter::instance()->registerAchievements(TARGET_RATEUS, 1);
+        break;
+    default:
+        break;
     }
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }

@@ -1,5 +1,6 @@
-// The title screen. For now a short screen of ours: the title picture and the play signboard
-// leading to the world selection; the full menu (options, shop, how to play) replaces it.
+// The title screen: the title picture, a column of three large buttons (play, options, shop)
+// and a row of three small ones (how to play, achievements, rate us). Options and how to
+// play open as dialogs on top of it.
 #pragma once
 
 #include "shell/UserInterfaceLayer.h"

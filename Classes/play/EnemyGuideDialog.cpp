@@ -4,7 +4,7 @@
 #include "engine/platform/Director.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
-#include "play/DialogKit.h"
+#include "shell/DialogKit.h"
 #include "shell/iMenuItem.h"
 
 #include <string>

@@ -10,6 +10,8 @@
 #include "play/GameLayerPrivate.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
+#include "shell/PlatformAchievements.h"
+#include "shell/PlatformServices.h"
 
 #include <cassert>
 #include <string>
@@ -147,9 +149,10 @@ void GameLayer::setGameResumeWaiting() {
 
 void GameLayer::onAchievementsActive(SAchievementData* achievement) {
     if (!achievement) return;
-    // Reporting to the platform's service needs its table of identifiers, which arrives with
-    // the main menu's platform buttons.
     engine::log("%s Complete!!!", achievement->name.c_str());
+    // Achievements past the platform's table are counted here only.
+    const std::string id = PlatformAchievements::identifier(achievement->position);
+    if (!id.empty()) updateAchievement(id.c_str(), 100);
 }
 
 // --- BattleHost ------------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include "engine/ui/Menu.h"
 #include "iFunction.h"
 #include "media/soundFxService.h"
-#include "play/DialogKit.h"
+#include "shell/DialogKit.h"
 #include "shell/LoadingScene.h"
 #include "shell/iMenuItem.h"
 

@@ -7,6 +7,7 @@
 #include "media/musicPlayerService.h"
 #include "media/soundFxService.h"
 #include "progress/AchievementsCenter.h"
+#include "progress/GlobalVariable.h"
 #include "shell/GameScene.h"
 #include "shell/PlatformServices.h"
 #include "shell/SplashScene.h"
@@ -88,7 +89,9 @@ void GameApplication::applicationWillEnterForeground() {
     if (auto* game = dynamic_cast<GameScene*>(engine::Director::instance()->getRunningScene()))
         game->discardNextFrame();
     scheduleAchievementsFlush();
-    musicPlayerService::instance()->resumeMusic();
+    // Pausing for the background does not ask the switch, so the way back must: music the
+    // player switched off stays off.
+    if (GlobalVariable::instance()->isOnMusic()) musicPlayerService::instance()->resumeMusic();
     soundFxService::instance()->resumeAll();
     connect();
 }

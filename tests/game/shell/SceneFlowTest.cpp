@@ -239,23 +239,28 @@ TEST_F(SceneFlowTest, LevelTimeIsCutIntoAtMostTwentyFiveStepsOfASixtiethScaledBy
 
 namespace {
 
-// The whole flow by taps on the first screens: menu → loading → world selection → loading →
-// level 1 (its zombie guide, then play) → pause → loading → world selection → menu.
+// The whole flow by taps on the first screens: menu (options, how to play) → loading → world
+// selection → loading → level 1 (its zombie guide, then play) → pause → loading → world
+// selection → menu.
 class TappedFlowTest : public SceneFlowTest {
 protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
         // The buttons tapped on the way, so their pictures give them their hit areas, and the
         // first level with what it needs to play.
-        for (const char* stem : {"UI/buttonPlay", "UI/menu/mapLevelButton", "UI/menu/buttonMenuSmall",
-                                 "UI/menu/buttonExit", "UI/game/buttonPause", "UI/menu/buttonResume",
-                                 "UI/menu/buttonRestart", "UI/menu/buttonMenu", "UI/menu/buttonOK"})
+        for (const char* stem :
+             {"UI/buttonPlay", "UI/buttonOptions", "UI/buttonShop", "UI/buttonHowtoplay",
+              "UI/buttonAchievements", "UI/buttonRateus", "UI/menu/buttonTrue", "UI/menu/buttonX",
+              "UI/menu/buttonLeft", "UI/menu/buttonRight", "UI/menu/mapLevelButton",
+              "UI/menu/buttonMenuSmall", "UI/menu/buttonExit", "UI/game/buttonPause", "UI/menu/buttonResume",
+              "UI/menu/buttonRestart", "UI/menu/buttonMenu", "UI/menu/buttonOK"})
             for (const char* state : {".png", "Press.png", "Disable.png"})
                 copyResource(std::string(stem) + state);
         for (const char* file :
-             {"UI/menu/pauseDialog.png", "UI/menu/newEnemyDialog.png", "worlds/worlds.xml",
-              "worlds/levels/level1.xml", "worlds/maps/level1.json", "worlds/maps/world1.png",
-              "worlds/maps/trees.png", "worlds/maps/graves.png", "enemys/enemys.xml", "message.xml"})
+             {"UI/menu/padOptions.png", "howtoplay.xml", "UI/menu/pauseDialog.png",
+              "UI/menu/newEnemyDialog.png", "worlds/worlds.xml", "worlds/levels/level1.xml",
+              "worlds/maps/level1.json", "worlds/maps/world1.png", "worlds/maps/trees.png",
+              "worlds/maps/graves.png", "enemys/enemys.xml", "message.xml"})
             copyResource(file);
     }
     void copyResource(const std::string& name) {
@@ -272,6 +277,15 @@ protected:
 
 TEST_F(TappedFlowTest, PlayLevelOneAndBackToTheMap) {
     enterMainMenu("SplashScene");
+    tap(812, 286); // Options
+    tap(632, 377); // music off
+    EXPECT_FALSE(GlobalVariable::instance()->isOnMusic());
+    EXPECT_FALSE(m_audio->isBackgroundMusicPlaying());
+    tap(253, 161); // close the options
+    tap(336, 46);  // How to play
+    tap(925, 320); // the next page
+    tap(94, 40);   // close how to play
+    frames(1);
     tap(812, 392); // Play
     frames(3, 0.3f);
     ASSERT_NE(runningAs<MapSelectScene>(), nullptr);
@@ -297,6 +311,7 @@ TEST_F(TappedFlowTest, PlayLevelOneAndBackToTheMap) {
     frames(3, 0.3f);
     EXPECT_NE(runningAs<MapSelectScene>(), nullptr);
     EXPECT_EQ(ObjectManager::instance()->getObjectCount(), 0u) << "leaving the level empties the registry";
+    EXPECT_FALSE(m_audio->isBackgroundMusicPlaying()) << "switched off in the options";
     tap(102, 40); // Back
     frames(1);
     EXPECT_NE(runningAs<MainMenuScene>(), nullptr);

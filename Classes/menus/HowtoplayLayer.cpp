@@ -1,0 +1,110 @@
+#include "menus/HowtoplayLayer.h"
+
+#include "data/iScriptDocument.h"
+#include "engine/platform/Director.h"
+#include "engine/ui/LabelBMFont.h"
+#include "iFunction.h"
+#include "media/soundFxService.h"
+#include "shell/DialogKit.h"
+#include "shell/iMenuItem.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+enum { BUTTON_RIGHT = 10, BUTTON_LEFT = 11, BUTTON_EXIT = 12 };
+}
+
+struct HowtoplayLayerPrivate {
+    int currentPage = 0;
+    // Children of the backdrop, which keeps them.
+    std::vector<engine::Sprite*> pages;
+    iMenuItem* leftArrow = nullptr;
+    iMenuItem* rightArrow = nullptr;
+
+    // Signed on purpose: with no pages the last page is -1, and no arrow may lead anywhere.
+    int lastPage() const { return static_cast<int>(pages.size()) - 1; }
+};
+
+HowtoplayLayer::HowtoplayLayer() : UserInterfaceLayer(0, 0), d(std::make_unique<HowtoplayLayerPrivate>()) {
+    const engine::Size win = engine::Director::instance()->getWinSize();
+    const float r = getRetinaRatio();
+    const engine::Point centre(win.width / 2, win.height / 2 - getBottomY());
+    engine::Node* backdrop = DialogKit::addDimOverlay(this, centre, 144);
+
+    pugi::xml_document doc;
+    pugi::xml_node root = iScriptDocument::load("howtoplay.xml", doc);
+    for (pugi::xml_node page = root.first_child(); page; page = page.next_sibling()) {
+        if (page.type() != pugi::node_element) continue;
+        char name[256];
+        std::snprintf(name, sizeof name, "UI/menu/%s", page.attribute("file").as_string());
+        engine::Sprite* picture = createAnimationSprite(name, false, -1);
+        picture->setPosition(engine::Point(win.width / 2, win.height / 2));
+        backdrop->addChild(picture, 0);
+        d->pages.push_back(picture);
+    }
+
+    const auto handler = engine::menuSelector(&HowtoplayLayer::onPressButton);
+    d->leftArrow = createMenuItem("UI/menu/buttonLeft", handler, BUTTON_LEFT);
+    d->rightArrow = createMenuItem("UI/menu/buttonRight", handler, BUTTON_RIGHT);
+    addMenuItem(d->leftArrow, 0, 1);
+    addMenuItem(d->rightArrow, 0, 1);
+    // The gap puts each arrow against its edge of the window.
+    const float arrowWidth = d->leftArrow ? d->leftArrow->getContentSize().width : 0;
+    getMenu(0, 1)->alignItemsHorizontallyWithPadding(win.width - 2 * arrowWidth);
+    getMenu(0, 1)->setPosition(centre);
+
+    addMenuItem(createMenuItem("UI/menu/buttonExit", handler, BUTTON_EXIT), 1, 1);
+    getMenu(1, 1)->setPosition(engine::Point(94 * r, 40 * r));
+
+    engine::LabelBMFont* title = engine::LabelBMFont::create("How To Play", "fonts/fontTallow80.fnt");
+    title->setPosition(engine::Point(win.width / 2, win.height / 2 + 274 * r));
+    addChild(title, 1);
+
+    checkPages();
+}
+
+HowtoplayLayer::~HowtoplayLayer() = default;
+
+void HowtoplayLayer::checkPages() {
+    for (size_t i = 0; i < d->pages.size(); ++i)
+        d->pages[i]->setVisible(static_cast<int>(i) == d->currentPage);
+    if (d->leftArrow) d->leftArrow->setVisible(d->currentPage > 0);
+    if (d->rightArrow) d->rightArrow->setVisible(d->currentPage < d->lastPage());
+}
+
+void HowtoplayLayer::onPressButton(engine::Ref* sender) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    const int tag = node ? node->getTag() : -1;
+    // Keeps this layer alive through the close below and the work after it.
+    engine::RefPtr<HowtoplayLayer> self(this);
+    if (tag == BUTTON_RIGHT && d->currentPage < d->lastPage()) {
+        ++d->currentPage;
+    } else if (tag == BUTTON_LEFT && d->currentPage > 0) {
+        --d->currentPage;
+    } else if (tag == BUTTON_EXIT) {
+        if (auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent())) owner->removeChildModal(this);
+    }
+    soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+    checkPages();
+}
+
+int HowtoplayLayer::getCurrentPage() const {
+    return d->currentPage;
+}
+
+int HowtoplayLayer::getPageCount() const {
+    return static_cast<int>(d->pages.size());
+}
+
+bool HowtoplayLayer::isPageVisible(int page) const {
+    return page >= 0 && page < getPageCount() && d->pages[page]->isVisible();
+}
+
+engine::Node* HowtoplayLayer::getLeftArrow() const {
+    return d->leftArrow;
+}
+
+engine::Node* HowtoplayLayer::getRightArrow() const {
+    return d->rightArrow;
+}

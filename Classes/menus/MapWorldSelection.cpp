@@ -1,65 +1,149 @@
 #include "menus/MapWorldSelection.h"
 
 #include "data/WorldLevelMatching.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Director.h"
-#include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
-#include "media/musicPlayerService.h"
+#include "media/PageScrollLayer.h"
 #include "media/soundFxService.h"
+#include "menus/GemsCoinsLayer.h"
+#include "menus/MapLevelSelection.h"
 #include "progress/GlobalVariable.h"
-#include "shell/LoadingScene.h"
 #include "shell/MainMenuScene.h"
-#include "shell/ScreenKit.h"
 #include "shell/iMenuItem.h"
 
-namespace {
-enum { BUTTON_BACK = 1, BUTTON_FIRST_LEVEL = 2 };
-}
+#include <algorithm>
+#include <vector>
 
-MapWorldSelection::MapWorldSelection() : UserInterfaceLayer(0, 0) {
-    // The first world's page as the paged selection will show it, with the one level that
-    // exists so far in the first place of its grid.
-    ScreenKit::addBackdrop(this, "worlds/maps/bgEachMapW01.png", "worlds/maps/bgEachMapW01_iPhone5.png");
+struct MapWorldSelectionPrivate {
+    std::vector<engine::RefPtr<MapLevelSelection>> pages; // world 0 first
+    engine::RefPtr<PageScrollLayer> scrollLayer;
+    engine::RefPtr<iMenuItem> leftArrow;
+    engine::RefPtr<iMenuItem> rightArrow;
+    engine::RefPtr<GemsCoinsLayer> currencyBar;
+};
+
+MapWorldSelection::MapWorldSelection()
+    : UserInterfaceLayer(0, 0), d(std::make_unique<MapWorldSelectionPrivate>()) {
     const float r = getRetinaRatio();
-    const engine::Point centre(engine::Director::instance()->getWinSize().width / 2, 320 * r - getBottomY());
-    const SWorldData* world = WorldLevelMatching::instance()->getWorldData(0);
-    engine::LabelBMFont* name =
-        engine::LabelBMFont::create(world ? world->name : std::string(), "fonts/fontTallow70.fnt");
-    name->setPosition(centre + engine::Point(0, 258 * r));
-    addChild(name, 1);
-    engine::LabelBMFont* day = engine::LabelBMFont::create("Day One", "fonts/fontTallow55.fnt");
-    day->setColor(engine::Color3B(255, 255, 0));
-    day->setPosition(centre + engine::Point(0, 200 * r));
-    addChild(day, 1);
-    ScreenKit::addPicture(this, "UI/menu/mapLevelDialog.png", centre, 0);
-    iMenuItem* level = ScreenKit::addPictureButton(this, "UI/menu/mapLevelButton", BUTTON_FIRST_LEVEL,
-                                                   centre + engine::Point(-320 * r, 98 * r),
-                                                   engine::menuSelector(&MapWorldSelection::onButtonPress));
-    if (level) {
-        const engine::Size size = level->getContentSize();
-        engine::LabelBMFont* number = engine::LabelBMFont::create("1", "fonts/fontTallow55.fnt");
-        number->setColor(engine::Color3B(255, 255, 0));
-        number->setPosition(engine::Point(size.width / 2, size.height / 2 + 26 * r));
-        level->addChild(number, 1);
+    const engine::Size win = engine::Director::instance()->getWinSize();
+    const engine::Point centre(win.width / 2, win.height / 2 - getBottomY());
+
+    const int worlds = WorldLevelMatching::instance()->getWorldSize();
+    std::vector<engine::Layer*> layers;
+    for (int world = 0; world < worlds; ++world) {
+        // Each page asks this screen, not its own parents, to open what it opens.
+        d->pages.emplace_back(new MapLevelSelection(world, this));
+        layers.push_back(d->pages.back().get());
     }
-    ScreenKit::addPictureButton(this, "UI/menu/buttonExit", BUTTON_BACK, getUniversalPoint(102, 40),
-                                engine::menuSelector(&MapWorldSelection::onButtonPress));
+    d->scrollLayer = PageScrollLayer::layerWithLayers(
+        layers, 0, startPage(), [this](engine::Node* page) { onScrollingWorld(page); },
+        static_cast<int>(win.width), static_cast<int>(495 * r), centre);
+    if (d->scrollLayer)
+        addChild(d->scrollLayer.get(), 0);
+    else
+        engine::log("MapWorldSelection: no world to show");
+
+    const auto turn = engine::menuSelector(&MapWorldSelection::onPressButton);
+    d->leftArrow = createMenuItem("UI/menu/buttonLeft", turn, ARROW_LEFT);
+    d->rightArrow = createMenuItem("UI/menu/buttonRight", turn, ARROW_RIGHT);
+    if (d->leftArrow && d->rightArrow) {
+        addMenuItem(d->leftArrow.get(), 0, 0);
+        addMenuItem(d->rightArrow.get(), 0, 0);
+        engine::Menu* arrows = getMenu(0, 0);
+        arrows->alignItemsHorizontallyWithPadding(win.width - 2 * d->leftArrow->getContentSize().width);
+        arrows->setPosition(centre);
+    }
+    checkVisibleArrow(d->scrollLayer.get());
+
+    const auto press = engine::menuSelector(&MapWorldSelection::onMenuPress);
+    for (auto [stem, tag] : {std::pair<const char*, int>{"UI/menu/buttonExit", BUTTON_EXIT},
+                             std::pair<const char*, int>{"UI/menu/buttonUpgrade", BUTTON_UPGRADE}})
+        if (iMenuItem* item = createMenuItem(stem, press, tag)) addMenuItem(item, 1, 1);
+    engine::Menu* buttons = getMenu(1, 1);
+    buttons->alignItemsHorizontallyWithPadding(535 * r);
+    buttons->setPosition(engine::Point(win.width / 2 - 20 * r, 40 * r));
+
+    d->currencyBar = new GemsCoinsLayer();
+    addChild(d->currencyBar.get(), 0);
 }
 
-void MapWorldSelection::loops(float dt) {
-    m_shown += dt;
+MapWorldSelection::~MapWorldSelection() = default;
+
+int MapWorldSelection::startPage() {
+    const int worlds = WorldLevelMatching::instance()->getWorldSize();
+    const int level = GlobalVariable::instance()->getCurrentLevel();
+    // A save edited by hand may name a level past the campaign, or below it.
+    return std::clamp(level / MapLevelSelection::LEVELS_PER_WORLD, 0, std::max(worlds - 1, 0));
 }
 
-void MapWorldSelection::onButtonPress(engine::Ref* sender) {
-    int tag = static_cast<engine::Node*>(sender)->getTag();
-    if (tag == BUTTON_BACK) {
-        MainMenuScene::go("MapWorldSelection");
-    } else if (tag == BUTTON_FIRST_LEVEL) {
-        GlobalVariable::instance()->setCurrentLevel(0);
-        GlobalVariable::instance()->save();
-        musicPlayerService::instance()->playMusic("sound/music/Ashen_Rampart_Ingame.mp3", true, 0, 0.5f, 0,
-                                                  0);
-        LoadingScene::go(LOADING_GAME, "MapLevelSelection");
+void MapWorldSelection::onPressButton(engine::Ref* sender) {
+    if (d->scrollLayer) {
+        const int tag = static_cast<engine::Node*>(sender)->getTag();
+        if (tag == ARROW_LEFT)
+            d->scrollLayer->moveToPreviousPage();
+        else if (tag == ARROW_RIGHT)
+            d->scrollLayer->moveToNextPage();
     }
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+}
+
+void MapWorldSelection::checkVisibleArrow(PageScrollLayer* scrollLayer) {
+    if (!d->leftArrow || !d->rightArrow) return;
+    const int page = scrollLayer ? scrollLayer->getCurrentID() : 1;
+    d->leftArrow->setVisible(page > 1);
+    d->rightArrow->setVisible(page < getPageCount());
+}
+
+void MapWorldSelection::onScrollingWorld(engine::Node*) {}
+
+void MapWorldSelection::loops(float dt) {
+    checkVisibleArrow(d->scrollLayer.get());
+    d->currencyBar->loops(dt);
+}
+
+void MapWorldSelection::onMenuPress(engine::Ref* sender) {
+    const int tag = static_cast<engine::Node*>(sender)->getTag();
+    if (tag == BUTTON_UPGRADE) {
+        engine::log("MapWorldSelection: the shop is not open yet");
+    } else if (tag == BUTTON_EXIT) {
+        // The title takes over with the next frame; nothing here may be pressed until then.
+        setEnable(false);
+        MainMenuScene::go("MapWorldSelection");
+    }
+    soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+}
+
+void MapWorldSelection::onShopClosed(engine::Ref*) {
+    soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+}
+
+void MapWorldSelection::setEnable(bool enable) {
+    UserInterfaceLayer::setEnable(enable);
+    if (d->scrollLayer) d->scrollLayer->setIsEnable(enable);
+    for (const auto& page : d->pages) page->setEnable(enable);
+}
+
+PageScrollLayer* MapWorldSelection::getScrollLayer() const {
+    return d->scrollLayer.get();
+}
+
+int MapWorldSelection::getPageCount() const {
+    return static_cast<int>(d->pages.size());
+}
+
+MapLevelSelection* MapWorldSelection::getPage(int world) const {
+    return world >= 0 && world < getPageCount() ? d->pages[world].get() : nullptr;
+}
+
+engine::MenuItem* MapWorldSelection::getLeftArrow() const {
+    return d->leftArrow.get();
+}
+
+engine::MenuItem* MapWorldSelection::getRightArrow() const {
+    return d->rightArrow.get();
+}
+
+GemsCoinsLayer* MapWorldSelection::getCurrencyBar() const {
+    return d->currencyBar.get();
 }

@@ -1,17 +1,44 @@
-// The world selection. For now a short screen of ours: the first world's page with its first
-// level and a way back; the paged worlds and the full level grid replace it.
+// The world selection: one page per world (a MapLevelSelection each) that the player drags or
+// turns with the arrows, a way back to the title, the upgrade button and the currency bar.
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "shell/UserInterfaceLayer.h"
+
+#include <memory>
+
+class GemsCoinsLayer;
+class MapLevelSelection;
+class PageScrollLayer;
+struct MapWorldSelectionPrivate;
 
 class MapWorldSelection : public UserInterfaceLayer {
 public:
-    MapWorldSelection();
-    void loops(float dt) override;
-    void onButtonPress(engine::Ref* sender);
+    enum { ARROW_LEFT = 0, ARROW_RIGHT = 1 };
+    enum { BUTTON_UPGRADE = 0, BUTTON_EXIT = 1 };
 
-    float getShownTime() const { return m_shown; }
+    MapWorldSelection();
+    ~MapWorldSelection() override;
+
+    // The page (from 0) the screen opens on: the world of the saved current level, kept to the
+    // worlds there are.
+    static int startPage();
+
+    void onPressButton(engine::Ref* sender);
+    void checkVisibleArrow(PageScrollLayer* scrollLayer);
+    void onScrollingWorld(engine::Node* page);
+    void loops(float dt) override;
+    void onMenuPress(engine::Ref* sender);
+    void onShopClosed(engine::Ref* sender);
+    void setEnable(bool enable) override;
+
+    PageScrollLayer* getScrollLayer() const;
+    int getPageCount() const;
+    MapLevelSelection* getPage(int world) const;
+    engine::MenuItem* getLeftArrow() const;
+    engine::MenuItem* getRightArrow() const;
+    GemsCoinsLayer* getCurrencyBar() const;
 
 private:
-    float m_shown = 0;
+    std::unique_ptr<MapWorldSelectionPrivate> d;
 };

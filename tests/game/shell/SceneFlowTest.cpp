@@ -252,8 +252,8 @@ protected:
              {"UI/buttonPlay", "UI/buttonOptions", "UI/buttonShop", "UI/buttonHowtoplay",
               "UI/buttonAchievements", "UI/buttonRateus", "UI/menu/buttonTrue", "UI/menu/buttonX",
               "UI/menu/buttonLeft", "UI/menu/buttonRight", "UI/menu/mapLevelButton",
-              "UI/menu/buttonMenuSmall", "UI/menu/buttonExit", "UI/game/buttonPause", "UI/menu/buttonResume",
-              "UI/menu/buttonRestart", "UI/menu/buttonMenu", "UI/menu/buttonOK"})
+              "UI/menu/buttonMenuSmall", "UI/menu/buttonExit", "UI/menu/buttonUpgrade", "UI/game/buttonPause",
+              "UI/menu/buttonResume", "UI/menu/buttonRestart", "UI/menu/buttonMenu", "UI/menu/buttonOK"})
             for (const char* state : {".png", "Press.png", "Disable.png"})
                 copyResource(std::string(stem) + state);
         for (const char* file :

@@ -1,9 +1,11 @@
 #include "menus/MainMenuLayer.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Director.h"
 #include "iFunction.h"
 #include "media/soundFxService.h"
 #include "menus/HowtoplayLayer.h"
+#include "menus/MessageBox.h"
 #include "menus/OptionsDialog.h"
 #include "progress/AchievementsCenter.h"
 #include "shell/LoadingScene.h"
@@ -82,4 +84,15 @@ void MainMenuLayer::onButtonPress(engine::Ref* sender) {
         break;
     }
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+}
+
+void MainMenuLayer::onBackPressed() {
+    addChildAsModal(new messageBoxLayer("Quit", "Leave Brindlecast?", MSG_BUTTON_YES_NO, this,
+                                        engine::menuSelector(&MainMenuLayer::onQuitAnswer)),
+                    0, 0);
+}
+
+void MainMenuLayer::onQuitAnswer(engine::Ref* box) {
+    auto* question = dynamic_cast<messageBoxLayer*>(box);
+    if (question && question->result() == 1) engine::Director::instance()->end();
 }

@@ -9,4 +9,7 @@ class MainMenuLayer : public UserInterfaceLayer {
 public:
     MainMenuLayer();
     void onButtonPress(engine::Ref* sender);
+    // Asks before quitting: a stray press must not throw the player out of the game.
+    void onBackPressed() override;
+    void onQuitAnswer(engine::Ref* box);
 };

@@ -103,7 +103,10 @@ void MapWorldSelection::loops(float dt) {
 }
 
 void MapWorldSelection::onMenuPress(engine::Ref* sender) {
-    const int tag = static_cast<engine::Node*>(sender)->getTag();
+    pressButton(static_cast<engine::Node*>(sender)->getTag());
+}
+
+void MapWorldSelection::pressButton(int tag) {
     if (tag == BUTTON_UPGRADE) {
         engine::log("MapWorldSelection: the shop is not open yet");
     } else if (tag == BUTTON_EXIT) {
@@ -112,6 +115,10 @@ void MapWorldSelection::onMenuPress(engine::Ref* sender) {
         MainMenuScene::go("MapWorldSelection");
     }
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+}
+
+void MapWorldSelection::onBackPressed() {
+    pressButton(BUTTON_EXIT);
 }
 
 void MapWorldSelection::onShopClosed(engine::Ref*) {

@@ -30,6 +30,8 @@ public:
     void loops(float dt) override;
     void onMenuPress(engine::Ref* sender);
     void onShopClosed(engine::Ref* sender);
+    // Back to the title, as the exit button.
+    void onBackPressed() override;
     void setEnable(bool enable) override;
 
     PageScrollLayer* getScrollLayer() const;
@@ -40,5 +42,7 @@ public:
     GemsCoinsLayer* getCurrencyBar() const;
 
 private:
+    void pressButton(int tag);
+
     std::unique_ptr<MapWorldSelectionPrivate> d;
 };

@@ -160,6 +160,14 @@ void messageBoxLayer::close(engine::Ref* sender) {
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }
 
+void messageBoxLayer::onBackPressed() {
+    // Yes / no / cancel backs out with Cancel, not No.
+    engine::Ref* answer = nullptr;
+    for (const auto& button : m_private->buttons)
+        if (button) answer = button.get();
+    buttonPress(answer ? answer : this);
+}
+
 void messageBoxLayer::OnTouchBegin(engine::Point) {
     m_private->touchBegan = true;
 }

@@ -30,6 +30,9 @@ public:
 
     // The handler of every button. Only the first press counts.
     void buttonPress(engine::Ref* sender);
+    // The way out: No or Cancel, or OK on a box that has only that; a box without buttons
+    // closes with result 0, as a tap does.
+    void onBackPressed() override;
 
     // 0 until a press; then the pressed button's place plus one (1 = OK or Yes, 2 = No or
     // Cancel, 3 = the Cancel of yes / no / cancel).

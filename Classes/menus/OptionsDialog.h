@@ -18,6 +18,7 @@ public:
     void onMusicOptionPress(engine::Ref* sender);
     void onSfxOptionPress(engine::Ref* sender);
     void onExitPress(engine::Ref* sender);
+    void onBackPressed() override { onExitPress(this); }
 
     // The choice that switches music (or effects) on, or off.
     engine::MenuItemToggle* getMusicChoice(bool on) const { return on ? m_musicOn : m_musicOff; }

@@ -10,6 +10,8 @@ public:
     EnemyGuideDialog(const char* enemyName, engine::Ref* target, engine::SEL_MenuHandler callback);
 
     void onButtonPress(engine::Ref* sender);
+    // As OK: play must start however the guide is closed.
+    void onBackPressed() override { onButtonPress(this); }
 
 private:
     engine::Ref* m_target;

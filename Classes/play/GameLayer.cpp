@@ -137,6 +137,13 @@ void GameLayer::setEnable(bool enable) {
     }
 }
 
+void GameLayer::onBackPressed() {
+    // Before the first wave or after the last there is nothing to resume into.
+    const bool inPlay =
+        d->state == GAME_STATE_INTRO_WAVE || d->state == GAME_STATE_PLAYING || d->state == GAME_STATE_WAITING;
+    if (inPlay && d->hud) d->hud->onPausePress(nullptr);
+}
+
 void GameLayer::setGameWaiting() {
     if (d->state == GAME_STATE_PLAYING) d->state = GAME_STATE_WAITING;
 }

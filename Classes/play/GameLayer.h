@@ -41,6 +41,8 @@ public:
     // One play step of dt seconds (the speed multiple already applied).
     void loops(float dt) override;
     void setEnable(bool enable) override;
+    // Pauses, as the HUD's pause button does, while there is play to hold.
+    void onBackPressed() override;
 
     void processIntro(float dt);
     void processIntroWave(float dt);

@@ -13,7 +13,8 @@ namespace {
 enum { BUTTON_RESUME = 0, BUTTON_RESTART = 1, BUTTON_MENU = 2 };
 }
 
-PauseDialogLayer::PauseDialogLayer(const std::string& heading) : UserInterfaceLayer(0, 0) {
+PauseDialogLayer::PauseDialogLayer(const std::string& heading)
+    : UserInterfaceLayer(0, 0), m_canResume(heading.empty()) {
     soundFxService::instance()->stopAll();
     const engine::Size win = engine::Director::instance()->getWinSize();
     const float r = getRetinaRatio(), b = getBottomY();
@@ -41,7 +42,10 @@ PauseDialogLayer::PauseDialogLayer(const std::string& heading) : UserInterfaceLa
 }
 
 void PauseDialogLayer::onButtonPress(engine::Ref* sender) {
-    const int tag = static_cast<engine::Node*>(sender)->getTag();
+    pressButton(static_cast<engine::Node*>(sender)->getTag());
+}
+
+void PauseDialogLayer::pressButton(int tag) {
     // Keep this dialog alive through the call-outs below, which may remove it.
     engine::RefPtr<PauseDialogLayer> self(this);
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
@@ -51,4 +55,8 @@ void PauseDialogLayer::onButtonPress(engine::Ref* sender) {
     }
     LoadingScene::go(tag == BUTTON_RESTART ? LOADING_GAME : LOADING_MAP_SELECT, "PauseDialogLayer");
     removeFromParentAndCleanup(true);
+}
+
+void PauseDialogLayer::onBackPressed() {
+    pressButton(m_canResume ? BUTTON_RESUME : BUTTON_MENU);
 }

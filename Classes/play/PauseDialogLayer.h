@@ -13,4 +13,11 @@ public:
     explicit PauseDialogLayer(const std::string& heading = "");
 
     void onButtonPress(engine::Ref* sender);
+    // Resumes; a level that has ended goes back to the world selection instead.
+    void onBackPressed() override;
+
+private:
+    void pressButton(int tag);
+
+    bool m_canResume;
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/Scheduler.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
 #include "media/musicPlayerService.h"
 #include "media/soundFxService.h"
@@ -11,6 +12,7 @@
 #include "shell/GameScene.h"
 #include "shell/PlatformServices.h"
 #include "shell/SplashScene.h"
+#include "shell/UserInterfaceLayer.h"
 
 namespace {
 
@@ -94,4 +96,22 @@ void GameApplication::applicationWillEnterForeground() {
     if (GlobalVariable::instance()->isOnMusic()) musicPlayerService::instance()->resumeMusic();
     soundFxService::instance()->resumeAll();
     connect();
+}
+
+void GameApplication::applicationBackPressed() {
+    engine::Scene* scene = engine::Director::instance()->getRunningScene();
+    if (!scene) return;
+    UserInterfaceLayer* target = nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        target = dynamic_cast<UserInterfaceLayer*>(child);
+        if (target) break;
+    }
+    if (!target) return;
+    // A dialog may have opened its own (a question over the pause dialog): the newest answers.
+    while (UserInterfaceLayer* top = target->getTopModal()) target = top;
+    // A screen that has already asked for the next scene switches itself off: a second press
+    // in the same frame must not leave twice.
+    if (!target->getEnable()) return;
+    engine::RefPtr<UserInterfaceLayer> keep(target);
+    target->onBackPressed();
 }

@@ -12,6 +12,8 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    // The newest dialog of the running screen hears it, or the screen itself when none is open.
+    void applicationBackPressed() override;
 
     // The content scale that fits the design area inside a window of w × h pixels.
     static float contentScaleForFrame(float width, float height);

@@ -60,6 +60,20 @@ public:
     // How many dialogs are open on this layer.
     size_t getModalCount() const { return m_modalStack.size(); }
     bool isOpenModal(const UserInterfaceLayer* child) const;
+    // The newest dialog still open on this layer, or null: one taken off some other way (a
+    // scene change on its way) has nothing left to answer.
+    UserInterfaceLayer* getTopModal() const {
+        if (m_modalStack.empty()) return nullptr;
+        UserInterfaceLayer* top = m_modalStack.back().get();
+        return top->getParent() == this ? top : nullptr;
+    }
+
+    // The back key reached this layer: it is the newest dialog, or a screen with none open.
+    // A dialog closes by default; a screen stays where it is.
+    virtual void onBackPressed() {
+        auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent());
+        if (owner && owner->isOpenModal(this)) owner->removeChildModal(this);
+    }
 
     void onEnter() override;
     void onExit() override;

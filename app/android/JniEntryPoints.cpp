@@ -1,6 +1,7 @@
 // The native methods the Java side calls: the library load hook, and the renderer's
 // (com.velto.game.brindlecast.BrindlecastRenderer) static natives, all on its thread.
 #include "AndroidRuntime.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
 
 #include <jni.h>
@@ -32,6 +33,15 @@ JNIEXPORT void JNICALL Java_com_velto_game_brindlecast_BrindlecastRenderer_nativ
 
 JNIEXPORT void JNICALL Java_com_velto_game_brindlecast_BrindlecastRenderer_nativeOnResume(JNIEnv*, jclass) {
     AndroidRuntime::instance().enterForeground();
+}
+
+// static native void nativeOnBackPressed(): the back key, forwarded by the activity to this
+// thread like the touches. Nothing before the engine has started.
+JNIEXPORT void JNICALL Java_com_velto_game_brindlecast_BrindlecastRenderer_nativeOnBackPressed(JNIEnv*,
+                                                                                               jclass) {
+    if (!AndroidRuntime::instance().isStarted()) return;
+    if (engine::Application* application = engine::Application::instance())
+        application->applicationBackPressed();
 }
 
 // static native void nativeTouchDown/Move/Up/Cancel(int id, float x, float y): one pointer,

@@ -12,6 +12,11 @@ engine::TouchDispatcher* dispatcher() {
 }
 } // namespace
 
+bool isBackKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    return event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK;
+}
+
 void DesktopInput::handle(const SDL_Event& event, int windowWidth, int windowHeight) {
     auto fingerPoint = [&](const SDL_TouchFingerEvent& f) {
         return engine::Point(f.x * static_cast<float>(windowWidth), f.y * static_cast<float>(windowHeight));

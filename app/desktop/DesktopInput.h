@@ -10,6 +10,10 @@
 
 namespace desktop {
 
+// Escape, or the back key of an Android build of SDL, first press only: holding the key must
+// not close one dialog after another.
+bool isBackKey(const SDL_Event& event);
+
 class DesktopInput {
 public:
     // windowWidth/Height: the window in points, to scale normalised finger positions.

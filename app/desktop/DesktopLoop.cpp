@@ -159,6 +159,7 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
                     input.cancelAll();
                 }
             }
+            if (isBackKey(event)) application.applicationBackPressed();
             input.handle(event, drawableW, drawableH);
             got = SDL_PollEvent(&event) != 0;
         }

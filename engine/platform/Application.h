@@ -16,6 +16,8 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The Android back key, or Escape on the desktop.
+    virtual void applicationBackPressed() {}
 
 private:
     static Application* s_instance;

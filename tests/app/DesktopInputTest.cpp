@@ -110,3 +110,27 @@ TEST_F(DesktopInputTest, LosingTheWindowCancelsTouchesStillDown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DesktopBackKey, EscapeAndTheBackKeyOnTheirFirstPressOnly) {
+    struct Case {
+        Uint32 type;
+        SDL_Keycode key;
+        Uint8 repeat;
+        bool back;
+    } cases[] = {
+        {SDL_KEYDOWN, SDLK_ESCAPE, 0, true},  {SDL_KEYDOWN, SDLK_AC_BACK, 0, true},
+        {SDL_KEYDOWN, SDLK_ESCAPE, 1, false}, // held: one dialog per press
+        {SDL_KEYUP, SDLK_ESCAPE, 0, false},   {SDL_KEYDOWN, SDLK_BACKSPACE, 0, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Event event{};
+        event.type = c.type;
+        event.key.keysym.sym = c.key;
+        event.key.repeat = c.repeat;
+        EXPECT_EQ(desktop::isBackKey(event), c.back) << c.key << " repeat " << int(c.repeat);
+    }
+}
+
+} // namespace

@@ -9,6 +9,7 @@ public final class BrindlecastRenderer {
     public static native void nativeRender(float seconds);
     public static native void nativeOnPause();
     public static native void nativeOnResume();
+    public static native void nativeOnBackPressed();
     public static native void nativeTouchDown(int id, float x, float y);
     public static native void nativeTouchMove(int id, float x, float y);
     public static native void nativeTouchUp(int id, float x, float y);

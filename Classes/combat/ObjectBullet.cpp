@@ -6,7 +6,6 @@
 #include "combat/ShooterObject.h"
 #include "combat/StandardEnemy.h"
 #include "data/GameProperty.h"
-#include "data/LenientNumbers.h"
 #include "data/TowerRecords.h"
 #include "engine/base/Log.h"
 #include "iFunction.h"
@@ -22,7 +21,7 @@ constexpr int kBulletZ = 3002;
 constexpr float kHiddenFlight = 30;
 
 float property(const char* name) {
-    return lenient::toFloat(lenient::leadingDouble(GameProperty::instance()->getPropertyValue(name).c_str()));
+    return GameProperty::instance()->getPropertyNumber(name);
 }
 
 void playSfx(const std::string& name) {

@@ -8,7 +8,6 @@
 #include "combat/ShooterObject.h"
 #include "combat/StandardEnemy.h"
 #include "data/GameProperty.h"
-#include "data/LenientNumbers.h"
 #include "data/TowerRecords.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
@@ -21,7 +20,7 @@
 
 namespace {
 float property(const char* name) {
-    return lenient::toFloat(lenient::leadingDouble(GameProperty::instance()->getPropertyValue(name).c_str()));
+    return GameProperty::instance()->getPropertyNumber(name);
 }
 
 engine::Point boxCentre(const PathEngine::Rectangle* b) {

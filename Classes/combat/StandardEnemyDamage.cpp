@@ -5,7 +5,6 @@
 #include "combat/StandardEnemy.h"
 #include "combat/StandardEnemyPrivate.h"
 #include "data/GameProperty.h"
-#include "data/LenientNumbers.h"
 #include "data/SEnemyInfo.h"
 #include "data/TowerRecords.h"
 #include "media/soundFxService.h"
@@ -16,7 +15,7 @@
 
 namespace {
 float property(const char* name) {
-    return lenient::toFloat(lenient::leadingDouble(GameProperty::instance()->getPropertyValue(name).c_str()));
+    return GameProperty::instance()->getPropertyNumber(name);
 }
 
 bool isOver(EEnemyState state) {

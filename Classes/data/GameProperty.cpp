@@ -35,6 +35,10 @@ std::string GameProperty::getPropertyValue(std::string name) {
     return propertys[name];
 }
 
+float GameProperty::getPropertyNumber(const std::string& name) {
+    return lenient::toFloat(lenient::leadingDouble(getPropertyValue(name).c_str()));
+}
+
 int GameProperty::getUnlockTowerGemValue(int type, int level) {
     if (type < 0 || type > 3 || level < 0 || level > 3) return 0;
     std::vector<int> prices = lenient::fixedCountList(getPropertyValue("towerUpgradeGem").c_str(), 16);

@@ -14,6 +14,8 @@ public:
 
     // The value text; empty for a name the document does not have.
     std::string getPropertyValue(std::string name);
+    // The value read as a number by the lenient rules (0 when absent or not a number).
+    float getPropertyNumber(const std::string& name);
     // Gem price of tower level `level` (0..3) of tower type `type` (0..3, ETowerType − 10),
     // from the level-major list "towerUpgradeGem"; 0 outside those ranges.
     int getUnlockTowerGemValue(int type, int level);

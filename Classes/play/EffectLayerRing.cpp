@@ -4,7 +4,6 @@
 #include "battlefield/TileMapLayer.h"
 #include "combat/ObjectTower.h"
 #include "data/GameProperty.h"
-#include "data/LenientNumbers.h"
 #include "data/TowerCenter.h"
 #include "data/WorldLevelRecords.h"
 #include "engine/actions/ScaleTo.h"
@@ -34,7 +33,7 @@ template <class T> T* sibling(const engine::Node* layer, int tag) {
 }
 
 float property(const char* name) {
-    return lenient::toFloat(lenient::leadingDouble(GameProperty::instance()->getPropertyValue(name).c_str()));
+    return GameProperty::instance()->getPropertyNumber(name);
 }
 
 const STowerData* towerLevel(ETowerType kind, int level) {

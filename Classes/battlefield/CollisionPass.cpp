@@ -41,9 +41,9 @@ void examine(TileObject* a, TileObject* b, bool sameKindToo, CollisionPassStats*
     if (a->GetBoundingBox()->Collide(b->GetBoundingBox())) tell(a, b, stats);
 }
 
-void plainNode(QuadTree* node, CollisionPassStats* stats) {
-    if (!node) return;
-    const std::vector<TileObject*> nodeObjects = tileObjectsOf(node);
+// One node's turn pair by pair: its parent's objects against its own, then its own among
+// themselves.
+void plainTurn(QuadTree* node, const std::vector<TileObject*>& nodeObjects, CollisionPassStats* stats) {
     if (QuadTree* parent = node->GetParent()) {
         const std::vector<TileObject*> parentObjects = tileObjectsOf(parent);
         for (TileObject* a : parentObjects) {
@@ -57,6 +57,11 @@ void plainNode(QuadTree* node, CollisionPassStats* stats) {
             for (TileObject* b : nodeObjects) examine(a, b, false, stats);
         }
     }
+}
+
+void plainNode(QuadTree* node, CollisionPassStats* stats) {
+    if (!node) return;
+    plainTurn(node, tileObjectsOf(node), stats);
     for (int i = 0; i < 4; ++i) plainNode(node->SubNode(i), stats);
 }
 
@@ -322,20 +327,7 @@ void fastNode(QuadTree* node, CollisionPassStats* stats) {
     if (!node) return;
     const std::vector<TileObject*> nodeObjects = tileObjectsOf(node);
     if (nodeObjects.size() < kGridThreshold) {
-        // Few objects: pair by pair, exactly as the straightforward pass.
-        if (QuadTree* parent = node->GetParent()) {
-            const std::vector<TileObject*> parentObjects = tileObjectsOf(parent);
-            for (TileObject* a : parentObjects) {
-                if (a->getDestroy()) continue;
-                for (TileObject* b : nodeObjects) examine(a, b, true, stats);
-            }
-        }
-        if (nodeObjects.size() > 1) {
-            for (TileObject* a : nodeObjects) {
-                if (a->getDestroy()) continue;
-                for (TileObject* b : nodeObjects) examine(a, b, false, stats);
-            }
-        }
+        plainTurn(node, nodeObjects, stats); // few objects: exactly as the straightforward pass
     } else {
         FastNodeTurn turn(nodeObjects, stats);
         turn.begin();

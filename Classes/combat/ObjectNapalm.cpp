@@ -2,6 +2,7 @@
 
 #include "battlefield/ObjectManager.h"
 #include "battlefield/TileMapLayer.h"
+#include "combat/Countdown.h"
 #include "combat/StandardEnemy.h"
 #include "data/GameProperty.h"
 #include "data/LenientNumbers.h"
@@ -17,9 +18,6 @@ namespace {
 constexpr const char* kAreaPicture = "effects/napalmActiveArea__000.png";
 constexpr const char* kFlamePicture = "effects/fxfirebottle__000.png";
 constexpr int kFlames = 10;
-// The lifetime counts down in float steps that seldom land on 0 exactly: within this of 0 is
-// over, so 5 s at 60 steps a second burn for 300 steps, not 301.
-constexpr float kDueTolerance = 1e-4f;
 
 std::string property(const char* name) {
     return GameProperty::instance()->getPropertyValue(name);
@@ -104,7 +102,7 @@ void ObjectNapalm::initialData(engine::Point position) {
 void ObjectNapalm::loops(float dt) {
     if (getDestroy()) return;
     if (d->remaining > 0) d->remaining -= dt;
-    if (d->remaining <= kDueTolerance) {
+    if (isCountdownOver(d->remaining)) {
         d->remaining = 0;
         markDestroyed();
     }

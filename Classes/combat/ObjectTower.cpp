@@ -3,6 +3,7 @@
 
 #include "battlefield/ObjectManager.h"
 #include "battlefield/TileMapLayer.h"
+#include "combat/Countdown.h"
 #include "combat/ObjectToweBuff.h"
 #include "combat/ObjectTowerPrivate.h"
 #include "combat/ShooterObject.h"
@@ -19,8 +20,6 @@
 namespace {
 // Towers stand on map layer 0 under the walking zombies (2999) and the shooters (3000).
 constexpr int kTowerZ = 2998;
-// A building site's countdown within this of 0 is over: float steps seldom land on 0.
-constexpr float kDueTolerance = 1e-4f;
 } // namespace
 
 ObjectTower::ObjectTower(const char* name, STileTypeData* cell, TileMapLayer* layer, bool firstCreate)
@@ -153,7 +152,7 @@ void ObjectTower::processBuild(float dt) {
     d->cell->buildTime = remaining;
     const float total = d->towerData->buildTime;
     if (d->buildGauge && total > 0) d->buildGauge->setPercentage((total - remaining) / total * 100);
-    if (remaining > kDueTolerance) return;
+    if (!isCountdownOver(remaining)) return;
     d->cell->buildTime = 0;
     removeBuildSite();
     if (d->layer) d->layer->removeInTileSprite(d->cell->column, d->cell->row);

@@ -2,6 +2,7 @@
 
 #include "battlefield/ObjectManager.h"
 #include "battlefield/TileMapLayer.h"
+#include "combat/Countdown.h"
 #include "combat/StandardEnemy.h"
 #include "data/TowerRecords.h"
 #include "engine/base/Log.h"
@@ -16,9 +17,6 @@ namespace {
 // under 384 on a 24 × 16 map), but under the towers (2998) and the zombies (2999): a stain on
 // the road is walked over, it does not cover the walkers.
 constexpr int kAreaZ = 2997;
-// Lifetimes count down in float steps that seldom land on 0 exactly: within this of 0 is over,
-// so a 0.4 s area at 60 steps a second lasts 24 steps, not 25.
-constexpr float kDueTolerance = 1e-4f;
 // Height of the strip around a zombie's feet that must lie in the area to be hurt, in design
 // points: the area is on the ground, a head reaching over it stays unharmed.
 constexpr float kFeetStrip = 5;
@@ -85,7 +83,7 @@ void ObstracleObject::initialData(engine::Point position) {
 void ObstracleObject::loops(float dt) {
     if (getDestroy()) return;
     if (d->remaining > 0) d->remaining -= dt;
-    if (d->remaining <= kDueTolerance) markDestroyed();
+    if (isCountdownOver(d->remaining)) markDestroyed();
 }
 
 void ObstracleObject::onCollideWithTileObject(int otherId) {

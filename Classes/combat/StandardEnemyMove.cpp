@@ -1,6 +1,7 @@
 // One step of a StandardEnemy: a new straight run when the tile says so, the held effects,
 // burning, and the walk to the end of the run, where the gate may be.
 #include "battlefield/TileMapLayer.h"
+#include "combat/Countdown.h"
 #include "combat/StandardEnemy.h"
 #include "combat/StandardEnemyPrivate.h"
 #include "data/SEnemyInfo.h"
@@ -12,9 +13,6 @@ namespace {
 // Burning is counted per second, as burningRate × 60 hit points: at 60 steps a second and
 // ×1 each step costs exactly burningRate, and the total no longer depends on the step size.
 constexpr float kBurnStepsPerSecond = 60.0f;
-// An effect within this of its end is over: float steps seldom land on 0 exactly, and a 3 s
-// burn at 60 steps a second must burn 180 steps, not 181.
-constexpr float kDueTolerance = 1e-4f;
 
 bool isEndPoint(const TileMapLayer* layer, int column, int row) {
     const STileTypeData* tile = layer->getTileTypeData(column, row);
@@ -55,7 +53,7 @@ void StandardEnemy::processMove(float dt) {
     float factor = 1, burn = 0;
     bool slowed = false;
     for (auto it = d->effects.begin(); it != d->effects.end();) {
-        if (it->time <= kDueTolerance) {
+        if (isCountdownOver(it->time)) {
             if (it->effect == EFFECT_BURN) removeBurnSprite();
             it = d->effects.erase(it);
             continue;

@@ -2,15 +2,10 @@
 
 #include "battlefield/ObjectManager.h"
 #include "battlefield/TileMapLayer.h"
+#include "combat/Countdown.h"
 #include "combat/StandardEnemy.h"
 #include "data/EnemyCenter.h"
 #include "engine/base/Log.h"
-
-namespace {
-// Waits count down in float steps that seldom land on 0 exactly: a wait within this of 0 is
-// over, so a 1 s delay at 60 steps a second takes 60 steps, not 61.
-constexpr float kDueTolerance = 1e-4f;
-} // namespace
 
 StartPointCreator::StartPointCreator(SStartPointData* startPoint, TileMapLayer* battlefield)
     : TileObject(OBJECT_START_POINT, false), m_startPoint(startPoint), m_battlefield(battlefield) {}
@@ -29,11 +24,11 @@ void StartPointCreator::setStartLoop(int wave) {
 void StartPointCreator::loops(float dt) {
     if (m_wave == -1) return;
     // Each wait finishes on the step that takes it to 0 or below; the enemy follows on the next.
-    if (m_beginWait > kDueTolerance) {
+    if (!isCountdownOver(m_beginWait)) {
         m_beginWait -= dt;
         return;
     }
-    if (m_nextWait > kDueTolerance) {
+    if (!isCountdownOver(m_nextWait)) {
         m_nextWait -= dt;
         return;
     }

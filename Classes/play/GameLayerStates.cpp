@@ -1,5 +1,6 @@
 // The play states of a GameLayer: intro, the pause before a wave, playing, won and lost.
 #include "battlefield/ObjectManager.h"
+#include "combat/Countdown.h"
 #include "data/WorldLevelRecords.h"
 #include "engine/base/Log.h"
 #include "media/soundFxService.h"
@@ -11,8 +12,6 @@ namespace {
 enum { TAG_DIALOG = 4, Z_DIALOG = 4 };
 constexpr float kClearWait = 1;
 constexpr float kIntroWaveWait = 2;
-// A countdown within this of 0 is over: float steps seldom land on 0 exactly.
-constexpr float kDueTolerance = 1e-4f;
 } // namespace
 
 void GameLayer::processIntro(float) {
@@ -47,7 +46,7 @@ void GameLayer::processGamePlay(float dt) {
     }
     if (enemyCount != 0 || !allSpawnersEmpty) return;
     d->clearWait -= dt;
-    if (d->clearWait > kDueTolerance) return;
+    if (!isCountdownOver(d->clearWait)) return;
     d->clearWait = kClearWait;
     // Also true for a level of 0 waves.
     if (d->wave >= d->waveCount - 1) {
@@ -59,7 +58,7 @@ void GameLayer::processGamePlay(float dt) {
 }
 
 void GameLayer::processIntroWave(float dt) {
-    if (d->introWaveWait > kDueTolerance) {
+    if (!isCountdownOver(d->introWaveWait)) {
         d->introWaveWait -= dt;
         return;
     }

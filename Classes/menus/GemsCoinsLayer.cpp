@@ -11,8 +11,18 @@
 namespace {
 const char* const kFont = "fonts/fontTallow40.fnt";
 
+// The bar's wells are 110 points wide: a long balance shrinks to stay inside its well instead
+// of running over the next icon.
+void fitWell(engine::LabelBMFont* label) {
+    const float room = 100 * getRetinaRatio();
+    label->setScale(1);
+    const float width = label->getContentSize().width;
+    if (width > room) label->setScale(room / width);
+}
+
 engine::LabelBMFont* makeLabel(engine::Sprite* bar, int value, engine::Point at) {
     engine::LabelBMFont* label = engine::LabelBMFont::create(std::to_string(value), kFont);
+    fitWell(label);
     label->setAnchorPoint(engine::Point(0, 0));
     label->setPosition(at);
     label->setColor(engine::Color3B(255, 255, 0));
@@ -47,9 +57,11 @@ void GemsCoinsLayer::show(int coins, int gems) {
     if (coins != m_coins) {
         m_coins = coins;
         m_coinsLabel->setString(std::to_string(coins));
+        fitWell(m_coinsLabel);
     }
     if (gems != m_gems) {
         m_gems = gems;
         m_gemsLabel->setString(std::to_string(gems));
+        fitWell(m_gemsLabel);
     }
 }

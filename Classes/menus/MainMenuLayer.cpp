@@ -7,6 +7,7 @@
 #include "menus/HowtoplayLayer.h"
 #include "menus/MessageBox.h"
 #include "menus/OptionsDialog.h"
+#include "menus/ShopLayer.h"
 #include "progress/AchievementsCenter.h"
 #include "shell/LoadingScene.h"
 #include "shell/PlatformServices.h"
@@ -68,7 +69,7 @@ void MainMenuLayer::onButtonPress(engine::Ref* sender) {
         addChildAsModal(new OptionsDialog(), 0, 0);
         break;
     case BUTTON_SHOP:
-        engine::log("MainMenuLayer: the shop is not open yet");
+        addChildAsModal(new ShopLayer(SHOP_TAB_BUY_ITEMS, false, nullptr, nullptr), 0, 0);
         break;
     case BUTTON_HOWTOPLAY:
         addChildAsModal(new HowtoplayLayer(), 0, 0);

@@ -12,6 +12,7 @@
 #include "media/musicPlayerService.h"
 #include "media/soundFxService.h"
 #include "menus/MessageBox.h"
+#include "menus/ShopLayer.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
 #include "shell/LoadingScene.h"
@@ -197,7 +198,10 @@ void MapLevelSelection::onLockWorldPress(engine::Ref*) {
     const int cost = worldCost(d->world);
     GlobalVariable* progress = GlobalVariable::instance();
     if (progress->getPlayersGems() < cost) {
-        engine::log("MapLevelSelection: the shop is not open yet");
+        // Too few gems: straight to the exchange, saying why.
+        auto* shop = new ShopLayer(SHOP_TAB_BUY_SKULLS, false, nullptr, nullptr);
+        shop->openTab(SHOP_TAB_BUY_SKULLS, "Not enough gems to open this world");
+        d->host->addChildAsModal(shop, TAG_HOSTED_DIALOG, TAG_HOSTED_DIALOG);
     } else if (!isUnlockAllTower()) {
         d->host->addChildAsModal(
             new messageBoxLayer("Unlocking World", "You must unlock all towers\nbefore play this world!!",

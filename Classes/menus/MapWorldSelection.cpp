@@ -8,12 +8,18 @@
 #include "media/soundFxService.h"
 #include "menus/GemsCoinsLayer.h"
 #include "menus/MapLevelSelection.h"
+#include "menus/ShopLayer.h"
 #include "progress/GlobalVariable.h"
 #include "shell/MainMenuScene.h"
 #include "shell/iMenuItem.h"
 
 #include <algorithm>
 #include <vector>
+
+namespace {
+// Over the pages and their dialogs, under nothing.
+constexpr int TAG_SHOP = 10;
+} // namespace
 
 struct MapWorldSelectionPrivate {
     std::vector<engine::RefPtr<MapLevelSelection>> pages; // world 0 first
@@ -56,13 +62,18 @@ MapWorldSelection::MapWorldSelection()
     }
     checkVisibleArrow(d->scrollLayer.get());
 
+    // Exit in the bottom-left corner, where the shop has its own; upgrade in the bottom-right
+    // corner, clear of the bar's gem count on every window.
     const auto press = engine::menuSelector(&MapWorldSelection::onMenuPress);
-    for (auto [stem, tag] : {std::pair<const char*, int>{"UI/menu/buttonExit", BUTTON_EXIT},
-                             std::pair<const char*, int>{"UI/menu/buttonUpgrade", BUTTON_UPGRADE}})
-        if (iMenuItem* item = createMenuItem(stem, press, tag)) addMenuItem(item, 1, 1);
-    engine::Menu* buttons = getMenu(1, 1);
-    buttons->alignItemsHorizontallyWithPadding(535 * r);
-    buttons->setPosition(engine::Point(win.width / 2 - 20 * r, 40 * r));
+    getMenu(1, 1)->setPosition(engine::Point(0, 0));
+    if (iMenuItem* exit = createMenuItem("UI/menu/buttonExit", press, BUTTON_EXIT)) {
+        exit->setPosition(engine::Point(94 * r, 40 * r));
+        addMenuItem(exit, 1, 1);
+    }
+    if (iMenuItem* upgrade = createMenuItem("UI/menu/buttonUpgrade", press, BUTTON_UPGRADE)) {
+        upgrade->setPosition(engine::Point(win.width - upgrade->getContentSize().width / 2 - 16 * r, 40 * r));
+        addMenuItem(upgrade, 1, 1);
+    }
 
     d->currencyBar = new GemsCoinsLayer();
     addChild(d->currencyBar.get(), 0);
@@ -108,7 +119,9 @@ void MapWorldSelection::onMenuPress(engine::Ref* sender) {
 
 void MapWorldSelection::pressButton(int tag) {
     if (tag == BUTTON_UPGRADE) {
-        engine::log("MapWorldSelection: the shop is not open yet");
+        addChildAsModal(new ShopLayer(SHOP_TAB_UPGRADE_TOWER, false, this,
+                                      engine::menuSelector(&MapWorldSelection::onShopClosed)),
+                        TAG_SHOP, TAG_SHOP);
     } else if (tag == BUTTON_EXIT) {
         // The title takes over with the next frame; nothing here may be pressed until then.
         setEnable(false);

@@ -196,7 +196,11 @@ void InterfaceLayer::onPausePress(engine::Ref*) {
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }
 
-void InterfaceLayer::onShopClosed(engine::Ref*) {}
+void InterfaceLayer::onShopClosed(engine::Ref*) {
+    // What was bought shows on the buttons at once; the level enables the row again as the
+    // shop leaves.
+    for (int item = 0; item < ITEM_COUNT; ++item) refreshCountLabel(item);
+}
 
 GameLayer* InterfaceLayer::game() const {
     return dynamic_cast<GameLayer*>(getParent());

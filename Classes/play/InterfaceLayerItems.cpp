@@ -13,6 +13,7 @@
 #include "play/GameLayer.h"
 #include "play/InterfaceLayerPrivate.h"
 #include "progress/GlobalVariable.h"
+#include "shell/ShopDoor.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -183,6 +184,7 @@ void InterfaceLayer::buildItemRow() {
 
 void InterfaceLayer::refreshCountLabel(int item) {
     showCount(d->countLabels[static_cast<size_t>(item)].get(), itemCount(item));
+    if (auto& plus = d->plusIcons[static_cast<size_t>(item)]) plus->setVisible(itemCount(item) == 0);
 }
 
 bool InterfaceLayer::itemModeRunning() const {
@@ -232,8 +234,12 @@ void InterfaceLayer::onUseableItemPress(engine::Ref* sender) {
     const int t = button->getTag();
     if (t < 0 || t >= ITEM_COUNT) return;
     if (!enoughItemCout(t)) {
-        // The item shop opens here once it exists.
-        engine::log("item %d is out of stock: the shop's item tab would open", t);
+        // None left: the item shop opens over the level, which holds play until it closes.
+        if (auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent()))
+            owner->addChildAsModal(createShopLayer(SHOP_TAB_BUY_ITEMS, false, this,
+                                                   engine::menuSelector(&InterfaceLayer::onShopClosed)),
+                                   4, 0);
+        soundFxService::instance()->playOnce("sound/sfx/click.mp3");
         return;
     }
     for (auto& other : d->itemButtons)

@@ -5,6 +5,7 @@
 #include "game/menus/MenuFixture.h"
 #include "menus/HowtoplayLayer.h"
 #include "menus/OptionsDialog.h"
+#include "menus/ShopLayer.h"
 #include "play/GameLayer.h"
 #include "shell/LoadingScene.h"
 #include "shell/MainMenuScene.h"
@@ -96,10 +97,14 @@ TEST_F(MainMenuLayerTest, TheSmallButtonsCallTheJavaSideAndRateUsCompletesItsAch
 
     engine::JavaBridge::clearRecordedCalls();
     tap(kShop.x, kShop.y);
-    EXPECT_TRUE(logged("the shop is not open yet"));
-    EXPECT_EQ(menu->getModalCount(), 0u) << "no shop yet: nothing opens";
+    auto* shop = dynamic_cast<ShopLayer*>(menu->getTopModal());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getOpenTab(), SHOP_TAB_BUY_ITEMS);
+    EXPECT_FALSE(menu->getEnable());
+    shop->onBackPressed();
+    frames(1);
+    EXPECT_EQ(menu->getModalCount(), 0u);
     EXPECT_TRUE(menu->getEnable());
-    EXPECT_EQ(clicks(), 3);
 }
 
 TEST_F(MainMenuLayerTest, OptionsAndHowToPlayOpenAsDialogsOverTheMenu) {

@@ -12,6 +12,7 @@
 #include "menus/GemsCoinsLayer.h"
 #include "menus/MapLevelSelection.h"
 #include "menus/MessageBox.h"
+#include "menus/ShopLayer.h"
 #include "shell/LoadingScene.h"
 #include "shell/MapSelectScene.h"
 #include "shell/iMenuItem.h"
@@ -210,7 +211,13 @@ TEST_F(MapWorldSelectionTest, BuyingAWorldAsksOnlyWithEnoughGemsAndSpendsOnlyOnY
         messageBoxLayer* box = openBox(screen);
         if (c.box == MSG_BUTTON_NONE) {
             EXPECT_EQ(box, nullptr);
-            EXPECT_TRUE(logged("the shop is not open yet"));
+            // Too few gems: the exchange opens over the selection and says why.
+            auto* shop =
+                dynamic_cast<ShopLayer*>(screen->getChildByTag(MapLevelSelection::TAG_HOSTED_DIALOG));
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(shop->getOpenTab(), SHOP_TAB_BUY_SKULLS);
+            EXPECT_EQ(shop->getNote(), "Not enough gems to open this world");
+            EXPECT_FALSE(page->getEnable());
         } else {
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->getButtonType(), c.box);

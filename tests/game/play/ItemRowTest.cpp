@@ -17,6 +17,7 @@
 #include "game/shell/ShellTestSupport.h"
 #include "iFunction.h"
 #include "iRandom.h"
+#include "menus/ShopLayer.h"
 #include "play/EffectLayer.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
@@ -187,12 +188,31 @@ TEST_F(ItemRowTest, ThreeOfferedItemsLineUpFromThePauseButtonWithCountsAndPlusIc
     EXPECT_FALSE(hud->getPlusIcon(ITEM_HEAL)->isVisible());
     EXPECT_TRUE(hud->getPlusIcon(ITEM_NAPALM)->isVisible()) << "an empty stock shows the plus";
 
-    // An empty stock would open the shop: nothing is used, nothing breaks.
+    // An empty stock opens the item shop over the level, which holds play; what was bought
+    // shows on the row as the shop leaves.
     hud->cheackEnableAllItems();
-    clearLog();
     tapItem(ITEM_NAPALM);
     EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
-    EXPECT_TRUE(logged("shop"));
+    auto* shop = dynamic_cast<ShopLayer*>(game->getTopModal());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getParent(), game.get());
+    EXPECT_EQ(shop->getTag(), 0);
+    EXPECT_EQ(shop->getZOrder(), 4);
+    EXPECT_EQ(shop->getOpenTab(), SHOP_TAB_BUY_ITEMS);
+    EXPECT_FALSE(rowEnabled()) << "nothing under the shop answers";
+    const int wave = game->getWave();
+    for (int i = 0; i < 120; ++i) game->loops(kStep);
+    EXPECT_EQ(game->getState(), GAME_STATE_DISABLED);
+    EXPECT_EQ(game->getWave(), wave);
+    GlobalVariable::instance()->addNapalmItemCount(3); // as a purchase in the shop does
+    shop->onExitPress(shop->getExitButton());
+    frames(1);
+    EXPECT_EQ(game->getModalCount(), 0u);
+    EXPECT_EQ(hud->getCountLabel(ITEM_NAPALM)->getString(), "3");
+    EXPECT_FALSE(hud->getPlusIcon(ITEM_NAPALM)->isVisible());
+    game->loops(kStep);
+    EXPECT_NE(game->getState(), GAME_STATE_DISABLED) << "play goes on";
+    EXPECT_TRUE(rowEnabled());
 }
 
 TEST_F(ItemRowTest, ALevelWithoutStartPointsShowsNoWaves) {

@@ -17,6 +17,7 @@ EnemyGuideDialog::EnemyGuideDialog(const char* enemyName, engine::Ref* target,
     const engine::Point centre(win.width / 2, win.height / 2 - b);
     DialogKit::addDimOverlay(this, centre);
     DialogKit::addPanel(this, "UI/menu/newEnemyDialog.png", centre);
+    // A kind the catalogue has no entry for is still introduced, by its name.
     const SInformationData* info =
         InformationCenter::instance()->getInformation("enemyGuide", enemyName ? enemyName : "");
     if (info && !info->image.empty()) {
@@ -24,8 +25,8 @@ EnemyGuideDialog::EnemyGuideDialog(const char* enemyName, engine::Ref* target,
         portrait->setPosition(engine::Point(centre.x, centre.y + 90 * r));
         addChild(portrait, 1);
     }
-    engine::LabelBMFont* title =
-        engine::LabelBMFont::create(info ? info->title : "", "fonts/fontTallow55.fnt");
+    engine::LabelBMFont* title = engine::LabelBMFont::create(
+        info ? info->title : (enemyName ? enemyName : ""), "fonts/fontTallow55.fnt");
     title->setColor(engine::Color3B(255, 255, 0));
     title->setPosition(centre);
     addChild(title, 1);
@@ -45,7 +46,16 @@ EnemyGuideDialog::EnemyGuideDialog(const char* enemyName, engine::Ref* target,
 void EnemyGuideDialog::onButtonPress(engine::Ref*) {
     if (!m_target || !m_callback) return;
     engine::RefPtr<EnemyGuideDialog> self(this); // the call-back takes this dialog off
-    (m_target->*m_callback)(this);
-    // Harmless when the call-back has already removed it.
-    if (getParent()) removeFromParentAndCleanup(true);
+    // One close: a second press (a double tap, the back key in the same frame) must not call
+    // the owner again once play has started.
+    engine::Ref* target = m_target;
+    m_target = nullptr;
+    (target->*m_callback)(this);
+    // The owner usually closes the guide itself; what it left is done here, as a modal
+    // dialog closes, so the owner is enabled again.
+    auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent());
+    if (owner && owner->getTopModal() == this)
+        owner->removeChildModal(this);
+    else if (getParent())
+        removeFromParentAndCleanup(true);
 }

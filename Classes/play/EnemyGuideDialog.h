@@ -9,6 +9,7 @@ class EnemyGuideDialog : public UserInterfaceLayer {
 public:
     EnemyGuideDialog(const char* enemyName, engine::Ref* target, engine::SEL_MenuHandler callback);
 
+    // Calls the owner's call-back once; later presses do nothing.
     void onButtonPress(engine::Ref* sender);
     // As OK: play must start however the guide is closed.
     void onBackPressed() override { onButtonPress(this); }

@@ -8,6 +8,7 @@
 #include "engine/platform/Director.h"
 #include "iFunction.h"
 #include "play/GameLayerPrivate.h"
+#include "play/PauseDialogLayer.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
 #include "shell/PlatformAchievements.h"
@@ -52,8 +53,7 @@ GameLayer::~GameLayer() {
 }
 
 void GameLayer::buildLevel() {
-    static SLevelData empty;
-    SLevelData* lvl = d->lvl ? d->lvl : &empty;
+    SLevelData* lvl = d->levelRecord();
     const engine::Size win = engine::Director::instance()->getWinSize();
     d->tileMap = new TileMapLayer("worlds/maps/" + lvl->map, static_cast<int>(win.width),
                                   static_cast<int>(win.height));
@@ -137,11 +137,21 @@ void GameLayer::setEnable(bool enable) {
     }
 }
 
+bool GameLayer::isInPlay() const {
+    return d->state == GAME_STATE_INTRO_WAVE || d->state == GAME_STATE_PLAYING ||
+           d->state == GAME_STATE_WAITING;
+}
+
 void GameLayer::onBackPressed() {
     // Before the first wave or after the last there is nothing to resume into.
-    const bool inPlay =
-        d->state == GAME_STATE_INTRO_WAVE || d->state == GAME_STATE_PLAYING || d->state == GAME_STATE_WAITING;
-    if (inPlay && d->hud) d->hud->onPausePress(nullptr);
+    if (isInPlay() && d->hud) d->hud->onPausePress(nullptr);
+}
+
+void GameLayer::onEnterBackground() {
+    // A dialog already holds play, and coming back must find the level as it was left: no
+    // second dialog, and no click on the way out.
+    if (!isInPlay() || getModalCount() > 0) return;
+    addChildAsModal(new PauseDialogLayer(), 4, 0);
 }
 
 void GameLayer::setGameWaiting() {

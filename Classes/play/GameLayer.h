@@ -43,6 +43,9 @@ public:
     void setEnable(bool enable) override;
     // Pauses, as the HUD's pause button does, while there is play to hold.
     void onBackPressed() override;
+    // The app goes to the background: a level in play, with no dialog open, pauses, and stays
+    // paused when the app comes back.
+    void onEnterBackground();
 
     void processIntro(float dt);
     void processIntroWave(float dt);
@@ -86,7 +89,10 @@ public:
 private:
     void buildLevel();
     void startWave(int wave);
-    void showEnding(bool won);
+    // Between waves, playing, or choosing an item's target: play a pause can hold.
+    bool isInPlay() const;
+    // One log line per ending, for whoever reads the log after a level.
+    void logEnding(const char* how) const;
 
     std::unique_ptr<GameLayerPrivate> d;
 };

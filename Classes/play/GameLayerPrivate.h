@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battlefield/TileMapLayer.h"
+#include "data/WorldLevelRecords.h"
 #include "engine/base/RefPtr.h"
 #include "play/EffectLayer.h"
 #include "play/GameLayer.h"
@@ -23,6 +24,11 @@ struct GameLayerPrivate {
     int level = 0;
     bool healAllowed = true;
     SLevelData* lvl = nullptr;
+    // The level record, or an empty one for a level the catalogue does not hold.
+    SLevelData* levelRecord() const {
+        static SLevelData empty;
+        return lvl ? lvl : &empty;
+    }
     bool hasSpawners = false;
     int steps = 0;
     float played = 0;

@@ -6,7 +6,8 @@
 #include "media/soundFxService.h"
 #include "play/EnemyGuideDialog.h"
 #include "play/GameLayerPrivate.h"
-#include "play/PauseDialogLayer.h"
+#include "play/GameOverDialog.h"
+#include "play/ResultLayer.h"
 
 namespace {
 enum { TAG_DIALOG = 4, Z_DIALOG = 4 };
@@ -27,7 +28,11 @@ void GameLayer::processIntro(float) {
 }
 
 void GameLayer::onGuideDialogClose(engine::Ref* dialog) {
-    if (auto* guide = dynamic_cast<UserInterfaceLayer*>(dialog)) removeChildModal(guide);
+    // Only the guide this layer has open starts play: a late call must not override whatever
+    // state the level has reached since.
+    if (!dialog || dialog != d->guideDialog.get() || getTopModal() != d->guideDialog.get()) return;
+    removeChildModal(d->guideDialog.get());
+    d->guideDialog.reset();
     d->state = GAME_STATE_PLAYING;
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }
@@ -75,25 +80,22 @@ void GameLayer::startWave(int wave) {
 
 void GameLayer::processGameWin(float) {
     if (d->resultLayer) return; // one ending, one dialog
-    showEnding(true);
+    logEnding("won");
+    d->resultLayer = new ResultLayer(d->levelRecord(), d->hud.get());
+    addChildAsModal(d->resultLayer.get(), Z_DIALOG, TAG_DIALOG);
 }
 
 void GameLayer::processGameLose(float) {
     if (d->gameOverDialog) return;
-    showEnding(false);
+    logEnding("lost");
+    d->gameOverDialog = new GameOverDialog(d->hud->getHP(), d->healAllowed);
+    addChildAsModal(d->gameOverDialog.get(), Z_DIALOG, TAG_DIALOG);
+    // The heal offer is for the level's first loss only.
     d->healAllowed = false;
 }
 
-// The level's result and the game-over offer come as their own dialogs; until then an ended
-// level closes with the pause dialog's restart and map buttons under a heading.
-void GameLayer::showEnding(bool won) {
-    engine::log("level %d of world %d %s with %d hearts", d->level + 1, d->world + 1, won ? "won" : "lost",
-                d->hud->getHP());
-    engine::RefPtr<UserInterfaceLayer> dialog(new PauseDialogLayer(won ? "Level won" : "Level lost"));
-    (won ? d->resultLayer : d->gameOverDialog) = dialog;
-    addChildAsModal(dialog.get(), Z_DIALOG, TAG_DIALOG);
-    // After the dialog, which silences what was playing.
-    soundFxService::instance()->playOnce(won ? "sound/sfx/completeGame.mp3" : "sound/sfx/gameOver.mp3");
+void GameLayer::logEnding(const char* how) const {
+    engine::log("level %d of world %d %s with %d hearts", d->level + 1, d->world + 1, how, d->hud->getHP());
 }
 
 void GameLayer::setAfterRefillHeart() {

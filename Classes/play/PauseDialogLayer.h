@@ -4,20 +4,22 @@
 
 #include "shell/UserInterfaceLayer.h"
 
-#include <string>
+// The buttons' tags.
+enum EPauseButton {
+    PAUSE_RESUME = 0,
+    PAUSE_RESTART = 1,
+    PAUSE_MENU = 2,
+};
 
 class PauseDialogLayer : public UserInterfaceLayer {
 public:
-    // With a heading ("Level won", "Level lost") the dialog closes a level that has ended:
-    // there is nothing to resume, so the resume button is left out.
-    explicit PauseDialogLayer(const std::string& heading = "");
+    PauseDialogLayer();
 
+    // Every button's handler; the sender's tag is its EPauseButton.
     void onButtonPress(engine::Ref* sender);
-    // Resumes; a level that has ended goes back to the world selection instead.
+    // Resumes, as the resume button does.
     void onBackPressed() override;
 
 private:
     void pressButton(int tag);
-
-    bool m_canResume;
 };

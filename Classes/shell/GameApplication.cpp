@@ -7,6 +7,7 @@
 #include "engine/scene/TextureCache.h"
 #include "media/musicPlayerService.h"
 #include "media/soundFxService.h"
+#include "play/GameLayer.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
 #include "shell/GameScene.h"
@@ -77,6 +78,10 @@ void GameApplication::scheduleAchievementsFlush() {
 }
 
 void GameApplication::applicationDidEnterBackground() {
+    // A level in play pauses first: the player comes back to the pause dialog, not to a
+    // battle already running. Its dialog stops the effects that were playing.
+    if (auto* game = dynamic_cast<GameScene*>(engine::Director::instance()->getRunningScene()))
+        if (GameLayer* layer = game->getGameLayer()) layer->onEnterBackground();
     engine::Director::instance()->stopAnimation();
     musicPlayerService::instance()->pauseMusic();
     // The guns' loops hold with the game and come back with it.

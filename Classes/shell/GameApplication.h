@@ -1,5 +1,6 @@
 // The game's application object: fits the 960 × 640 design area to the window, starts the
-// splash, flushes the achievements once a frame, and pauses and resumes with the app.
+// splash, flushes the achievements once a frame, and pauses and resumes with the app (a level
+// in play opens its pause dialog on the way out).
 #pragma once
 
 #include "engine/base/RefPtr.h"

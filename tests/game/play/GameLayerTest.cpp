@@ -153,17 +153,52 @@ TEST_F(GameLayerTest, TheGuideHoldsTheIntroUntilItsButtonStartsPlay) {
     EXPECT_EQ(enemies(), 0) << "nothing spawns behind the guide";
     EXPECT_EQ(played(kClick), 0);
 
-    dynamic_cast<EnemyGuideDialog*>(game->getGuideDialog())->onButtonPress(nullptr);
+    engine::RefPtr<EnemyGuideDialog> guide(dynamic_cast<EnemyGuideDialog*>(game->getGuideDialog()));
+    clearLog();
+    guide->onButtonPress(nullptr);
     EXPECT_EQ(game->getState(), GAME_STATE_PLAYING);
     EXPECT_EQ(game->getGuideDialog(), nullptr);
     EXPECT_EQ(dialogs(game.get()), 0);
+    EXPECT_EQ(game->getModalCount(), 0u);
+    EXPECT_TRUE(game->getEnable());
     EXPECT_EQ(played(kClick), 1);
+    // A second press (a double tap, the back key in the same frame) finds play started and a
+    // dialog of its own open: it must leave both alone.
+    engine::RefPtr<PauseDialogLayer> pause(new PauseDialogLayer());
+    game->addChildAsModal(pause.get(), 4, 0);
+    guide->onButtonPress(nullptr);
+    EXPECT_EQ(game->getTopModal(), pause.get());
+    EXPECT_EQ(game->getState(), GAME_STATE_DISABLED);
+    EXPECT_EQ(played(kClick), 1);
+    EXPECT_FALSE(logged("not correct sequence"));
+    game->removeChildModal(pause.get());
     EXPECT_LT(stepUntil(
                   game.get(), kStep, [] { return enemies() > 0; }, 10),
               10)
         << "play runs";
     for (int i = 0; i < 300; ++i) game->loops(kStep);
     EXPECT_EQ(game->getGuideDialog(), nullptr) << "the guide does not come back";
+}
+
+// An owner whose call-back does not take the guide off: the guide closes as a modal dialog
+// closes, once, and the owner is enabled again.
+TEST_F(GameLayerTest, AGuideItsOwnerLeavesOpenClosesItselfOnce) {
+    struct Owner : engine::Ref {
+        int calls = 0;
+        void onClose(engine::Ref*) { ++calls; }
+    };
+    engine::RefPtr<Owner> owner(new Owner());
+    owner->release();
+    engine::RefPtr<UserInterfaceLayer> host(new UserInterfaceLayer(0, 0));
+    engine::RefPtr<EnemyGuideDialog> guide(
+        new EnemyGuideDialog("runner", owner.get(), engine::menuSelector(&Owner::onClose)));
+    host->addChildAsModal(guide.get(), 4, 4);
+    guide->onButtonPress(nullptr);
+    guide->onButtonPress(nullptr);
+    EXPECT_EQ(owner->calls, 1);
+    EXPECT_EQ(guide->getParent(), nullptr);
+    EXPECT_EQ(host->getModalCount(), 0u);
+    EXPECT_TRUE(host->getEnable());
 }
 
 // Every step of a level from its start to the win, checking each wave change and the win

@@ -2,24 +2,31 @@
 // and zombies, taps build two towers, upgrade one to a final level, sell the other, drop a
 // napalm and use every item; then the level is played to its end. With BRINDLECAST_SHOTS set to
 // a folder, the script also leaves its screenshots there (ring, range circle, napalm cursor,
-// firework) at 960 × 640 and 1280 × 720.
+// firework) at 960 × 640 and 1280 × 720. Two more scripts play the first level as it ships:
+// lost twice (guide, pause, game over with and without the heal offer) and won (the result).
 #include "battlefield/ObjectManager.h"
 #include "battlefield/TileMapLayer.h"
 #include "combat/ObjectTower.h"
 #include "data/TowerRecords.h"
+#include "data/WorldLevelMatching.h"
+#include "data/XMLDocumentManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Screenshot.h"
 #include "iFunction.h"
 #include "play/EffectLayer.h"
+#include "play/EnemyGuideDialog.h"
 #include "play/GameLayer.h"
+#include "play/GameOverDialog.h"
 #include "play/InterfaceLayer.h"
+#include "play/PauseDialogLayer.h"
 #include "progress/GlobalVariable.h"
 #include "shell/ButtonItemLayer.h"
 #include "shell/GameApplication.h"
 #include "shell/GameScene.h"
 #include "shell/GameSingletons.h"
+#include "shell/iMenuItem.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 #include "support/TestFinger.h"
@@ -145,6 +152,19 @@ protected:
         director()->drawScene();
         engine::saveScreenshot(*director()->renderer(), m_shots + name + ".png");
     }
+    // The first level as it ships, but for its hearts.
+    void useFirstLevel(int hearts) {
+        std::string level = readFile(std::string(BRINDLECAST_SOURCE_RESOURCES) + "/worlds/levels/level1.xml");
+        level =
+            std::regex_replace(level, std::regex(" hp=\"[^\"]*\""), " hp=\"" + std::to_string(hearts) + "\"");
+        overlay.write("worlds/levels/level1.xml", level);
+        WorldLevelMatching::close();
+        XMLDocumentManager::close();
+    }
+    void playUntil(int state) {
+        for (int i = 0; i < 60 * 60 * 15 && game->getState() != state; ++i) frames(1);
+        ASSERT_EQ(game->getState(), state);
+    }
     int count(ETileObjectFunction kind) const {
         int n = 0;
         for (const auto& [id, object] : ObjectManager::instance()->getObjects())
@@ -261,6 +281,66 @@ TEST_P(ScriptedGameTest, BuildUpgradeSellDropANapalmUseEveryItemAndPlayToTheEnd)
          i < 60 * 60 * 15 && game->getState() != GAME_STATE_WON && game->getState() != GAME_STATE_LOST; ++i)
         frames(1);
     EXPECT_TRUE(game->getState() == GAME_STATE_WON || game->getState() == GAME_STATE_LOST);
+}
+
+// The level's dialogs as a player meets them: the new zombie's guide, the pause dialog, the
+// game-over dialog with its heal offer, and the same dialog at the second loss without it.
+TEST_P(ScriptedGameTest, TheFirstLevelLostTwiceShowsTheGuidePauseAndGameOverDialogs) {
+    useFirstLevel(3);
+    start();
+    auto* guide = dynamic_cast<EnemyGuideDialog*>(game->getGuideDialog());
+    ASSERT_NE(guide, nullptr);
+    frames(10);
+    shot("guide");
+    tapWorld(worldCentre(guide->getMenu(0, 1)->getChildByTag(0)));
+    frames(1);
+    ASSERT_EQ(game->getState(), GAME_STATE_PLAYING);
+
+    frames(60 * 5);
+    game->onBackPressed();
+    auto* pause = dynamic_cast<PauseDialogLayer*>(game->getTopModal());
+    ASSERT_NE(pause, nullptr);
+    frames(10);
+    shot("pause");
+    tapWorld(worldCentre(pause->getMenu(0, 1)->getChildByTag(PAUSE_RESUME)));
+    frames(1);
+    ASSERT_EQ(game->getState(), GAME_STATE_PLAYING);
+
+    playUntil(GAME_STATE_LOST);
+    frames(30);
+    auto* lost = dynamic_cast<GameOverDialog*>(game->getTopModal());
+    ASSERT_NE(lost, nullptr);
+    shot("gameover");
+    const int heals = GlobalVariable::instance()->getItemHealCount();
+    tapWorld(worldCentre(lost->getButton(GAME_OVER_HEAL)));
+    frames(1);
+    EXPECT_EQ(GlobalVariable::instance()->getItemHealCount(), heals - 1);
+    EXPECT_EQ(game->getState(), GAME_STATE_PLAYING);
+    game->getHud()->addHP(1 - game->getHud()->getHP()); // the level's rest is short: one heart left
+    // None left for the second dialog: its count, plus icon and the offer switched off show.
+    GlobalVariable::instance()->addHealItemCount(-GlobalVariable::instance()->getItemHealCount());
+
+    playUntil(GAME_STATE_LOST);
+    frames(30);
+    auto* again = dynamic_cast<GameOverDialog*>(game->getTopModal());
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->getButton(GAME_OVER_HEAL)->isEnabled());
+    shot("gameover-noheal");
+}
+
+// Hearts enough to let every zombie through: the level is won and its result comes up.
+TEST_P(ScriptedGameTest, TheFirstLevelWonShowsItsResult) {
+    useFirstLevel(999);
+    start();
+    auto* guide = dynamic_cast<EnemyGuideDialog*>(game->getGuideDialog());
+    ASSERT_NE(guide, nullptr);
+    tapWorld(worldCentre(guide->getMenu(0, 1)->getChildByTag(0)));
+    playUntil(GAME_STATE_WON);
+    frames(1);
+    ASSERT_NE(game->getTopModal(), nullptr) << "the result";
+    EXPECT_EQ(game->getTopModal()->getTag(), 4);
+    frames(60 * 4); // the result's counters run under the dialog
+    shot("result");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScriptedGameTest,

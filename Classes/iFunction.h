@@ -77,6 +77,6 @@ std::string getResourceFilePath(std::string name);
 // The writable directory followed directly by `name`.
 std::string getDocumentFilePath(std::string name);
 // First start: copies the packaged "variableMaster.xml" and "achievementsMaster.xml" to the
-// writable directory as "variable.xml" and "achievements.xml". Nothing happens once
-// "variable.xml" exists.
+// writable directory as "variable.xml" and "achievements.xml", each only when no file of its
+// name exists (a document, a directory or a link is never written over).
 void prepareResource();

@@ -3,15 +3,21 @@
 #include "engine/platform/FileUtils.h"
 #include "gameAssert.h"
 #include "iFunction.h"
+#include "progress/SafeFileWrite.h"
 
 #include <cstdio>
 
 namespace {
 
-// Copies a packaged master to the writable directory. A missing master writes nothing: an
-// empty document would count as "already there" on every later start. The copy goes through
-// a temporary file so that an interrupted first start leaves no half document behind.
-void copyMaster(const char* master, const char* document) {
+// Copies a packaged master to the writable directory when that document is missing, and only
+// then: never over a document, a directory or a link, so a start killed between two copies
+// completes the other one next time and nothing the player has is replaced by a master. A
+// missing master writes nothing: an empty document would count as "already there" on every
+// later start. The copy goes through a temporary file so that an interrupted first start
+// leaves no half document behind.
+void copyMasterWhenMissing(const char* master, const char* document) {
+    std::string destination = getDocumentFilePath(document);
+    if (!safeFile::missing(destination)) return;
     engine::FileUtils* files = engine::FileUtils::instance();
     std::string source = getResourceFilePath(master);
     if (!files->isFileExist(source)) {
@@ -20,19 +26,11 @@ void copyMaster(const char* master, const char* document) {
     }
     size_t size = 0;
     std::vector<unsigned char> bytes = files->getFileData(source, false, &size);
-    std::string destination = getDocumentFilePath(document);
-    std::string temporary = destination + ".copying";
-    FILE* file = std::fopen(temporary.c_str(), "w");
-    if (!file) {
-        engine::log("can not write %s", destination.c_str());
-        return;
-    }
-    bool written = size == 0 || std::fwrite(bytes.data(), 1, size, file) == size;
-    written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), destination.c_str()) != 0) {
-        engine::log("can not write %s", destination.c_str());
-        std::remove(temporary.c_str());
-    }
+    std::string problem;
+    if (!safeFile::create(destination,
+                          std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)),
+                          ".copying", problem))
+        engine::log("can not write %s (%s)", destination.c_str(), problem.c_str());
 }
 
 } // namespace
@@ -55,10 +53,11 @@ std::string getDocumentFilePath(std::string name) {
 }
 
 void prepareResource() {
-    std::string progress = getDocumentFilePath("variable.xml");
-    engine::log("check Path %s", progress.c_str());
-    if (engine::FileUtils::instance()->isFileExist(progress)) return;
-    engine::log("writable Path %s", engine::FileUtils::instance()->getWritablePath().c_str());
-    copyMaster("variableMaster.xml", "variable.xml");
-    copyMaster("achievementsMaster.xml", "achievements.xml");
+    engine::log("check Path %s", getDocumentFilePath("variable.xml").c_str());
+    if (safeFile::missing(getDocumentFilePath("variable.xml")) ||
+        safeFile::missing(getDocumentFilePath("achievements.xml")))
+        engine::log("writable Path %s", engine::FileUtils::instance()->getWritablePath().c_str());
+    // Each document on its own: one that is there says nothing about the other.
+    copyMasterWhenMissing("variableMaster.xml", "variable.xml");
+    copyMasterWhenMissing("achievementsMaster.xml", "achievements.xml");
 }

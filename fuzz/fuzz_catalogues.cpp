@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to every XML catalogue as its document (through the document cache)
 // and looks records up; each input starts from closed catalogues.
+#include "FuzzTarget.h"
+
 #include "data/EnemyCenter.h"
 #include "data/GameProperty.h"
 #include "data/InformationCenter.h"
@@ -8,6 +10,8 @@
 #include "data/XMLDocumentManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "menus/ShopItemRows.h"
+#include "shell/PlatformAchievements.h"
 
 #include <cstdint>
 #include <cstring>
@@ -38,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char* name :
          {"towers/towers.xml", "towers/weapons/w.xml", "worlds/worlds.xml", "worlds/levels/level1.xml",
-          "enemys/enemys.xml", "gameProperty.xml", "message.xml"}) {
+          "enemys/enemys.xml", "gameProperty.xml", "message.xml", "items.xml", "platformAchievements.xml"}) {
         cache(name, data, size);
     }
 
@@ -63,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int type = -1; type <= 4; ++type) properties->getUnlockTowerGemValue(type, type);
     properties->getPropertyValue("burningTime");
     InformationCenter::instance()->getInformation("enemyGuide", "walker");
+    readShopItems("items.xml");
+    for (int position : {-1, 0, 7, PlatformAchievements::kCount}) PlatformAchievements::identifier(position);
 
     TowerCenter::close();
     WorldLevelMatching::close();

@@ -1,16 +1,17 @@
 // Feeds arbitrary bytes to the tile map reader as a map file and asks it every question.
+#include "FuzzTarget.h"
+
 #include "battlefield/jsonTileReader.h"
 #include "engine/base/Log.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace {
 // The reader only opens files, so every input goes through one scratch file per process.
 const std::string& scratchPath() {
-    static const std::string path = "/tmp/brindlecast-fuzz-map-" + std::to_string(::getpid()) + ".json";
+    static const std::string path = fuzzing::scratchFolder() + "map.json";
     return path;
 }
 } // namespace

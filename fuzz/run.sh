@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang into BUILD and runs each for SECONDS, seeded with the
-# shared fixtures and our own resources. Usage: fuzz/run.sh BUILD SECONDS JOBS
+# seeds fuzz/seeds.txt names (fixtures and our own resources). Usage: fuzz/run.sh BUILD SECONDS JOBS
 set -eu
 build=${1:-build-fuzz}
 seconds=${2:-60}
@@ -20,19 +20,33 @@ fi
 
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DBRINDLECAST_FUZZ=ON -DBRINDLECAST_TESTS=OFF -DBRINDLECAST_BENCH=OFF -DBRINDLECAST_TOOLS=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target fuzz_tile_map fuzz_catalogues
+targets=$(grep -E '^[a-z_]+ ' "$here/fuzz/seeds.txt" | cut -d' ' -f1)
+cmake --build "$build" -j "$jobs" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done)
 
-seed() { # seed DIR FILES...
-    local dir=$1
-    shift
-    mkdir -p "$dir"
-    for file in "$@"; do [ -f "$file" ] && cp "$file" "$dir/" || true; done
-}
-seed "$build/corpus/tile_map" "$here"/tests/fixtures/shared/tiled-json/*
-seed "$build/corpus/catalogues" "$here"/fuzz/seeds/catalogues/*.xml "$here"/resources/*.xml
+# Seeds: the files fuzz/seeds.txt names for each target (patterns below the repository).
+while read -r target patterns; do
+    case "$target" in '' | \#*) continue ;; esac
+    mkdir -p "$build/corpus/$target"
+    (cd "$here" && for file in $patterns; do [ -f "$file" ] && cp "$file" "$build/corpus/$target/" || true; done)
+done <"$here/fuzz/seeds.txt"
 
-for target in tile_map catalogues; do
+# The targets run side by side, at most JOBS at a time; each says how many inputs it ran.
+failed=0
+pids=()
+for target in $targets; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+    dict=()
+    [ -f "$here/fuzz/$target.dict" ] && dict=(-dict="$here/fuzz/$target.dict")
     echo "== fuzz_$target for ${seconds}s"
-    "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 -dict="$here/fuzz/$target.dict" \
-        -artifact_prefix="$build/crash-$target-" "$build/corpus/$target"
+    "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 "${dict[@]}" \
+        -artifact_prefix="$build/crash-$target-" "$build/corpus/$target" >"$build/fuzz-$target.log" 2>&1 &
+    pids+=("$!:$target")
 done
+for entry in "${pids[@]}"; do
+    if ! wait "${entry%%:*}"; then
+        echo "fuzz_${entry#*:} found a fault: see $build/fuzz-${entry#*:}.log" >&2
+        failed=1
+    fi
+    echo "fuzz_${entry#*:}: $(grep -h 'stat::number_of_executed_units' "$build/fuzz-${entry#*:}.log" | awk '{print $2}') inputs ran"
+done
+exit $failed

@@ -10,6 +10,8 @@ struct SXmlBufferData {
     // was missing or empty.
     char* data = nullptr;
     unsigned long size = 0;
+    // A reader said once that the bytes are missing or broken; one log line per name is enough.
+    bool problemLogged = false;
 };
 
 // Name given by the caller → cached entry (owned here).

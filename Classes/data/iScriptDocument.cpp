@@ -3,9 +3,7 @@
 #include "data/XMLDocumentManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-
-#include <cstdio>
-#include <filesystem>
+#include "progress/SafeFileWrite.h"
 
 namespace iScriptDocument {
 
@@ -20,7 +18,19 @@ pugi::xml_node parse(const char* data, size_t size, pugi::xml_document& doc) {
 
 pugi::xml_node load(const std::string& name, pugi::xml_document& doc) {
     SXmlBufferData* entry = XMLDocumentManager::instance()->getFileBufferData(name);
-    return parse(entry->data, entry->size, doc);
+    doc.reset();
+    // A missing document is the documented "no records" (optional weapons, level scripts);
+    // only one that is there and broken is reported.
+    if (!entry->data || entry->size == 0) return {};
+    pugi::xml_parse_result result = doc.load_buffer(entry->data, entry->size);
+    pugi::xml_node root = doc.child("iScript");
+    if ((!result || !root) && !entry->problemLogged) {
+        engine::log("%s does not parse (%s at byte %lld): %s", name.c_str(),
+                    !result ? result.description() : "no iScript root", static_cast<long long>(result.offset),
+                    root ? "the records before the fault are used" : "it reads as no records");
+    }
+    if (!result || !root) entry->problemLogged = true;
+    return root;
 }
 
 pugi::xml_node loadUncached(const std::string& fullPath, pugi::xml_document& doc) {
@@ -38,24 +48,22 @@ pugi::xml_node create(pugi::xml_document& doc) {
     return root;
 }
 
+std::string serialize(const pugi::xml_document& doc) {
+    struct Collect : pugi::xml_writer {
+        std::string bytes;
+        void write(const void* data, size_t size) override {
+            bytes.append(static_cast<const char*>(data), size);
+        }
+    } writer;
+    doc.save(writer, "\t", pugi::format_indent, pugi::encoding_auto);
+    return writer.bytes;
+}
+
 bool save(const pugi::xml_document& doc, const std::string& fullPath) {
-    namespace fs = std::filesystem;
-    std::string temporary = fullPath + ".saving";
-    if (!doc.save_file(temporary.c_str(), "\t", pugi::format_indent, pugi::encoding_auto)) {
-        engine::log("can not write %s: the old document is kept", fullPath.c_str());
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    std::error_code ec;
-    fs::rename(temporary, fullPath, ec);
-    if (ec) {
-        engine::log("can not replace %s (%s): the old document is kept", fullPath.c_str(),
-                    ec.message().c_str());
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    std::string problem;
+    if (safeFile::replace(fullPath, serialize(doc), ".saving", problem)) return true;
+    engine::log("can not write %s (%s): the old document is kept", fullPath.c_str(), problem.c_str());
+    return false;
 }
 
 } // namespace iScriptDocument

@@ -6,8 +6,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "iFunction.h"
+#include "progress/SafeFileWrite.h"
 
-#include <cstdio>
 #include <sstream>
 
 // Defined before the holder, in the same file: static objects of one file are destroyed in
@@ -25,17 +25,16 @@ const char* PACKAGE_LIST = "packages/packageList.txt";
 const char* PACKAGE_LIST_COPY = "package.txt";
 
 // Keeps a copy of the list in the writable directory, as earlier versions of the game did.
-// The tables are built from the packaged bytes either way, so a failed copy costs nothing.
+// The tables are built from the packaged bytes either way, so a failed copy costs nothing but
+// it is said: a full disk must not leave an empty copy without a word. The copy replaces the
+// old one whole and never writes through a link.
 void writeListCopy(const std::vector<unsigned char>& bytes, size_t size) {
     std::string path = getDocumentFilePath(PACKAGE_LIST_COPY);
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        engine::log("can not write %s", path.c_str());
-        return;
-    }
-    if (size > 0 && std::fwrite(bytes.data(), 1, size, file) != size)
-        engine::log("can not write %s", path.c_str());
-    std::fclose(file);
+    std::string problem;
+    if (!safeFile::replace(path,
+                           std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)),
+                           ".copying", problem))
+        engine::log("can not write %s (%s)", path.c_str(), problem.c_str());
 }
 
 // The rectangle of one frame entry: `frame` as the packer writes it; `textureRect` (newer
@@ -106,6 +105,7 @@ void buildTables() {
     // Tokens are read whole, however long: a long folder path is still a valid package.
     std::istringstream list(std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)));
     std::string token;
+    size_t before = packages.size();
     while (list >> token) {
         if (token.size() <= 1 || token.find("file=\"") == std::string::npos) continue;
         SPackageDatas parsed;
@@ -120,6 +120,10 @@ void buildTables() {
         if (package->preload) preload(package);
         readFrames(package);
     }
+    if (packages.size() == before)
+        engine::log(
+            "%s holds no package entry (file=\"NAME\";folder=\"FOLDER\";preload=N;): no picture is packaged",
+            PACKAGE_LIST);
 }
 
 void dropFrames(SPackageDatas* package) {

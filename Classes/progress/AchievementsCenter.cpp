@@ -106,6 +106,12 @@ void AchievementsCenter::load() {
         record->target = static_cast<EAchievementsTargetType>(target);
         record->value = child.attribute("value").as_int();
         record->count = child.attribute("count").as_int();
+        if (record->count < 0) {
+            // Progress can not go below zero; a document saying so was damaged.
+            engine::log("%s: achievement \"%s\" count is %d, below zero: read as 0", m_file.path().c_str(),
+                        record->name.c_str(), record->count);
+            record->count = 0;
+        }
         achievements.push_back(record);
     }
 }
@@ -113,6 +119,7 @@ void AchievementsCenter::load() {
 void AchievementsCenter::registerAchievements(EAchievementsTargetType target, int amount) {
     if (target < 0 || target >= kAchievementsTargetCount) return;
     bool adding = isAddingAchievementsTarget(target);
+    bool anyCompleted = false;
     for (SAchievementData* record : achievements) {
         if (record->target != target) continue;
         bool completed = true;
@@ -127,10 +134,12 @@ void AchievementsCenter::registerAchievements(EAchievementsTargetType target, in
         m_unsaved = true;
         if (!completed) continue;
         if (m_callBack) m_callBack(record);
-        // A completion is reported to the platform right away; the list must not forget it
-        // if the game dies before the frame ends.
-        save();
+        anyCompleted = true;
     }
+    // A completion is reported to the platform right away; the list must not forget it if the
+    // game dies before the frame ends. One save covers every record this event completed: a
+    // save per record made a long list cost the square of its length.
+    if (anyCompleted) save();
 }
 
 bool AchievementsCenter::save() {

@@ -67,8 +67,9 @@ public:
     // Replaces the completion call-back (the game layer reports completions to the platform).
     void registerCallBackFunction(CallBack fn) { m_callBack = fn; }
     // Counts one event for every record of `target`, in list order, calling the call-back for
-    // each record that completes. A completing record saves the whole list at once; any other
-    // count leaves it unsaved until the next flush(). Targets outside 0..12 change nothing.
+    // each record that completes. An event that completes records saves the list once, at once
+    // (after the call-backs); any other count leaves it unsaved until the next flush().
+    // Targets outside 0..12 change nothing.
     void registerAchievements(EAchievementsTargetType target, int amount);
     // Writes every record to the document; false (and a log line) when the write failed.
     // Only a successful write leaves nothing unsaved.

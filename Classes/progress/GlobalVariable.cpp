@@ -6,6 +6,7 @@
 #include "engine/platform/FileUtils.h"
 #include "iFunction.h"
 #include "progress/AchievementsCenter.h"
+#include "progress/SafeFileWrite.h"
 
 #include <cctype>
 #include <climits>
@@ -83,6 +84,18 @@ template <typename Container> std::string writeList(const Container& values) {
     return text;
 }
 
+// How many values a stored list holds: one per comma, and the text after the last comma when
+// it is more than blanks.
+size_t storedEntries(std::string_view text) {
+    size_t commas = 0;
+    for (char c : text) commas += c == ',' ? 1 : 0;
+    size_t tail = text.rfind(',');
+    std::string_view rest = tail == std::string_view::npos ? text : text.substr(tail + 1);
+    for (char c : rest)
+        if (!std::isspace(static_cast<unsigned char>(c))) return commas + 1;
+    return commas;
+}
+
 void readInt(pugi::xml_node record, const char* name, int& field) {
     int value = record.attribute(name).as_int();
     if (value != 0) field = value; // 0 (or no attribute) leaves the field as it is
@@ -129,11 +142,16 @@ void GlobalVariable::clear() {
 
 void GlobalVariable::load() {
     int worlds = worldCount();
+    m_worldCount = worlds;
     engine::FileUtils* files = engine::FileUtils::instance();
-    if (!files->isFileExist(m_file.path())) {
+    if (safeFile::missing(m_file.path())) {
+        // Only where nothing is: never over a document, a directory or a link another start
+        // put there meanwhile.
         pugi::xml_document empty;
         iScriptDocument::create(empty);
-        iScriptDocument::save(empty, m_file.path());
+        std::string problem;
+        if (!safeFile::create(m_file.path(), iScriptDocument::serialize(empty), ".saving", problem))
+            engine::log("can not create %s (%s)", m_file.path().c_str(), problem.c_str());
     }
 
     size_t levels = static_cast<size_t>(worlds) * kLevelsPerWorld;
@@ -148,7 +166,14 @@ void GlobalVariable::load() {
     pugi::xml_document doc;
     pugi::xml_node root = m_file.parse(reinterpret_cast<const char*>(bytes.data()), size, doc);
 
-    int levelCount = static_cast<int>(levels);
+    // A list longer than the catalogue's worlds (a catalogue that is missing, broken or
+    // shorter than the one the player last played with) keeps every entry it stored: the
+    // next save writes them back as they were.
+    auto fit = [](auto& list, std::string_view text) {
+        size_t stored = storedEntries(text);
+        if (stored > list.size()) list.resize(stored);
+        return static_cast<int>(list.size());
+    };
     // Every record is asked for every name, so the order of the records does not matter and a
     // later record overrides an earlier one.
     for (pugi::xml_node record : root.children()) {
@@ -164,17 +189,56 @@ void GlobalVariable::load() {
         readBool(record, "_isOnMusic", m_isOnMusic);
         readBool(record, "_isOnSfx", m_isOnSfx);
         if (const char* text = listText(record, "_levelsScore"); *text)
-            readList(text, levelCount, [&](int i, int v) { m_levelsScore[i] = v; });
+            readList(text, fit(m_levelsScore, text), [&](int i, int v) { m_levelsScore[i] = v; });
         if (const char* text = listText(record, "_getLevelBonus"); *text)
-            readList(text, levelCount, [&](int i, int v) { m_getLevelBonus[i] = v != 0; });
+            readList(text, fit(m_getLevelBonus, text), [&](int i, int v) { m_getLevelBonus[i] = v != 0; });
         if (const char* text = listText(record, "_levelsStar"); *text)
-            readList(text, levelCount, [&](int i, int v) { m_levelsStar[i] = v; });
+            readList(text, fit(m_levelsStar, text), [&](int i, int v) { m_levelsStar[i] = v; });
         if (const char* text = listText(record, "_worldsUnlock"); *text)
-            readList(text, worlds, [&](int i, int v) { m_worldsUnlock[i] = v != 0; });
+            readList(text, fit(m_worldsUnlock, text), [&](int i, int v) { m_worldsUnlock[i] = v != 0; });
         if (const char* text = listText(record, "_towersUnlocked"); *text)
             readList(text, kTowerLevels * kTowerKinds,
                      [&](int i, int v) { m_towersUnlocked[i / kTowerKinds][i % kTowerKinds] = v != 0; });
     }
+    if (worlds == 0)
+        engine::log(
+            "the world catalogue worlds/worlds.xml gives no worlds (missing or broken): the %zu stored "
+            "level results of %s are kept as they are",
+            m_levelsScore.size(), m_file.path().c_str());
+    checkRanges();
+}
+
+void GlobalVariable::checkRanges() {
+    const char* file = m_file.path().c_str();
+    // Counts and currencies can not be below zero; a document saying so was damaged.
+    auto count = [file](const char* name, int& field) {
+        if (field >= 0) return;
+        engine::log("%s: %s is %d, below zero: read as 0", file, name, field);
+        field = 0;
+    };
+    count("_playersCoins", m_playersCoins);
+    count("_playersGems", m_playersGems);
+    count("_itemHealCount", m_itemHealCount);
+    count("_itemNapalmCount", m_itemNapalmCount);
+    count("_itemFireworkCount", m_itemFireworkCount);
+    count("_itemConstructorCount", m_itemConstructorCount);
+    count("_itemEngineerCount", m_itemEngineerCount);
+    if (m_currentLevel < 0 ||
+        (!m_levelsScore.empty() && static_cast<size_t>(m_currentLevel) >= m_levelsScore.size())) {
+        engine::log("%s: _currentLevel %d is no level among %zu: read as 0", file, m_currentLevel,
+                    m_levelsScore.size());
+        m_currentLevel = 0;
+    }
+    // Scores below zero are kept: -1 marks a level not reached yet.
+    int badStars = 0;
+    for (int& stars : m_levelsStar) {
+        if (stars >= 0 && stars <= kMaxLevelStars) continue;
+        stars = stars < 0 ? 0 : kMaxLevelStars;
+        ++badStars;
+    }
+    if (badStars > 0)
+        engine::log("%s: _levelsStar has %d values outside 0..%d: read as the nearest", file, badStars,
+                    kMaxLevelStars);
 }
 
 bool GlobalVariable::save() {
@@ -264,7 +328,7 @@ void GlobalVariable::setTowerUnlocked(int level, int kind, bool unlocked) {
 }
 
 bool GlobalVariable::levelInRange(int level, const char* operation) const {
-    if (level >= 0 && static_cast<size_t>(level) < m_levelsScore.size()) return true;
+    if (level >= 0 && level < m_worldCount * kLevelsPerWorld) return true;
     engine::log("%s: no level %d among %d worlds", operation, level, getWorldCount());
     return false;
 }

@@ -14,6 +14,7 @@
 
 constexpr int kTowerLevels = 4;
 constexpr int kTowerKinds = 4;
+constexpr int kMaxLevelStars = 3;
 
 class GlobalVariable {
 public:
@@ -74,12 +75,16 @@ public:
     bool isUnlockWorld(int world) const;
     void setUnlockWorld(int world, bool unlocked);
 
-    // The number of worlds the lists were sized for.
-    int getWorldCount() const { return static_cast<int>(m_worldsUnlock.size()); }
+    // The number of worlds of the catalogue when the store was loaded. The lists may hold
+    // more: entries the document stored beyond them are kept and saved again, not played.
+    int getWorldCount() const { return m_worldCount; }
 
 private:
     GlobalVariable();
     void load();
+    // Values no game could have written (below-zero counts, stars past three, a level that
+    // does not exist) read as the nearest sensible one, each with a log line.
+    void checkRanges();
     bool levelInRange(int level, const char* operation) const;
 
     static GlobalVariable* m_instance;
@@ -100,6 +105,7 @@ private:
     std::vector<bool> m_getLevelBonus;
     std::vector<int> m_levelsStar;
     std::vector<bool> m_worldsUnlock;
+    int m_worldCount = 0;
 
     SaveDocumentFile m_file;
 };

@@ -47,6 +47,14 @@ engine::Sprite* picture(const std::string& name, const engine::Point& anchor) {
     return sprite;
 }
 
+// A tower of the catalogue, or null: a missing, cut or broken "towers.xml" gives fewer groups
+// and levels (or none), and the showcase leaves those plots empty.
+const STowerData* towerAt(size_t kind, size_t level) {
+    if (kind >= towerGroups.size() || !towerGroups[kind] || level >= towerGroups[kind]->towers.size())
+        return nullptr;
+    return towerGroups[kind]->towers[level];
+}
+
 // Moves a node by `delta` over `seconds`, then puts it back, for ever.
 void pace(engine::Node* node, const engine::Point& delta, float seconds) {
     const engine::Point start = node->getPosition();
@@ -137,8 +145,9 @@ void DemoShowcase::buildTowers() {
         if (area->column <= 10) plots.push_back(area);
     for (STileTypeData* plot : plots) {
         const int kind = (plot->row - 2) / 3, level = plot->column / 3;
-        if (kind < 0 || kind >= static_cast<int>(towerGroups.size()) || level >= 4) continue;
-        const STowerData* tower = towerGroups[static_cast<size_t>(kind)]->towers[static_cast<size_t>(level)];
+        if (kind < 0 || level < 0 || level >= 4) continue;
+        const STowerData* tower = towerAt(static_cast<size_t>(kind), static_cast<size_t>(level));
+        if (!tower) continue;
         const engine::Point base = m_map->getTilePosition(plot->column + 1, plot->row + 1);
         const int z = TOWER_Z + plot->row * 2;
         engine::Sprite* body = picture("towers/" + tower->name + "idle__000.png", engine::Point(0.5f, 0.0f));
@@ -155,7 +164,7 @@ void DemoShowcase::buildTowers() {
         // A tower inside a neighbour's aura: the first level of each row stands in the aura of
         // the tower next to it when that one has one.
         const STowerData* right =
-            level < 3 ? towerGroups[static_cast<size_t>(kind)]->towers[level + 1] : nullptr;
+            level < 3 ? towerAt(static_cast<size_t>(kind), static_cast<size_t>(level) + 1) : nullptr;
         if (right && right->bufRadius >= 1) {
             engine::Sprite* aura =
                 picture("towers/aura/aura" + tower->name + ".png", engine::Point(0.5f, 0.5f));
@@ -264,11 +273,10 @@ void DemoShowcase::openRing() {
     STileTypeData* plot = nullptr;
     for (STileTypeData* area : m_map->getTileDatasByType(TILE_TOWER_AREA))
         if (area->column > 10 && area->row >= 6) plot = area;
-    if (!plot || towerGroups.size() < 4) return;
+    if (!plot || !towerAt(0, 0)) return;
     const engine::Point centre = blockCentre(plot->column, plot->row);
     engine::Sprite* range = picture("UI/game/towerRange.png", engine::Point(0.5f, 0.5f));
-    range->setScale(2.0f * static_cast<float>(towerGroups[0]->towers[0]->atkRang) /
-                    range->getContentSize().width);
+    range->setScale(2.0f * static_cast<float>(towerAt(0, 0)->atkRang) / range->getContentSize().width);
     range->setPosition(centre);
     m_map->addChild(range, RING_Z);
     engine::Sprite* cursor = picture("effects/activeTileCursor.png", engine::Point(0.5f, 0.5f));
@@ -282,7 +290,8 @@ void DemoShowcase::openRing() {
     const float r = 80.0f * 0.7071f;
     const engine::Point offsets[] = {{-r, r}, {r, r}, {-r, -r}, {r, -r}};
     for (size_t kind = 0; kind < 4; ++kind) {
-        const STowerData* tower = towerGroups[kind]->towers[0];
+        const STowerData* tower = towerAt(kind, 0);
+        if (!tower) continue;
         engine::Sprite* button = picture("UI/game/" + tower->name + "Build.png", engine::Point(0.5f, 0.5f));
         const engine::Point at(centre.x + offsets[kind].x, centre.y + offsets[kind].y);
         button->setPosition(at);

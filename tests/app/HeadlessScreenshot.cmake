@@ -2,8 +2,12 @@
 #   -DEXTRA=--demo-battlefield   runs that scene instead; a map it cannot read fails the test, as
 #                                does any picture it cannot load
 file(REMOVE "${OUT}")
-execute_process(COMMAND "${EXE}" ${EXTRA} --headless --frames 120 --screenshot "${OUT}"
+# A save folder of its own: a test never reads or writes the player's progress.
+set(saves "${OUT}.saves/")
+file(REMOVE_RECURSE "${saves}")
+execute_process(COMMAND "${EXE}" ${EXTRA} --headless --frames 120 --save-dir "${saves}" --screenshot "${OUT}"
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(REMOVE_RECURSE "${saves}")
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "brindlecast exited with ${rc}: ${err}")
 endif()

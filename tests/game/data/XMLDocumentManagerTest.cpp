@@ -2,6 +2,7 @@
 #include "data/iScriptDocument.h"
 #include "engine/platform/FileUtils.h"
 #include "support/EngineTest.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -86,11 +87,16 @@ TEST_F(XMLDocumentManagerTest, SavesWithTabsAndTheThreeRootAttributes) {
 
 TEST_F(XMLDocumentManagerTest, AFailedSaveKeepsTheOldDocument) {
     std::string target = dir.write("save/variable.xml", "<iScript><node old=\"1\"/></iScript>");
-    // A directory where the temporary file should go makes the write fail.
-    std::filesystem::create_directories(target + ".saving");
     pugi::xml_document doc;
     iScriptDocument::create(doc).append_child("node").append_attribute("new") = 1;
-    EXPECT_FALSE(iScriptDocument::save(doc, target));
+    {
+        // The disk fills up half way through the temporary file.
+        testing_support::FileSizeLimit full(40);
+        EXPECT_FALSE(iScriptDocument::save(doc, target));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() + "save"),
+                            std::filesystem::directory_iterator()),
+              1); // no temporary left behind
     EXPECT_EQ(dir.read("save/variable.xml"), "<iScript><node old=\"1\"/></iScript>");
     ASSERT_EQ(logLines().size(), 1u);
     EXPECT_NE(logLines()[0].find("variable.xml"), std::string::npos);

@@ -1,5 +1,6 @@
 #include "game/support/GameResourceTest.h"
 #include "iFunction.h"
+#include "support/FileSizeLimit.h"
 
 #include <filesystem>
 
@@ -51,14 +52,17 @@ TEST_F(ResourcePathsTest, TheFirstStartCopiesBothMastersByteForByte) {
     EXPECT_FALSE(documentExists("variable.xml.copying"));
 }
 
-TEST_F(ResourcePathsTest, ALaterStartCopiesNothingEvenWithoutAchievements) {
+// A start killed between the two copies: the next one makes the missing document only.
+TEST_F(ResourcePathsTest, ALaterStartCopiesOnlyTheMissingDocument) {
     writeMasters();
     documents.write("variable.xml", "<iScript><node _playersCoins=\"999\"/></iScript>");
     prepareResource();
     EXPECT_EQ(documents.read("variable.xml"), "<iScript><node _playersCoins=\"999\"/></iScript>");
-    EXPECT_FALSE(documentExists("achievements.xml"));
+    EXPECT_EQ(documents.read("achievements.xml"), achievementsMaster);
     EXPECT_TRUE(logged("check Path"));
-    EXPECT_FALSE(logged("writable Path"));
+    clearLog();
+    prepareResource();
+    EXPECT_FALSE(logged("writable Path")) << "both documents are there: nothing to copy";
 }
 
 TEST_F(ResourcePathsTest, AMissingMasterWritesNoEmptyDocument) {
@@ -73,13 +77,21 @@ TEST_F(ResourcePathsTest, AMissingMasterWritesNoEmptyDocument) {
     EXPECT_EQ(documents.read("variable.xml"), progressMaster);
 }
 
-TEST_F(ResourcePathsTest, AnUnwritableDestinationSkipsThatCopy) {
+TEST_F(ResourcePathsTest, AFullDiskSkipsTheCopyAndTheNextStartMakesIt) {
     writeMasters();
-    std::filesystem::create_directories(documents.path() + "achievements.xml.copying");
-    prepareResource();
-    EXPECT_EQ(documents.read("variable.xml"), progressMaster);
+    {
+        testing_support::FileSizeLimit full(10);
+        prepareResource();
+    }
+    EXPECT_TRUE(logged("can not write " + documents.path() + "variable.xml"));
     EXPECT_TRUE(logged("can not write " + documents.path() + "achievements.xml"));
+    EXPECT_FALSE(documentExists("variable.xml"));
     EXPECT_FALSE(documentExists("achievements.xml"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(documents.path()),
+                            std::filesystem::directory_iterator()),
+              0); // no half copies
+    prepareResource();
+    EXPECT_EQ(documents.read("achievements.xml"), achievementsMaster);
 }
 
 TEST_F(ResourcePathsTest, PicturesFromTheWritableDirectory) {

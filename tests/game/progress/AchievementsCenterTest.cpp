@@ -1,4 +1,5 @@
 #include "game/progress/ProgressFixture.h"
+#include "support/FileSizeLimit.h"
 
 #include "engine/scene/Scene.h"
 #include "shell/GameApplication.h"
@@ -112,9 +113,6 @@ TEST_F(AchievementsCenterTest, NothingCountedIsLostOnAnyWayToTheDisk) {
     frames(1);
     EXPECT_EQ(AchievementsCenter::existing(), nullptr) << "the frame's flush created the centre";
 
-    // A folder where the save's temporary file goes fails every write until it is removed;
-    // the file inside keeps the failed save from clearing it away.
-    const std::string blocker = dir.path() + "achievements.xml.saving";
     struct Case {
         const char* way;
         std::function<void()> trigger;
@@ -129,11 +127,13 @@ TEST_F(AchievementsCenterTest, NothingCountedIsLostOnAnyWayToTheDisk) {
         {"closing the centre", [] { AchievementsCenter::close(); }},
         {"a frame after a failed write",
          [&] {
-             dir.write("achievements.xml.saving/keep", "");
-             frames(1);
+             {
+                 // A full disk fails every write until there is room again.
+                 testing_support::FileSizeLimit full(10);
+                 frames(1);
+             }
              EXPECT_TRUE(AchievementsCenter::existing()->hasUnsavedProgress());
              EXPECT_FALSE(writtenSinceMark());
-             fs::remove_all(blocker);
              frames(1);
          }},
         {"a frame after the director was purged",
@@ -234,6 +234,39 @@ TEST_F(AchievementsCenterTest, ASecondLoadInTheSameRunSeesWhatWasSaved) {
     EXPECT_EQ(achievements[0]->name, "Ten");
     EXPECT_EQ(achievements[1]->unknownTargetText, "TARGET_X");
     EXPECT_EQ(achievements[1]->count, 1);
+}
+
+// 3,000 records completed by one coin: one save for the event, not one per record (which
+// made the cost grow with the square of the list).
+TEST_F(AchievementsCenterTest, AnEventCompletingManyRecordsSavesOnce) {
+    std::string records;
+    for (int i = 0; i < 3000; ++i)
+        records += record(("Coin" + std::to_string(i)).c_str(), "TARGET_COLLECT_COIN", 1);
+    writeDocument("achievements.xml", records);
+    centre();
+    markUnwritten();
+    static int s_writesSeen = 0;
+    s_writesSeen = 0;
+    static const testing_support::TempDir* s_dir = nullptr;
+    s_dir = &dir;
+    centre()->registerCallBackFunction([](SAchievementData*) {
+        if (s_dir->read("achievements.xml") != kUnwritten) ++s_writesSeen;
+    });
+    centre()->registerAchievements(TARGET_COLLECT_COIN, 1);
+    EXPECT_EQ(s_writesSeen, 0) << "the list was saved between completions";
+    EXPECT_TRUE(writtenSinceMark());
+    EXPECT_FALSE(centre()->hasUnsavedProgress());
+    AchievementsCenter::close();
+    centre();
+    EXPECT_EQ(achievements.at(2999)->count, 1);
+}
+
+TEST_F(AchievementsCenterTest, ACountBelowZeroReadsAsZeroAndIsNamed) {
+    writeDocument("achievements.xml", record("Butcher", "TARGET_KILL_ZOMBIE", 10, -5));
+    centre();
+    EXPECT_EQ(achievements.at(0)->count, 0);
+    EXPECT_TRUE(
+        logContains(dir.path() + "achievements.xml: achievement \"Butcher\" count is -5, below zero"));
 }
 
 } // namespace

@@ -50,7 +50,8 @@ TEST_F(GlobalVariableTest, ZeroIntegersEmptyTextsAndRecordOrderLeaveFieldsAlone)
                                   "<node _worldsUnlock=\"\"/>\n");
     EXPECT_EQ(store()->getPlayersCoins(), 120); // a later 0 cannot undo it
     EXPECT_EQ(store()->getCurrentLevel(), 0);
-    EXPECT_EQ(store()->getPlayersGems(), -7);
+    EXPECT_EQ(store()->getPlayersGems(), 0); // a currency below zero is damage: read as 0
+    EXPECT_TRUE(logContains(dir.path() + "variable.xml: _playersGems is -7, below zero: read as 0"));
     EXPECT_EQ(store()->getItemHealCount(), 5); // the later record wins
     EXPECT_TRUE(store()->isOnMusic());
     EXPECT_FALSE(store()->isOnSfx());

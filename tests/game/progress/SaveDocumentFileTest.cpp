@@ -1,5 +1,6 @@
 // The two save documents under failing disks and broken files.
 #include "game/progress/ProgressFixture.h"
+#include "support/FileSizeLimit.h"
 
 #include <csignal>
 #include <filesystem>
@@ -62,19 +63,46 @@ TEST_F(SaveDocumentFileTest, ASaveOntoAFullDiskIsLoggedAndKeepsBothOldDocuments)
         {"achievements.xml", [] { return AchievementsCenter::instance()->save(); }},
     };
     for (const Case& c : cases) {
-        // The temporary file is named after the document with ".saving"; pointing it at
-        // /dev/full makes every write fail with "no space left".
-        fs::create_symlink("/dev/full", dir.path() + c.name + ".saving");
         clearLog();
-        EXPECT_FALSE(c.save()) << c.name;
+        {
+            testing_support::FileSizeLimit full(32);
+            EXPECT_FALSE(c.save()) << c.name;
+        }
         EXPECT_TRUE(logContains(std::string("can not write ") + dir.path() + c.name)) << c.name;
-        EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() + c.name + ".saving")));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+                  2); // no leftovers
     }
     EXPECT_EQ(dir.read("variable.xml"), oldProgress);
     EXPECT_EQ(dir.read("achievements.xml"), oldAchievements);
     AchievementsCenter::close();
     AchievementsCenter::instance();
     EXPECT_EQ(achievements.at(0)->count, 3);
+}
+
+// The temporary names of earlier versions, planted as links: a save writes through none of
+// them and leaves the document a regular file.
+TEST_F(SaveDocumentFileTest, ASaveWritesThroughNoLink) {
+    const std::string outside = dir.write("outside/precious.txt", "precious");
+    for (const char* planted : {"variable.xml.saving", "variable.xml.copying", "variable.xml.unreadable"})
+        fs::create_symlink(outside, dir.path() + planted);
+    GlobalVariable::instance()->addPlayerGems(5);
+    EXPECT_TRUE(GlobalVariable::instance()->save());
+    fs::create_symlink(outside, dir.path() + "achievements.xml");
+    AchievementsCenter::instance()->save();
+    EXPECT_EQ(dir.read("outside/precious.txt"), "precious");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() + "variable.xml")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() + "achievements.xml")));
+
+    // A document that is itself a link is read, then replaced by a file of its own.
+    fs::remove(dir.path() + "variable.xml");
+    const std::string target =
+        dir.write("outside/variable.xml", "<iScript><node _playersGems=\"9\"/></iScript>");
+    fs::create_symlink(target, dir.path() + "variable.xml");
+    GlobalVariable::close();
+    EXPECT_EQ(GlobalVariable::instance()->getPlayersGems(), 9);
+    EXPECT_TRUE(GlobalVariable::instance()->save());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() + "variable.xml")));
+    EXPECT_EQ(dir.read("outside/variable.xml"), "<iScript><node _playersGems=\"9\"/></iScript>");
 }
 
 TEST_F(SaveDocumentFileTest, AnUnreadableDocumentIsCopiedAsideBeforeItIsReplaced) {
@@ -103,10 +131,29 @@ TEST_F(SaveDocumentFileTest, AnUnreadableDocumentIsCopiedAsideBeforeItIsReplaced
         fs::remove(dir.path() + "variable.xml.unreadable");
     }
 
-    // An empty document has nothing to keep; the defaults apply.
+    // An empty document is a write that never finished: unreadable, said and kept aside.
     dir.write("variable.xml", "");
+    clearLog();
     EXPECT_TRUE(GlobalVariable::instance()->isOnMusic());
-    EXPECT_FALSE(fs::exists(dir.path() + "variable.xml.unreadable"));
+    EXPECT_TRUE(logContains(dir.path() + "variable.xml is empty"));
+    EXPECT_TRUE(fs::is_regular_file(dir.path() + "variable.xml.unreadable"));
+}
+
+// Each start with the same broken document finds its copy already kept; a new break is
+// kept beside it.
+TEST_F(SaveDocumentFileTest, OneCopyPerDistinctContent) {
+    for (const char* bytes :
+         {"<iScript><node _playersGems=\"5\"/>", "<iScript><node _playersGems=\"5\"/>", "other"}) {
+        dir.write("variable.xml", bytes);
+        for (int start = 0; start < 3; ++start) {
+            GlobalVariable::close();
+            GlobalVariable::instance();
+        }
+    }
+    EXPECT_EQ(dir.read("variable.xml.unreadable"), "<iScript><node _playersGems=\"5\"/>");
+    EXPECT_EQ(dir.read("variable.xml.unreadable.2"), "other");
+    EXPECT_FALSE(fs::exists(dir.path() + "variable.xml.unreadable.3"));
+    EXPECT_TRUE(logContains("is kept already as " + dir.path() + "variable.xml.unreadable.2"));
 }
 
 TEST_F(SaveDocumentFileTest, EarlierCopiesAreNotOverwritten) {
@@ -121,19 +168,28 @@ TEST_F(SaveDocumentFileTest, EarlierCopiesAreNotOverwritten) {
     EXPECT_EQ(dir.read("achievements.xml.unreadable.2"), "second break");
 }
 
-TEST_F(SaveDocumentFileTest, WithoutRoomForTheCopyTheUnreadableDocumentIsNotReplaced) {
+TEST_F(SaveDocumentFileTest, ManyEarlierCopiesNeverStopASave) {
     dir.write("variable.xml.unreadable", "older");
     for (int n = 2; n <= 100; ++n) dir.write("variable.xml.unreadable." + std::to_string(n), "older");
     dir.write("variable.xml", "<iScript><node _playersGems=\"5\"/>");
     EXPECT_EQ(GlobalVariable::instance()->getPlayersGems(), 5);
-    EXPECT_FALSE(GlobalVariable::instance()->save());
+    EXPECT_TRUE(GlobalVariable::instance()->save());
+    EXPECT_EQ(dir.read("variable.xml.unreadable.101"), "<iScript><node _playersGems=\"5\"/>");
+}
+
+TEST_F(SaveDocumentFileTest, WithoutRoomForTheCopyTheUnreadableDocumentIsNotReplaced) {
+    dir.write("variable.xml", "<iScript><node _playersGems=\"5\"/>");
+    {
+        testing_support::FileSizeLimit full(8);
+        EXPECT_EQ(GlobalVariable::instance()->getPlayersGems(), 5);
+        EXPECT_FALSE(GlobalVariable::instance()->save());
+    }
     EXPECT_TRUE(logContains("is not saved"));
     EXPECT_EQ(dir.read("variable.xml"), "<iScript><node _playersGems=\"5\"/>");
 
     // Once there is room the copy is made and the save goes through.
-    fs::remove(dir.path() + "variable.xml.unreadable.100");
     EXPECT_TRUE(GlobalVariable::instance()->save());
-    EXPECT_EQ(dir.read("variable.xml.unreadable.100"), "<iScript><node _playersGems=\"5\"/>");
+    EXPECT_EQ(dir.read("variable.xml.unreadable"), "<iScript><node _playersGems=\"5\"/>");
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 # Lists every resource name the game's code spells out as a literal and every file an
 # animation script or the package list points at, and fails on any missing from resources/.
 # A literal without an extension is a button stem (its normal, pressed and disabled pictures
-# must exist); one ending in "/" is a folder that names are appended to. Names built from
-# the data documents are checked by the game's own tests, through the catalogues.
+# must exist); one ending in "/" is a folder that names are appended to. The level documents'
+# maps and the maps' tile sets are checked here too; other names built from the data documents
+# are checked by the game's own tests, through the catalogues.
 #   tools/rescheck.sh [SOURCES [RESOURCES]]
 set -uo pipefail
 src=${1:-Classes}
@@ -45,6 +46,19 @@ if [ -f "$res/packages/packageList.txt" ]; then
         check "packages/$name.plist" packageList.txt
     done
 fi
+
+# Every map a level document names, and every tile-set picture those maps draw from (beside
+# the map, as Tiled writes it).
+for doc in "$res"/worlds/levels/*.xml; do
+    [ -e "$doc" ] || continue
+    for map in $(grep -oE '\bmap="[^"]+"' "$doc" | cut -d'"' -f2); do
+        check "worlds/maps/$map" "${doc#"$res"/}"
+        [ -f "$res/worlds/maps/$map" ] || continue
+        for image in $(grep -oE '"image" *: *"[^"]+"' "$res/worlds/maps/$map" | sed -E 's/.*"([^"]+)"$/\1/'); do
+            check "worlds/maps/$image" "worlds/maps/$map"
+        done
+    done
+done
 
 if [ "$missing" -gt 0 ]; then
     echo "rescheck: $missing missing"

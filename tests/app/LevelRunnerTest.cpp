@@ -117,14 +117,16 @@ TEST_F(LevelRunnerTest, DoubleSpeedPlaysTheSameLevelInHalfTheFrames) {
 
 TEST_F(LevelRunnerTest, ALevelThatDoesNotExistIsReported) {
     desktop::LevelRunSettings settings;
-    settings.level = 17; // the catalogue's record of a level whose document is not written yet
+    settings.level = 73; // one past the campaign's last
     std::vector<std::string> lines;
     settings.print = [&lines](const std::string& line) { lines.push_back(line); };
     EXPECT_FALSE(desktop::runLevel(settings).started);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("no such level"), std::string::npos);
-    settings.level = 999; // beyond the campaign
-    EXPECT_FALSE(desktop::runLevel(settings).started);
+    for (int level : {0, -3, 999}) {
+        settings.level = level;
+        EXPECT_FALSE(desktop::runLevel(settings).started) << level;
+    }
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 // The campaign's level documents against their maps: every level that has a document loads a
 // map of the design screen's size that keeps clear of the HUD, sends each start point's
 // zombies from a start tile whose road leads to a gate, names only zombies the game knows and
-// gives all its start points the same number of waves. Levels join as their documents are
-// written.
+// gives all its start points the same number of waves. The campaign is whole: every level of
+// every world has a document, and each zombie kind is met first in a level that shows its guide.
 #include "RealResourcesTest.h"
 
 #include "battlefield/TileMapLayer.h"
 #include "engine/base/RefPtr.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -52,8 +55,26 @@ void expectClearOfTheHud(const TileMapLayer& map) {
         }
 }
 
+// The map draws its layers from the tile-set pictures beside it; a misspelt one leaves the
+// field blank without a word, so every picture a map names must be there.
+void expectItsPicturesExist(const std::string& map) {
+    std::ifstream in(getResourceFilePath("worlds/maps/" + map));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex image("\"image\":\"([^\"]+)\"");
+    int pictures = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), image); it != std::sregex_iterator();
+         ++it) {
+        ++pictures;
+        EXPECT_TRUE(
+            engine::FileUtils::instance()->isFileExist(getResourceFilePath("worlds/maps/" + (*it)[1].str())))
+            << map << " names " << (*it)[1];
+    }
+    EXPECT_EQ(pictures, 3) << map << ": a ground set and two scenery sets";
+}
+
 void expectPlaysOnItsMap(const SLevelData& level) {
     ASSERT_FALSE(level.map.empty());
+    expectItsPicturesExist(level.map);
     engine::RefPtr<TileMapLayer> map(new TileMapLayer("worlds/maps/" + level.map, 960, 640));
     ASSERT_EQ(map->getColumnCount(), kColumns) << level.map;
     ASSERT_EQ(map->getRowCount(), kRows) << level.map;
@@ -99,18 +120,46 @@ class CampaignLevelsTest : public testing_support::RealResourcesTest {};
 
 TEST_F(CampaignLevelsTest, EveryLevelDocumentPlaysOnItsMap) {
     WorldLevelMatching* campaign = WorldLevelMatching::instance();
-    int checked = 0;
+    ASSERT_EQ(campaign->getWorldSize(), 4);
     for (int world = 0; world < campaign->getWorldSize(); ++world)
         for (int index = 0; index < kLevelsPerWorld; ++index) {
             char document[64];
             std::snprintf(document, sizeof document, "worlds/levels/level%d.xml",
                           world * kLevelsPerWorld + index + 1);
-            if (!resourceExists(document)) continue;
             SCOPED_TRACE(document);
-            ++checked;
+            // A missing document would leave a level button that opens an empty field.
+            ASSERT_TRUE(resourceExists(document));
             expectPlaysOnItsMap(*campaign->getWorldData(world)->levels[index]);
         }
-    EXPECT_GT(checked, 0) << "no level document found";
+}
+
+// The guide dialog is the only place a player learns what a new zombie does, so the level in
+// which a kind first walks must be the one that shows it, and a guide must not announce a kind
+// the player has met already or one the level does not send.
+TEST_F(CampaignLevelsTest, EachZombieKindArrivesWithItsGuide) {
+    EnemyCenter::instance();
+    WorldLevelMatching* campaign = WorldLevelMatching::instance();
+    std::set<std::string> met;
+    for (int world = 0; world < campaign->getWorldSize(); ++world)
+        for (int index = 0; index < kLevelsPerWorld; ++index) {
+            const SLevelData& level = *campaign->getWorldData(world)->levels[index];
+            SCOPED_TRACE("level " + std::to_string(world * kLevelsPerWorld + index + 1));
+            std::set<std::string> sent;
+            for (const SStartPointData* point : level.startPoints)
+                for (const SLoopData* wave : point->loops)
+                    for (const SEnemyData& enemy : wave->enemys) sent.insert(enemy.name);
+            std::set<std::string> fresh;
+            for (const std::string& kind : sent)
+                if (!met.count(kind)) fresh.insert(kind);
+            EXPECT_LE(fresh.size(), 1u) << "more than one new kind at once";
+            if (fresh.empty()) {
+                EXPECT_TRUE(level.guideEnemy.empty()) << "guide for a kind met before: " << level.guideEnemy;
+            } else {
+                EXPECT_EQ(level.guideEnemy, *fresh.begin());
+            }
+            met.insert(sent.begin(), sent.end());
+        }
+    EXPECT_EQ(met.size(), enemysInfo.size()) << "a kind of the catalogue never walks";
 }
 
 } // namespace

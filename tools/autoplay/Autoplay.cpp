@@ -1,0 +1,154 @@
+#include "Autoplay.h"
+
+#include "BotPlayer.h"
+#include "ItemStock.h"
+
+#include "LevelRunner.h"
+#include "ScratchSaveDir.h"
+
+#include "data/WorldLevelMatching.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "iFunction.h"
+#include "play/GameLayer.h"
+#include "play/InterfaceLayer.h"
+#include "play/LevelSettlement.h"
+#include "play/ResultLayer.h"
+#include "progress/GlobalVariable.h"
+#include "shell/GameApplication.h"
+#include "shell/GameScene.h"
+#include "shell/GameSingletons.h"
+
+#include <memory>
+
+namespace autoplay {
+namespace {
+
+constexpr int kWidth = 960, kHeight = 640;
+constexpr int kAudioRecordLimit = 1000;
+
+const SLevelData* levelRecord(int level) {
+    const int world = (level - 1) / kLevelsPerWorld, index = (level - 1) % kLevelsPerWorld;
+    if (level < 1 || world >= WorldLevelMatching::instance()->getWorldSize()) return nullptr;
+    const SWorldData* data = WorldLevelMatching::instance()->getWorldData(world);
+    const SLevelData* record = data ? data->levels[index] : nullptr;
+    return record && !record->map.empty() ? record : nullptr;
+}
+
+// What the model says a player owns by this level: the tower levels opened so far (the level's
+// own flags still decide what its ring offers) and the items.
+void giveUnlocks(const UnlockModel& model, int level, int stock) {
+    GlobalVariable* store = GlobalVariable::instance();
+    for (int towerLevel = 1; towerLevel <= kTowerLevels; ++towerLevel)
+        for (int kind = 0; kind < kTowerKinds; ++kind)
+            store->setTowerUnlocked(towerLevel - 1, kind, model.owns(level, kind, towerLevel));
+    const auto want = [&](int item) { return stock >= 0 ? stock : model.itemStock[item]; };
+    store->addHealItemCount(want(0) - itemStock(0));
+    store->addNapalmItemCount(want(1) - itemStock(1));
+    store->addFireworkItemCount(want(2) - itemStock(2));
+    store->addConstructorItemCount(want(3) - itemStock(3));
+    store->addEngineerItemCount(want(4) - itemStock(4));
+}
+
+// The result dialog the win opened, one frame after the runner saw the win.
+const ResultLayer* resultDialog() {
+    engine::Director* director = engine::Director::instance();
+    director->mainLoop(1.0f / 60.0f);
+    auto* scene = dynamic_cast<GameScene*>(director->getRunningScene());
+    GameLayer* game = scene ? scene->getGameLayer() : nullptr;
+    if (!game) return nullptr;
+    for (engine::Node* child : game->getChildren())
+        if (auto* dialog = dynamic_cast<ResultLayer*>(child)) return dialog;
+    return nullptr;
+}
+
+} // namespace
+
+AutoplayResult playLevel(const AutoplaySettings& settings) {
+    AutoplayResult result;
+    result.level = settings.level;
+    result.strategy = settings.strategy;
+    result.seed = settings.seed;
+    const SLevelData* record = levelRecord(settings.level);
+    if (!record) return result;
+    result.started = true;
+    result.maxHearts = record->hp;
+    if (const int only = onlyKindOf(settings.strategy); only >= 0 && !record->towers[0][only]) {
+        result.applicable = false;
+        return result;
+    }
+    giveUnlocks(settings.unlocks, settings.level, settings.itemStock);
+    int stockBefore[kItemKinds];
+    for (int item = 0; item < kItemKinds; ++item) stockBefore[item] = itemStock(item);
+
+    BotPlayer bot(settings.strategy, settings.speed);
+    desktop::LevelRunSettings run;
+    run.level = settings.level;
+    run.seed = settings.seed;
+    run.print = settings.print;
+    run.onFrame = [&bot](GameLayer& game, long) { bot.onFrame(game); };
+    const desktop::LevelRunReport report = desktop::runLevel(run);
+    result.started = report.started;
+    result.ended = report.ended;
+    result.won = report.won;
+    result.hearts = report.hearts;
+    result.simSeconds = report.playedSeconds;
+    result.wallSeconds = report.wallSeconds;
+    result.coinsSpent = bot.tally().coinsSpent;
+    result.towersBuilt = bot.tally().towersBuilt;
+    result.upgrades = bot.tally().upgrades;
+    for (int item = 0; item < kItemKinds; ++item) {
+        result.itemsOfKind[item] = stockBefore[item] - itemStock(item);
+        result.itemsUsed += result.itemsOfKind[item];
+    }
+    if (report.won) {
+        const ResultLayer* dialog = resultDialog();
+        result.stars = dialog ? dialog->getSettlement().stars : starsForScore(*record, report.hearts);
+    }
+    return result;
+}
+
+void resetGame() {
+    closeGameSingletons();
+    engine::Director::instance()->purge();
+    engine::Director::instance()->setDrawEnabled(false);
+    prepareResource();
+}
+
+void installQuietAudio() {
+    auto audio = std::make_unique<engine::NullAudioEngine>();
+    audio->setRecordLimit(kAudioRecordLimit);
+    engine::AudioEngine::setInstance(std::move(audio));
+}
+
+struct HeadlessSession::Scratch {
+    desktop::ScratchSaveDir dir;
+};
+
+HeadlessSession::HeadlessSession(const std::string& resources) : m_scratch(std::make_unique<Scratch>()) {
+    engine::FileUtils* files = engine::FileUtils::instance();
+    files->setSearchPaths({resources});
+    if (m_scratch->dir.path().empty()) return;
+    files->setWritablePath(m_scratch->dir.writablePath());
+    engine::Director* director = engine::Director::instance();
+    director->setWinSize(engine::Size(kWidth, kHeight));
+    director->setContentScaleFactor(GameApplication::contentScaleForFrame(kWidth, kHeight));
+    director->setAnimationInterval(1.0 / 60.0);
+    director->setRenderer(std::make_unique<engine::HeadlessRenderer>(kWidth, kHeight));
+    installQuietAudio();
+    prepareResource();
+    // Thousands of frames nobody looks at.
+    director->setDrawEnabled(false);
+    m_ok = true;
+}
+
+HeadlessSession::~HeadlessSession() {
+    closeGameSingletons();
+    engine::Director::instance()->purge();
+    engine::AudioEngine::shutdown();
+}
+
+} // namespace autoplay

@@ -1,0 +1,42 @@
+// One bot run's outcome, and its one-line form: `key=value` fields separated by spaces, what
+// the command line prints, the balance report collects and the balance test expects.
+#pragma once
+
+#include "AutoplayStrategy.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace autoplay {
+
+struct AutoplayResult {
+    int level = 0; // the global level number, 1 = the first
+    Strategy strategy = Strategy::Nothing;
+    long seed = 0;
+    bool started = false;   // the level exists
+    bool applicable = true; // false: the strategy's one tower kind is not allowed there
+    bool ended = false;
+    bool won = false;
+    int stars = 0;
+    int hearts = 0;
+    int maxHearts = 0; // the level's hearts at the start
+    int coinsSpent = 0;
+    int itemsUsed = 0;
+    // Of each item: heal, napalm, firework, constructor, engineer.
+    int itemsOfKind[5] = {};
+    int towersBuilt = 0;
+    int upgrades = 0;
+    double simSeconds = 0;
+    double wallSeconds = 0;
+
+    // "won", "lost", "unfinished", "n/a" (not applicable) or "missing" (no such level).
+    std::string outcome() const;
+};
+
+std::string resultLine(const AutoplayResult& result);
+// Reads what resultLine wrote; fields it does not know are ignored, missing ones keep their
+// defaults. Nothing when the line has no level or no known strategy.
+std::optional<AutoplayResult> parseResultLine(std::string_view line);
+
+} // namespace autoplay

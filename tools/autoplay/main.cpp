@@ -1,0 +1,166 @@
+// autoplay: plays levels with the bot and prints one result line per run; --report turns the
+// collected lines into the balance report. See README.md.
+#include "Autoplay.h"
+#include "BalanceReport.h"
+
+#include "engine/platform/FileUtils.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#ifndef BRINDLECAST_SOURCE_RESOURCES
+#define BRINDLECAST_SOURCE_RESOURCES ""
+#endif
+
+namespace {
+
+constexpr int kCampaignLevels = 72;
+
+void usage() {
+    std::printf("usage: autoplay --level N --strategy S [--seed S] [--speed 1|2] [--items N] [--verbose]\n"
+                "       autoplay --all [--strategy S] ...     every level that exists\n"
+                "       autoplay --report RESULTS [--markdown FILE] [--picture FILE] [--expected FILE]\n"
+                "                [--targets CAMPAIGN_MD] [--wall SECONDS]\n"
+                "  --strategy   one of:");
+    for (autoplay::Strategy s : autoplay::allStrategies()) std::printf(" %s", autoplay::strategyName(s));
+    std::printf(", or all (the default)\n"
+                "  --seed       the pinned random seed (default 1)\n"
+                "  --speed      2 (default) taps the speed button as play begins; 1 leaves it\n"
+                "  --items      the stock of each item at the start (default: a new player's, as\n"
+                "               docs/campaign.md says)\n"
+                "  --campaign   the campaign page whose \"opens\" column says what a player owns\n"
+                "               (default: the source tree's docs/campaign.md)\n"
+                "  --resources  the game's data folder (default: the source tree's resources/)\n"
+                "  --verbose    also the level runner's wave lines\n"
+                "  --list-strategies  the strategies' names, one a line\n");
+}
+
+struct Options {
+    std::vector<int> levels;
+    std::vector<autoplay::Strategy> strategies;
+    long seed = 1;
+    int speed = 2;
+    int items = -1;
+    std::string campaign;
+    bool all = false;
+    bool verbose = false;
+    std::string resources = BRINDLECAST_SOURCE_RESOURCES;
+    autoplay::ReportFiles report;
+    bool reporting = false;
+    bool listing = false;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        const auto value = [&]() -> std::string { return argv[++i]; };
+        if (arg == "--level" && hasValue) {
+            const int level = std::atoi(argv[++i]);
+            if (level < 1) return false;
+            o.levels.push_back(level);
+        } else if (arg == "--strategy" && hasValue) {
+            const std::string name = value();
+            if (name == "all") {
+                o.strategies = autoplay::allStrategies();
+            } else if (auto strategy = autoplay::strategyFromName(name)) {
+                o.strategies.push_back(*strategy);
+            } else {
+                std::fprintf(stderr, "autoplay: no strategy named %s\n", name.c_str());
+                return false;
+            }
+        } else if (arg == "--seed" && hasValue) {
+            o.seed = std::atol(argv[++i]);
+        } else if (arg == "--speed" && hasValue) {
+            o.speed = std::atoi(argv[++i]) == 1 ? 1 : 2;
+        } else if (arg == "--items" && hasValue) {
+            o.items = std::max(0, std::atoi(argv[++i]));
+        } else if (arg == "--campaign" && hasValue) {
+            o.campaign = value();
+        } else if (arg == "--resources" && hasValue) {
+            o.resources = value();
+        } else if (arg == "--list-strategies") {
+            o.listing = true;
+        } else if (arg == "--all") {
+            o.all = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--report" && hasValue) {
+            o.reporting = true;
+            o.report.results = value();
+        } else if (arg == "--markdown" && hasValue) {
+            o.report.markdown = value();
+        } else if (arg == "--picture" && hasValue) {
+            o.report.picture = value();
+        } else if (arg == "--expected" && hasValue) {
+            o.report.expected = value();
+        } else if (arg == "--targets" && hasValue) {
+            o.report.campaign = value();
+        } else if (arg == "--wall" && hasValue) {
+            o.report.wallSeconds = std::atof(argv[++i]);
+        } else {
+            return false;
+        }
+    }
+    return o.reporting || o.listing || o.all || !o.levels.empty();
+}
+
+bool levelExists(const std::string& resources, int level) {
+    std::ifstream in(resources + "/worlds/levels/level" + std::to_string(level) + ".xml");
+    return in.good();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (argc < 2 || !parse(argc, argv, o)) {
+        usage();
+        return 2;
+    }
+    if (o.listing) {
+        for (autoplay::Strategy s : autoplay::allStrategies()) std::printf("%s\n", autoplay::strategyName(s));
+        return 0;
+    }
+    if (o.reporting) return autoplay::writeBalanceReport(o.report) ? 0 : 1;
+    if (o.strategies.empty()) o.strategies = autoplay::allStrategies();
+    if (o.all) {
+        o.levels.clear();
+        for (int level = 1; level <= kCampaignLevels; ++level)
+            if (levelExists(o.resources, level)) o.levels.push_back(level);
+    }
+
+    if (o.campaign.empty()) o.campaign = o.resources + "/../docs/campaign.md";
+    const autoplay::UnlockModel unlocks = autoplay::readUnlockModel(o.campaign);
+    if (!unlocks.stated)
+        std::fprintf(stderr, "autoplay: %s has no \"opens\" column: every tower level is owned\n",
+                     o.campaign.c_str());
+    autoplay::HeadlessSession session(o.resources);
+    if (!session.ok()) {
+        std::perror("autoplay: a scratch save folder");
+        return 1;
+    }
+    int code = 0;
+    for (int level : o.levels)
+        for (autoplay::Strategy strategy : o.strategies) {
+            autoplay::AutoplaySettings settings;
+            settings.level = level;
+            settings.strategy = strategy;
+            settings.seed = o.seed;
+            settings.speed = o.speed;
+            settings.itemStock = o.items;
+            settings.unlocks = unlocks;
+            if (o.verbose)
+                settings.print = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
+            const autoplay::AutoplayResult result = autoplay::playLevel(settings);
+            std::printf("%s\n", autoplay::resultLine(result).c_str());
+            std::fflush(stdout);
+            if (!result.started) code = 1;
+            autoplay::resetGame();
+        }
+    return code;
+}

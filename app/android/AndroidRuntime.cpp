@@ -2,12 +2,16 @@
 
 #include "GameApplicationFactory.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/NullAudioEngine.h"
+#include "engine/audio/java/JavaAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/TouchDispatcher.h"
 #include "engine/render/headless/HeadlessRenderer.h"
+#ifdef BRINDLECAST_HAVE_GLES2
+#include "engine/render/gles2/Gles2Renderer.h"
+#endif
 
 #include <cmath>
 
@@ -25,17 +29,63 @@ AndroidRuntime& AndroidRuntime::instance() {
     return *runtime;
 }
 
+void AndroidRuntime::setPaths(const std::string& packagePath, const std::string& filesDir,
+                              const std::string& cacheDir) {
+    engine::FileUtils* files = engine::FileUtils::instance();
+    if (!filesDir.empty()) files->setWritablePath(filesDir);
+    if (packagePath.empty()) return;
+    // Only the package: a folder of the same names left on the device must not win.
+    files->setSearchPaths({});
+    if (!files->setResourcePackage(packagePath, "assets/resources/", cacheDir))
+        engine::log("Android: no resources; the package %s cannot be read", packagePath.c_str());
+}
+
+void AndroidRuntime::installRenderer(int width, int height) {
+    engine::Director* director = engine::Director::instance();
+#ifdef BRINDLECAST_HAVE_GLES2
+    if (auto gles = engine::Gles2Renderer::create(width, height)) {
+        engine::log("Android: drawing with OpenGL ES 2");
+        director->setRenderer(std::move(gles));
+        return;
+    }
+#endif
+    // A VM without a surface (the entry point tests) has no context to draw into.
+    engine::log("Android: no OpenGL ES context; frames are recorded, not drawn");
+    director->setRenderer(std::make_unique<engine::HeadlessRenderer>(width, height));
+}
+
+void AndroidRuntime::surfaceRecreated(int width, int height) {
+#ifdef BRINDLECAST_HAVE_GLES2
+    auto* gles = dynamic_cast<engine::Gles2Renderer*>(engine::Director::instance()->renderer());
+    if (!gles || gles->ownsCurrentContext()) return; // the same context, only resized
+    // The window keeps its first size: the scenes were laid out for it.
+    const engine::Size window = engine::Director::instance()->getWinSize();
+    if (static_cast<int>(window.width) != width || static_cast<int>(window.height) != height)
+        engine::log("Android: new surface %d x %d; drawing stays %g x %g", width, height,
+                    static_cast<double>(window.width), static_cast<double>(window.height));
+    gles->contextLost();
+    if (!gles->restoreContext(static_cast<int>(window.width), static_cast<int>(window.height)))
+        engine::log("Android: the new OpenGL ES context cannot be used");
+#else
+    (void)width;
+    (void)height;
+#endif
+}
+
 bool AndroidRuntime::start(int width, int height) {
-    if (isStarted()) return false;
+    if (isStarted()) {
+        surfaceRecreated(width, height);
+        return false;
+    }
     if (width <= 0 || height <= 0) {
         engine::log("Android: drawing surface %d x %d is unusable; waiting for another", width, height);
         return false;
     }
     engine::Director* director = engine::Director::instance();
     director->setWinSize(engine::Size(static_cast<float>(width), static_cast<float>(height)));
-    // Inside the VM there is no window of ours and no sound device to open.
-    director->setRenderer(std::make_unique<engine::HeadlessRenderer>(width, height));
-    engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
+    installRenderer(width, height);
+    // Sound goes through the activity's Java class (MediaPlayer, SoundPool).
+    engine::AudioEngine::setInstance(std::make_unique<engine::JavaAudioEngine>());
 
     m_application.reset(createGameApplication());
     if (!m_application) {

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Application;
@@ -17,9 +18,18 @@ class AndroidRuntime {
 public:
     static AndroidRuntime& instance();
 
-    // On the first valid surface: window of width × height, headless renderer, silent audio,
-    // the application object and its launch handler. Later calls (a re-created surface) do
-    // nothing. Returns whether this call started the engine.
+    // Where the resources and save documents are, from the activity before the first surface:
+    // the package (the APK, whose resources sit under "assets/resources/"), the app's files
+    // folder for saves and its cache folder for copies the loaders need as files. Without it the
+    // search paths are left as they are.
+    void setPaths(const std::string& packagePath, const std::string& filesDir, const std::string& cacheDir);
+
+    // On the first valid surface: window of width × height, the OpenGL ES renderer on the
+    // current context (the recording headless one when no context is current, as in a VM
+    // without a display), the Java side's audio, the application object and its launch
+    // handler. Later calls mean the surface was made again: when its context is new, every GL
+    // object is made again in it; the window keeps its first size. Returns whether this call
+    // started the engine.
     bool start(int width, int height);
     bool isStarted() const { return m_application != nullptr; }
 
@@ -39,6 +49,8 @@ public:
 private:
     AndroidRuntime() = default;
     void finishTouch(int id, float x, float y, bool cancelled);
+    void installRenderer(int width, int height);
+    void surfaceRecreated(int width, int height);
 
     std::unique_ptr<engine::Application> m_application;
     std::map<int, engine::RefPtr<engine::Touch>> m_touches;

@@ -3,6 +3,7 @@
 #include "AndroidRuntime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/platform/JniStrings.h"
 
 #include <jni.h>
 
@@ -11,6 +12,17 @@ extern "C" {
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     engine::JavaBridge::setJavaVM(vm);
     return JNI_VERSION_1_4;
+}
+
+// static native void nativeSetPaths(String packagePath, String filesDir, String cacheDir): where
+// the resources and saves are; called before the first nativeInit.
+JNIEXPORT void JNICALL Java_com_velto_game_brindlecast_BrindlecastRenderer_nativeSetPaths(JNIEnv* env, jclass,
+                                                                                          jstring packagePath,
+                                                                                          jstring filesDir,
+                                                                                          jstring cacheDir) {
+    AndroidRuntime::instance().setPaths(engine::stringFromJava(env, packagePath),
+                                        engine::stringFromJava(env, filesDir),
+                                        engine::stringFromJava(env, cacheDir));
 }
 
 // static native void nativeInit(int width, int height): the drawing surface exists (again).

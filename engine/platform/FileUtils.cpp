@@ -1,11 +1,14 @@
 #include "engine/platform/FileUtils.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/ZipPackage.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -64,17 +67,28 @@ void FileUtils::addSearchPath(const std::string& path) {
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return name;
-    std::error_code ec;
-    if (name.front() == '/') return name;
-    for (const std::string& dir : m_searchPaths) {
-        std::string candidate = dir + name;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+    if (name.front() == '/') return extractedCopyFor(name);
+    std::string onDisk = diskPathFor(name);
+    if (!onDisk.empty()) return onDisk;
+    if (inPackageOnly(name)) {
+        std::string extracted = extractFromPackage(name);
+        if (!extracted.empty()) return extracted;
     }
     return name;
 }
 
+std::string FileUtils::diskPathFor(const std::string& name) const {
+    std::error_code ec;
+    for (const std::string& dir : m_searchPaths) {
+        std::string candidate = dir + name;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
 bool FileUtils::isFileExist(const std::string& name) const {
     std::error_code ec;
+    if (inPackageOnly(name)) return true;
     return !name.empty() && fs::is_regular_file(fullPathForFilename(name), ec);
 }
 
@@ -86,6 +100,14 @@ std::vector<unsigned char> FileUtils::getFileData(const std::string& name, bool 
     if (size) *size = 0;
     std::vector<unsigned char> bytes;
     if (name.empty()) return bytes;
+    if (inPackageOnly(name)) {
+        std::optional<std::vector<unsigned char>> entry = m_package->read(name);
+        if (!entry) return bytes; // damaged, logged by the package
+        bytes = std::move(*entry);
+        if (size) *size = bytes.size();
+        if (text) bytes.push_back('\0');
+        return bytes;
+    }
     const std::string path = fullPathForFilename(name);
     std::error_code ec;
     // Directories open fine with fopen on Linux and only fail on read; treat them as missing.
@@ -149,6 +171,86 @@ std::string FileUtils::getWritablePath() const {
 
 void FileUtils::setWritablePath(const std::string& dir) {
     m_writablePath = dir.empty() ? std::string() : withTrailingSlash(dir);
+}
+
+bool FileUtils::setResourcePackage(const std::string& zipPath, const std::string& entryPrefix,
+                                   const std::string& extractDir) {
+    m_package.reset();
+    std::shared_ptr<ZipPackage> package = ZipPackage::open(zipPath, entryPrefix);
+    if (!package) return false;
+    std::error_code ec;
+    const auto bytes = fs::file_size(zipPath, ec);
+    const auto stamp =
+        static_cast<unsigned long long>(fs::last_write_time(zipPath, ec).time_since_epoch().count());
+    const std::string parent =
+        withTrailingSlash(extractDir.empty() ? getWritablePath() + "package" : extractDir);
+    const std::string folder = "package-" + std::to_string(bytes) + "-" + std::to_string(stamp);
+    // Copies from an older package (the app was updated) are of no further use.
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string old = it->path().filename().string();
+        if (old != folder && old.compare(0, 8, "package-") == 0) stale.push_back(it->path());
+    }
+    for (const fs::path& old : stale) fs::remove_all(old, ec);
+    m_extractDir = parent + folder + "/";
+    m_package = std::move(package);
+    log("FileUtils: %zu resources in %s", m_package->entryCount(), zipPath.c_str());
+    return true;
+}
+
+void FileUtils::clearResourcePackage() {
+    m_package.reset();
+    m_extractDir.clear();
+}
+
+std::string FileUtils::extractedCopyFor(const std::string& path) const {
+    // Loaders resolve names relative to a file they opened (a font's page beside its .fnt): when
+    // that file was a copy from the package, its neighbour is still in the package.
+    if (!m_package || path.compare(0, m_extractDir.size(), m_extractDir) != 0) return path;
+    const std::string name = path.substr(m_extractDir.size());
+    if (!m_package->contains(name)) return path;
+    std::string extracted = extractFromPackage(name);
+    return extracted.empty() ? path : extracted;
+}
+
+bool FileUtils::inPackageOnly(const std::string& name) const {
+    return m_package && !name.empty() && name.front() != '/' && m_package->contains(name) &&
+           diskPathFor(name).empty();
+}
+
+std::string FileUtils::extractFromPackage(const std::string& name) const {
+    // The name is one the package listed, and the package lists only names that stay below
+    // a folder, so the copy cannot land outside m_extractDir.
+    const std::string target = m_extractDir + name;
+    std::error_code ec;
+    if (fs::is_regular_file(target, ec)) return target;
+    std::optional<std::vector<unsigned char>> bytes = m_package->read(name);
+    if (!bytes) return {};
+    fs::create_directories(fs::path(target).parent_path(), ec);
+    // Written beside and renamed: a process killed mid-copy leaves no half file to trust later.
+    // Numbered, so two threads loading the same picture never write into one file.
+    static std::atomic<unsigned> copies{0};
+    const std::string partial = target + ".part" + std::to_string(copies++);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(partial.c_str(), "wb"), &std::fclose);
+    if (!file) {
+        log("FileUtils: cannot extract %s to %s", name.c_str(), partial.c_str());
+        return {};
+    }
+    const bool written =
+        bytes->empty() || std::fwrite(bytes->data(), 1, bytes->size(), file.get()) == bytes->size();
+    const bool closed = std::fclose(file.release()) == 0;
+    if (!written || !closed) {
+        log("FileUtils: cannot extract %s to %s", name.c_str(), partial.c_str());
+        fs::remove(partial, ec);
+        return {};
+    }
+    fs::rename(partial, target, ec);
+    if (ec) {
+        log("FileUtils: cannot extract %s to %s (%s)", name.c_str(), target.c_str(), ec.message().c_str());
+        fs::remove(partial, ec);
+        return {};
+    }
+    return target;
 }
 
 } // namespace engine

@@ -1,15 +1,18 @@
 // Finding and reading packaged resources, and the writable directory for save documents.
-// A resource name ("UI/menu/play.png") is looked up in each search path in order; absolute
-// paths are used as they are.
+// A resource name ("UI/menu/play.png") is looked up in each search path in order, then in the
+// resource package when there is one; absolute paths are used as they are.
 #pragma once
 
 #include "engine/platform/PropertyList.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class ZipPackage;
 
 class FileUtils {
 public:
@@ -53,7 +56,24 @@ public:
     // the default.
     void setWritablePath(const std::string& dir);
 
+    // Resources inside a zip (the APK: entryPrefix "assets/resources/"), looked up after the
+    // search paths. Loaders that open files by path themselves (pictures, fonts, sounds) get a
+    // copy extracted on first lookup below extractDir, in a folder named after the zip's size
+    // and time so an updated package never serves stale copies. getFileData reads straight
+    // from the zip. False (with a log line, and no package) when the zip cannot be opened.
+    bool setResourcePackage(const std::string& zipPath, const std::string& entryPrefix,
+                            const std::string& extractDir);
+    void clearResourcePackage();
+    bool hasResourcePackage() const { return m_package != nullptr; }
+
 private:
+    std::string diskPathFor(const std::string& name) const;
+    bool inPackageOnly(const std::string& name) const;
+    std::string extractFromPackage(const std::string& name) const;
+    std::string extractedCopyFor(const std::string& path) const;
+
+    std::shared_ptr<ZipPackage> m_package;
+    std::string m_extractDir;
     std::vector<std::string> m_searchPaths;
     std::string m_writablePath;
     // The last directory we failed to create, so a failing disk logs once, not every save.

@@ -2,6 +2,7 @@
 // game, and shows one layer that writes down the frames and touches that reach it. The Java
 // test reads those notes through Probe's natives.
 #include "GameApplicationFactory.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/JniStrings.h"
@@ -90,3 +91,19 @@ JNIEXPORT void JNICALL Java_brindlecast_androidtest_Probe_callOtherServices(JNIE
 }
 
 } // extern "C"
+
+// Music on and off and an effect by id, through whatever audio engine the runtime installed;
+// the Java audio class's stand-in writes the calls down. Returns the effect's id.
+extern "C" JNIEXPORT jint JNICALL Java_brindlecast_androidtest_Probe_playSounds(JNIEnv*, jclass) {
+    engine::AudioEngine* audio = engine::AudioEngine::instance();
+    audio->playBackgroundMusic("music/menu.mp3", true);
+    const bool playing = audio->isBackgroundMusicPlaying();
+    audio->stopBackgroundMusic(false);
+    const unsigned id = audio->playEffect("sounds/click.wav", false);
+    audio->pauseEffect(id);
+    audio->resumeEffect(id);
+    audio->stopEffect(id);
+    audio->stopEffect(id);         // dead now: not passed on
+    audio->setEffectsVolume(2.0f); // clamped
+    return playing ? static_cast<jint>(id) : -1;
+}

@@ -4,6 +4,7 @@
 package brindlecast.androidtest;
 
 import com.velto.game.brindlecast.Brindlecast;
+import com.velto.game.brindlecast.BrindlecastAudio;
 import com.velto.game.brindlecast.BrindlecastRenderer;
 import java.util.ArrayList;
 import java.util.List;
@@ -62,6 +63,14 @@ public final class Main {
             expectEqual(100, Brindlecast.updatedValue, "achievement value");
             expectEqual(1, Brindlecast.marketLaunches, "store pages");
         }
+
+        // The audio class's calls, as the runtime's audio engine makes them.
+        BrindlecastAudio.takeCalls();
+        int effect = Probe.playSounds();
+        expectEqual(1, effect, "the effect's id is the stream the Java side gave");
+        expectEqual(List.of("playMusic music/menu.mp3 loop", "stopMusic", "playEffect sounds/click.wav -> 1",
+                            "pauseEffect 1", "resumeEffect 1", "stopEffect 1", "setEffectsVolume 1.0"),
+                    BrindlecastAudio.takeCalls(), "audio calls reaching Java");
 
         if (!failures.isEmpty()) {
             for (String failure : failures) System.err.println("FAIL: " + failure);

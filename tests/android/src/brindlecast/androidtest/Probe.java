@@ -9,4 +9,5 @@ final class Probe {
     static native String touches();
     static native float windowWidth();
     static native void callOtherServices();
+    static native int playSounds();
 }

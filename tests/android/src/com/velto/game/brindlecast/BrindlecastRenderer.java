@@ -5,6 +5,7 @@ package com.velto.game.brindlecast;
 public final class BrindlecastRenderer {
     private BrindlecastRenderer() {}
 
+    public static native void nativeSetPaths(String packagePath, String filesDir, String cacheDir);
     public static native void nativeInit(int width, int height);
     public static native void nativeRender(float seconds);
     public static native void nativeOnPause();

@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test test-sanitize build deps configure bench assets fuzz clean
+.PHONY: run test test-sanitize build deps configure bench assets fuzz clean balance install package
 
 deps:
 	@bash cmake/install-deps.sh
@@ -28,6 +28,19 @@ test-sanitize: deps
 	@cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
+# Installs the game under PREFIX (the executable, its data, the menu entry and icons).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the game in $(BUILD), for `apt install ./brindlecast_*.deb`.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The autoplay bot plays every level with every strategy: docs/balance.md and docs/balance.png.
+balance: build
+	bash tools/autoplay/balance.sh $(BUILD) $(JOBS)
+
 # Regenerates resources/ with the tools (the results are committed).
 assets: build
 	bash tools/make-assets.sh $(BUILD)
@@ -41,9 +54,11 @@ bench: build
 	./$(BUILD)/bench/bench_battlefield
 	./$(BUILD)/bench/bench_level
 	./$(BUILD)/bench/bench_busy_frame
+	EGL_PLATFORM=surfaceless ./$(BUILD)/bench/bench_gles2_sprites
 
-# Fuzzes every parser target for FUZZ_SECONDS each, in its own clang build (not part of test).
-FUZZ_SECONDS ?= 60
+# Fuzzes every parser target for FUZZ_SECONDS each, JOBS side by side, in its own clang build
+# (the suite replays the same targets briefly).
+FUZZ_SECONDS ?= 600
 fuzz:
 	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)
 

@@ -21,6 +21,7 @@ struct HowtoplayLayerPrivate {
     std::vector<engine::Sprite*> pages;
     iMenuItem* leftArrow = nullptr;
     iMenuItem* rightArrow = nullptr;
+    engine::LabelBMFont* keys = nullptr; // a child of the layer
 
     // Signed on purpose: with no pages the last page is -1, and no arrow may lead anywhere.
     int lastPage() const { return static_cast<int>(pages.size()) - 1; }
@@ -61,10 +62,29 @@ HowtoplayLayer::HowtoplayLayer() : UserInterfaceLayer(0, 0), d(std::make_unique<
     title->setPosition(engine::Point(win.width / 2, win.height / 2 + 274 * r));
     addChild(title, 1);
 
+#if !defined(__ANDROID__)
+    // A phone has no keyboard to speak of; everywhere else the keys are worth a line.
+    if (const std::string keys = root.attribute("desktop").as_string(); !keys.empty()) {
+        d->keys = engine::LabelBMFont::create(keys, "fonts/Font_Yellow_45.fnt");
+        d->keys->setScale(0.5f);
+        d->keys->setColor(engine::Color3B(255, 255, 255));
+        // Between the exit button and the window's right edge, under the page.
+        const float room = win.width - 180 * r;
+        const float width = d->keys->getContentSize().width * 0.5f;
+        if (width > room) d->keys->setScale(0.5f * room / width);
+        d->keys->setPosition(engine::Point(win.width / 2 + 70 * r, 42 * r));
+        addChild(d->keys, 2);
+    }
+#endif
+
     checkPages();
 }
 
 HowtoplayLayer::~HowtoplayLayer() = default;
+
+std::string HowtoplayLayer::getKeysText() const {
+    return d->keys ? d->keys->getString() : std::string();
+}
 
 void HowtoplayLayer::checkPages() {
     for (size_t i = 0; i < d->pages.size(); ++i)

@@ -1,10 +1,12 @@
 // The how-to-play pages over the main menu: one picture per page, as "howtoplay.xml" lists
-// them, paged with two arrows at the screen's edges.
+// them, paged with two arrows at the screen's edges. Where the game is played with a keyboard,
+// the document's desktop text (the keys) runs along the bottom under every page.
 #pragma once
 
 #include "shell/UserInterfaceLayer.h"
 
 #include <memory>
+#include <string>
 
 struct HowtoplayLayerPrivate;
 
@@ -22,6 +24,8 @@ public:
     bool isPageVisible(int page) const;
     engine::Node* getLeftArrow() const;
     engine::Node* getRightArrow() const;
+    // The keys' text shown under the pages; empty on a phone or without one in the document.
+    std::string getKeysText() const;
 
 private:
     std::unique_ptr<HowtoplayLayerPrivate> d;

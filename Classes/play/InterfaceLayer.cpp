@@ -190,6 +190,15 @@ int InterfaceLayer::getSpeedShown() const {
     return d->speedX2 && d->speedX2->isVisible() ? 2 : 1;
 }
 
+engine::MenuItem* InterfaceLayer::getPauseButton() const {
+    return d->pause.get();
+}
+
+engine::MenuItem* InterfaceLayer::getShownSpeedButton() const {
+    if (d->speedX2 && d->speedX2->isVisible()) return d->speedX2.get();
+    return d->speedX1.get();
+}
+
 void InterfaceLayer::onPausePress(engine::Ref*) {
     if (auto* game = dynamic_cast<UserInterfaceLayer*>(getParent()))
         game->addChildAsModal(new PauseDialogLayer(), 4, 0);

@@ -8,6 +8,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
+#include "engine/ui/MenuItem.h"
 #include "shell/UserInterfaceLayer.h"
 
 #include <memory>
@@ -53,6 +54,10 @@ public:
 
     // The speed the buttons show, 1 or 2.
     int getSpeedShown() const;
+    // The buttons themselves, for the desktop keys that press them (null when missing).
+    engine::MenuItem* getPauseButton() const;
+    // The speed button on show: the one that changes the multiple when pressed.
+    engine::MenuItem* getShownSpeedButton() const;
     // The shop does not exist yet: the call-back it will close with.
     void onShopClosed(engine::Ref* sender);
 

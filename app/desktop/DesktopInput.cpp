@@ -17,27 +17,35 @@ bool isBackKey(const SDL_Event& event) {
     return event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK;
 }
 
-void DesktopInput::handle(const SDL_Event& event, int windowWidth, int windowHeight) {
+void DesktopInput::handle(const SDL_Event& event, const engine::FrameFit& fit, int windowWidth,
+                          int windowHeight) {
     auto fingerPoint = [&](const SDL_TouchFingerEvent& f) {
-        return engine::Point(f.x * static_cast<float>(windowWidth), f.y * static_cast<float>(windowHeight));
+        return fit.windowToFrame(
+            engine::Point(f.x * static_cast<float>(windowWidth), f.y * static_cast<float>(windowHeight)));
+    };
+    auto mousePoint = [&](int x, int y) {
+        return fit.windowToFrame(engine::Point(static_cast<float>(x), static_cast<float>(y)));
+    };
+    auto onFrame = [&](engine::Point p) {
+        return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(fit.frameWidth) &&
+               p.y < static_cast<float>(fit.frameHeight);
     };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-        began(MOUSE_KEY, 0,
-              engine::Point(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        if (!onFrame(mousePoint(event.button.x, event.button.y))) break;
+        began(MOUSE_KEY, 0, mousePoint(event.button.x, event.button.y));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-        moved(MOUSE_KEY,
-              engine::Point(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        moved(MOUSE_KEY, mousePoint(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-        ended(MOUSE_KEY,
-              engine::Point(static_cast<float>(event.button.x), static_cast<float>(event.button.y)), false);
+        ended(MOUSE_KEY, mousePoint(event.button.x, event.button.y), false);
         break;
     case SDL_FINGERDOWN:
+        if (!onFrame(fingerPoint(event.tfinger))) break;
         began(static_cast<long long>(event.tfinger.fingerId), m_nextFingerId++, fingerPoint(event.tfinger));
         break;
     case SDL_FINGERMOTION:

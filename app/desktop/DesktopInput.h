@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/platform/FrameFit.h"
 #include "engine/platform/Touch.h"
 
 #include <SDL.h>
@@ -16,8 +17,15 @@ bool isBackKey(const SDL_Event& event);
 
 class DesktopInput {
 public:
-    // windowWidth/Height: the window in points, to scale normalised finger positions.
-    void handle(const SDL_Event& event, int windowWidth, int windowHeight);
+    // fit: how the frame sits in the window, which mouse and finger positions go back
+    // through. windowWidth/Height: the window in its own coordinates, to scale normalised
+    // finger positions. A press on the bars beside the frame is nobody's.
+    void handle(const SDL_Event& event, const engine::FrameFit& fit, int windowWidth, int windowHeight);
+    // A frame that fills the window exactly.
+    void handle(const SDL_Event& event, int windowWidth, int windowHeight) {
+        handle(event, engine::FrameFit::compute(windowWidth, windowHeight, windowWidth, windowHeight),
+               windowWidth, windowHeight);
+    }
     // Ends every touch still down (the window lost focus or was minimised).
     void cancelAll();
 

@@ -1,6 +1,10 @@
 #include "DesktopLoop.h"
 
 #include "DesktopInput.h"
+#include "DesktopKeys.h"
+#include "DesktopSettings.h"
+#include "DesktopWindow.h"
+#include "WindowDrawing.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/base/Log.h"
@@ -10,7 +14,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/render/headless/RasterisingHeadlessRenderer.h"
-#include "engine/render/sdl/SdlRenderer.h"
+#include "progress/SaveFolderLock.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -27,10 +31,28 @@ namespace {
 
 using engine::Director;
 
+} // namespace
+
+std::string findResources(const char* argv0) {
+    // Installed: the executable in PREFIX/bin, its data in PREFIX/share/brindlecast. Found from
+    // where the executable is, so an unpacked package runs from any folder.
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);
+    if (!exe.empty()) {
+        std::filesystem::path installed =
+            exe.parent_path().parent_path() / "share" / "brindlecast" / "resources";
+        if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal().string() + "/";
+    }
+    return engine::FileUtils::defaultResourceRoot(argv0 ? argv0 : "", BRINDLECAST_SOURCE_RESOURCES);
+}
+
+namespace {
+
 void setUpFiles(const DesktopOptions& options, const char* argv0) {
     engine::FileUtils* files = engine::FileUtils::instance();
     std::string root = options.resourcesDir;
-    if (root.empty()) root = engine::FileUtils::defaultResourceRoot(argv0, BRINDLECAST_SOURCE_RESOURCES);
+    if (root.empty()) root = findResources(argv0);
     std::error_code ec;
     if (!root.empty() && !std::filesystem::is_directory(root, ec)) {
         engine::log("the resources folder %s does not exist", root.c_str());
@@ -101,8 +123,19 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 2;
     }
-    SDL_Window* window = SDL_CreateWindow("Brindlecast", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.windowWidth, options.windowHeight, SDL_WINDOW_SHOWN);
+    // The remembered window, the command line over it, and never off every display.
+    const std::string settingsPath =
+        engine::FileUtils::instance()->getWritablePath() + desktopSettingsFileName();
+    DesktopSettings settings = readDesktopSettings(settingsPath);
+    if (options.windowGiven) {
+        settings.windowWidth = options.windowWidth;
+        settings.windowHeight = options.windowHeight;
+    }
+    if (options.fullscreen) settings.fullscreen = true;
+    if (!options.renderer.empty()) settings.renderer = options.renderer;
+    settings = fitToDisplays(settings, displayAreas());
+
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::open(settings);
     if (!window) {
         std::fprintf(stderr,
                      "brindlecast: cannot open a window (%s). Run without a window instead: "
@@ -111,35 +144,45 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 2;
     }
-    auto renderer = engine::SdlRenderer::createForWindow(window, true);
-    if (!renderer) {
-        SDL_DestroyWindow(window);
+    WindowDrawing drawing =
+        makeWindowDrawing(window->sdl(), settings.renderer, !options.screenshotPath.empty());
+    if (!drawing.renderer) {
+        window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 2;
     }
-    // A window's back buffer is gone once presented; keep a copy only when a screenshot is wanted.
-    if (!options.screenshotPath.empty()) renderer->setKeepFrameCopy(true);
-    SDL_RendererInfo info{};
-    bool vsync =
-        SDL_GetRendererInfo(renderer->sdlRenderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    const bool vsync = drawing.vsync;
 
+    // The game lays itself out once, for the drawable it starts in (pixels, so a high-density
+    // display draws at its own resolution); a later size shows that frame fitted and centred.
     Director* director = Director::instance();
-    int drawableW = options.windowWidth;
-    int drawableH = options.windowHeight;
-    SDL_GetRendererOutputSize(renderer->sdlRenderer(), &drawableW, &drawableH);
-    director->setWinSize(engine::Size(static_cast<float>(drawableW), static_cast<float>(drawableH)));
-    director->setRenderer(std::move(renderer));
+    int windowW = 0, windowH = 0, frameW = 0, frameH = 0;
+    window->sizes(windowW, windowH, frameW, frameH);
+    director->setWinSize(engine::Size(static_cast<float>(frameW), static_cast<float>(frameH)));
+    director->setRenderer(std::move(drawing.renderer));
+    engine::FrameFit fit = window->fitFrame(frameW, frameH);
+    auto refit = [&] {
+        int drawableW = 0, drawableH = 0;
+        window->sizes(windowW, windowH, drawableW, drawableH);
+        fit = window->fitFrame(frameW, frameH);
+        drawing.setFrameFit(drawableW == frameW && drawableH == frameH ? nullptr : &fit);
+    };
     engine::AudioEngine::instance(); // opens the sound device, or falls back to silence
 
     int code = 0;
     if (!application.applicationDidFinishLaunching()) code = 1;
 
     DesktopInput input;
+    DesktopKeys keys(application, [&] {
+        input.cancelAll();
+        window->toggleFullscreen();
+    });
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = code == 0;
     bool minimised = false;
     int frames = 0;
+    refit();
     while (running) {
         SDL_Event event;
         // While hidden nothing is drawn: sleep in the event queue instead of spinning.
@@ -157,10 +200,13 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
                     last = SDL_GetPerformanceCounter();
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     input.cancelAll();
+                } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                           event.window.event == SDL_WINDOWEVENT_MOVED) {
+                    window->noteMovedOrResized();
+                    refit();
                 }
             }
-            if (isBackKey(event)) application.applicationBackPressed();
-            input.handle(event, drawableW, drawableH);
+            if (!keys.handle(event)) input.handle(event, fit, windowW, windowH);
             got = SDL_PollEvent(&event) != 0;
         }
         if (!running || director->isEndRequested()) break;
@@ -183,7 +229,10 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
         }
     }
     code = finish(options, code);
-    SDL_DestroyWindow(window);
+    writeDesktopSettings(settingsPath, window->remembered(settings));
+    // The renderer draws into the window (a GL context, an SDL_Renderer): it goes first.
+    director->setRenderer(nullptr);
+    window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return code;
 }
@@ -207,6 +256,8 @@ int runDesktop(const DesktopOptions& options, engine::Application& application, 
         });
     }
     setUpFiles(options, argv0);
+    // One game per save folder; a second one plays without saving (progress/SaveFolderLock.h).
+    lockSaveFolderForThisProcess(engine::FileUtils::instance()->getWritablePath());
     int code = options.headless ? runHeadless(options, application) : runWindowed(options, application);
     if (logFile) {
         engine::setLogSink(previous);

@@ -1,5 +1,7 @@
 #include "DesktopOptions.h"
 
+#include "DesktopSettings.h"
+
 #include <charconv>
 
 namespace desktop {
@@ -22,7 +24,10 @@ bool parseWindowSize(const std::string& text, int& width, int& height) {
 
 const char* desktopUsage() {
     return "usage: brindlecast [options]\n"
-           "  --window WxH          window size in points (default 960x640)\n"
+           "  --window WxH          window size in points (default: the last one, or 960x640)\n"
+           "  --fullscreen          start fullscreen on the current display\n"
+           "  --renderer NAME       accelerated, software or gles2 (OpenGL ES 2, falling back to\n"
+           "                        accelerated); remembered for the next run\n"
            "  --headless            no window and no sound device; frames of 1/60 s\n"
            "  --frames N            quit after N frames\n"
            "  --level N             with --headless: play level N (1 = the first) to its end and\n"
@@ -36,7 +41,26 @@ const char* desktopUsage() {
            "  --demo                show the engine's demo scene instead of the game\n"
            "  --demo-battlefield    show the sample battlefield instead of the game\n"
            "  --demo-showcase       show every tower, zombie and effect of a level on one screen\n"
-           "  --help                show this text\n";
+           "  --version             show the version and the resources folder found\n"
+           "  --help                show this text\n"
+           "\n"
+           "keys (a key works only where its button is shown and enabled):\n"
+           "  Space                 pause the level; in the pause dialog, resume\n"
+           "  S                     switch the speed between x1 and x2\n"
+           "  1 - 5                 use the level's items, left to right\n"
+           "  Escape                close the open dialog, or go back one screen\n"
+           "  F11, Alt+Enter        fullscreen on and off\n"
+           "\n"
+           "The window's size, place, fullscreen and renderer are remembered in\n"
+           "desktop-settings.json in the save folder.\n";
+}
+
+#ifndef BRINDLECAST_VERSION
+#define BRINDLECAST_VERSION "0.0.0"
+#endif
+
+std::string desktopVersion() {
+    return std::string("brindlecast ") + BRINDLECAST_VERSION;
 }
 
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
@@ -54,6 +78,16 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
         std::string text;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--renderer") {
+            if (!value(options.renderer)) return std::nullopt;
+            if (!isKnownRenderer(options.renderer)) {
+                error = "--renderer wants accelerated, software or gles2, got '" + options.renderer + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--window") {
@@ -62,6 +96,7 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 error = "--window wants WIDTHxHEIGHT, got '" + text + "'";
                 return std::nullopt;
             }
+            options.windowGiven = true;
         } else if (arg == "--frames") {
             if (!value(text)) return std::nullopt;
             if (!parseInt(text, options.frames) || options.frames <= 0) {

@@ -10,6 +10,12 @@ namespace desktop {
 struct DesktopOptions {
     int windowWidth = 960;
     int windowHeight = 640;
+    // --window was given: it wins over the remembered size.
+    bool windowGiven = false;
+    // --fullscreen: start fullscreen whatever was remembered.
+    bool fullscreen = false;
+    // --renderer: "accelerated", "software" or "gles2" ("" keeps the remembered choice).
+    std::string renderer;
     bool headless = false;
     // Quit after this many frames (0: run until the window closes).
     int frames = 0;
@@ -31,11 +37,15 @@ struct DesktopOptions {
     // The random source's seed for the level; unset: seeded from the clock.
     std::optional<long> seed;
     bool help = false;
+    bool version = false;
 };
 
 // Parsed options, or nullopt with a message in `error` for bad input.
 std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args, std::string& error);
 
+// Every option and every key.
 const char* desktopUsage();
+// "brindlecast 1.2.3".
+std::string desktopVersion();
 
 } // namespace desktop

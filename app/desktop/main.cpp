@@ -22,6 +22,13 @@ int main(int argc, char** argv) {
         std::fputs(desktop::desktopUsage(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::string resources =
+            options->resourcesDir.empty() ? desktop::findResources(argv[0]) : options->resourcesDir;
+        std::printf("%s\nresources: %s\n", desktop::desktopVersion().c_str(),
+                    resources.empty() ? "(none found)" : resources.c_str());
+        return 0;
+    }
     if (options->demo || options->demoBattlefield || options->demoShowcase) {
         // The demos' zombies die for real and count for the achievements: not the player's.
         desktop::ScratchSaveDir scratch;

@@ -65,3 +65,52 @@ TEST(DesktopOptionsTest, RejectsBadInputWithAMessage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DesktopOptionsTest, TheHelpNamesEveryOptionTheParserTakesAndEveryKey) {
+    // Each option with a value it accepts; the help must name it and the parser take it.
+    const std::vector<std::vector<std::string>> accepted = {
+        {"--window", "800x600"},
+        {"--fullscreen"},
+        {"--renderer", "software"},
+        {"--renderer", "gles2"},
+        {"--renderer", "accelerated"},
+        {"--headless", "--frames", "1"},
+        {"--frames", "3"},
+        {"--level", "1", "--headless"},
+        {"--speed", "2"},
+        {"--seed", "4"},
+        {"--screenshot", "a.png", "--frames", "1"},
+        {"--resources", "r"},
+        {"--save-dir", "s"},
+        {"--log", "l"},
+        {"--demo"},
+        {"--demo-battlefield"},
+        {"--demo-showcase"},
+        {"--version"},
+        {"--help"},
+    };
+    const std::string usage = desktop::desktopUsage();
+    for (const auto& args : accepted) {
+        std::string error;
+        EXPECT_TRUE(parse(args, &error)) << args[0] << ": " << error;
+        EXPECT_NE(usage.find("  " + args[0] + " "), std::string::npos)
+            << args[0] << " is missing from --help";
+    }
+    for (const char* key : {"Space", "S ", "1 - 5", "Escape", "F11", "Alt+Enter"})
+        EXPECT_NE(usage.find(key), std::string::npos) << key << " is missing from --help";
+
+    auto options = parse({"--window", "1024x768", "--fullscreen", "--renderer", "software"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->windowGiven);
+    EXPECT_TRUE(options->fullscreen);
+    EXPECT_EQ(options->renderer, "software");
+    EXPECT_FALSE(parse({})->windowGiven) << "the remembered size wins when no --window is given";
+    std::string error;
+    EXPECT_FALSE(parse({"--renderer", "vulkan"}, &error));
+    EXPECT_NE(error.find("--renderer"), std::string::npos);
+    EXPECT_EQ(desktop::desktopVersion().rfind("brindlecast ", 0), 0u);
+}
+
+} // namespace

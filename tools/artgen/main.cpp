@@ -3,6 +3,8 @@
 //   artgen --sheets ROOT DIR      writes one contact sheet per picture folder of ROOT into DIR,
 //                                 and mock-ups of whole screens put together from them
 //   artgen --map-preview ROOT MAP OUT.png   draws a map description with ROOT's tile pictures
+//   artgen --icons DIR            draws the application icon at every menu size into DIR
+#include "AppIcon.h"
 #include "ArtKit.h"
 #include "ContactSheet.h"
 #include "DemoPictures.h"
@@ -48,12 +50,14 @@ int main(int argc, char** argv) {
         std::printf("artgen: contact sheets written to %s\n", argv[3]);
         return 0;
     }
+    if (argc == 3 && std::string(argv[1]) == "--icons") return artgen::drawAppIcons(argv[2]) ? 0 : 1;
     if (argc == 5 && std::string(argv[1]) == "--map-preview")
         return artgen::writeMapPreview(argv[2], argv[3], argv[4], 2) ? 0 : 1;
     if (argc != 2) {
         std::fprintf(
             stderr,
-            "usage: artgen OUTDIR | artgen --sheets ROOT DIR | artgen --map-preview ROOT MAP OUT.png\n");
+            "usage: artgen OUTDIR | artgen --sheets ROOT DIR | artgen --map-preview ROOT MAP OUT.png | "
+            "artgen --icons DIR\n");
         return 64;
     }
     std::string out = argv[1];

@@ -22,17 +22,18 @@ SDL_BlendMode toSdl(BlendMode blend) {
 
 } // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync, bool software) {
     if (!window) {
         log("SdlRenderer: no window to draw into");
         return nullptr;
     }
     Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
-    if (!renderer) {
+    SDL_Renderer* renderer =
+        software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    if (!renderer && !software) {
         log("SdlRenderer: no accelerated renderer (%s), using software", SDL_GetError());
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
     }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
     if (!renderer) {
         log("SdlRenderer: cannot create a renderer for the window: %s", SDL_GetError());
         return nullptr;
@@ -109,11 +110,41 @@ int SdlRenderer::outputHeight() const {
     return h;
 }
 
+void SdlRenderer::setFrameFit(const FrameFit* fit) {
+    m_fitted = fit != nullptr;
+    if (fit) m_fit = *fit;
+    m_smooth = m_fitted && m_fit.scale != 1.0f;
+}
+
+void SdlRenderer::applyFit() {
+    SDL_RenderSetScale(m_renderer, m_fit.scale, m_fit.scale);
+    // Given after the scale, in frame points: SDL multiplies it by the scale.
+    SDL_Rect viewport{m_fit.originX, m_fit.originY, m_fit.frameWidth, m_fit.frameHeight};
+    SDL_RenderSetViewport(m_renderer, &viewport);
+}
+
+void SdlRenderer::clearFit() {
+    SDL_RenderSetScale(m_renderer, 1.0f, 1.0f);
+    SDL_RenderSetViewport(m_renderer, nullptr);
+}
+
 void SdlRenderer::beginFrame(Color4B clearColor) {
     // A scissor left over from a frame that ended early must not clip this one.
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    // Whatever viewport SDL kept from the window's last size goes, fitted or not.
+    clearFit();
+    if (!m_fitted) {
+        SDL_SetRenderDrawColor(m_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(m_renderer);
+        return;
+    }
+    // Clearing ignores the viewport: the bars first, then the frame's own background.
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
+    applyFit();
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderFillRect(m_renderer, nullptr);
 }
 
 void SdlRenderer::drawTriangles(TextureId texture, BlendMode blend, const Vertex* vertices, int vertexCount,
@@ -128,6 +159,8 @@ void SdlRenderer::drawTriangles(TextureId texture, BlendMode blend, const Vertex
         }
         sdlTexture = it->second;
         SDL_SetTextureBlendMode(sdlTexture, toSdl(blend));
+        // One texel per pixel stays exact; a frame scaled to the window would show stairs.
+        SDL_SetTextureScaleMode(sdlTexture, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     } else {
         // Untextured geometry blends with the renderer's draw mode.
         SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
@@ -175,7 +208,14 @@ bool SdlRenderer::readTarget(std::vector<std::uint8_t>& rgba, int& width, int& h
         return false;
     }
     std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
+    // Reading goes through the viewport: widen it to the whole output for the read. The
+    // rectangle is explicit because SDL's viewport can still be the window's previous, larger
+    // size just after a fullscreen switch, and would overrun the buffer.
+    clearFit();
+    const SDL_Rect whole{0, 0, w, h};
+    const int read = SDL_RenderReadPixels(m_renderer, &whole, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
+    if (m_fitted) applyFit();
+    if (read != 0) {
         log("SdlRenderer: cannot read pixels: %s", SDL_GetError());
         return false;
     }

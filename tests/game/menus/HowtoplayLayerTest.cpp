@@ -63,6 +63,17 @@ TEST_F(HowtoplayLayerTest, ArrowsPageWithinTheRange) {
     }
 }
 
+TEST_F(HowtoplayLayerTest, TheDocumentsKeysRunUnderThePagesOnTheDesktop) {
+    resources.write("howtoplay.xml",
+                    "<iScript desktop=\"Space pauses&#10;F11 fullscreen\"><page file=\"p.png\"/>"
+                    "</iScript>");
+    auto* layer = open<HowtoplayLayer>(stageHost());
+    EXPECT_EQ(layer->getKeysText(), "Space pauses\nF11 fullscreen");
+    XMLDocumentManager::close();
+    writePages(1);
+    EXPECT_EQ(open<HowtoplayLayer>(stageHost())->getKeysText(), "") << "no text, no line";
+}
+
 TEST_F(HowtoplayLayerTest, AMissingDocumentGivesNoPagesAndExitCloses) {
     copyButtons({"UI/menu/buttonExit"});
     UserInterfaceLayer* host = stageHost();

@@ -2,12 +2,14 @@
 
 #include "data/iScriptDocument.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
 #include "media/soundFxService.h"
 #include "shell/DialogKit.h"
 #include "shell/iMenuItem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -66,14 +68,21 @@ HowtoplayLayer::HowtoplayLayer() : UserInterfaceLayer(0, 0), d(std::make_unique<
     // A phone has no keyboard to speak of; everywhere else the keys are worth a line.
     if (const std::string keys = root.attribute("desktop").as_string(); !keys.empty()) {
         d->keys = engine::LabelBMFont::create(keys, "fonts/Font_Yellow_45.fnt");
-        d->keys->setScale(0.5f);
         d->keys->setColor(engine::Color3B(255, 255, 255));
-        // Between the exit button and the window's right edge, under the page.
-        const float room = win.width - 180 * r;
-        const float width = d->keys->getContentSize().width * 0.5f;
-        if (width > room) d->keys->setScale(0.5f * room / width);
-        d->keys->setPosition(engine::Point(win.width / 2 + 70 * r, 42 * r));
-        addChild(d->keys, 2);
+        // Between the exit button and the window's right edge, under the page, on a dark
+        // strip of its own so that the menu's buttons under the dim do not show through.
+        const float room = win.width - 200 * r;
+        const engine::Size text = d->keys->getContentSize();
+        const float scale = std::min(0.7f, room / std::max(text.width, 1.0f));
+        d->keys->setScale(scale);
+        const engine::Point at(win.width / 2 + 60 * r, 44 * r);
+        d->keys->setPosition(at);
+        const engine::Size strip(text.width * scale + 24 * r, text.height * scale + 10 * r);
+        engine::LayerColor* backing =
+            engine::LayerColor::create(engine::Color4B(0, 0, 0, 190), strip.width, strip.height);
+        backing->setPosition(engine::Point(at.x - strip.width / 2, at.y - strip.height / 2));
+        addChild(backing, 2);
+        addChild(d->keys, 3);
     }
 #endif
 

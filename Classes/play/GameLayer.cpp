@@ -14,6 +14,7 @@
 #include "shell/PlatformAchievements.h"
 #include "shell/PlatformServices.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -121,7 +122,9 @@ void GameLayer::loops(float dt) {
     }
     d->effectLayer->loops(dt);
     d->hud->loops(dt);
-    if (d->resultLayer && d->resultLayer->getParent() == this) d->resultLayer->loops(dt);
+    // The result's counting and stars keep the player's time, whatever speed the level ran at.
+    if (d->resultLayer && d->resultLayer->getParent() == this)
+        d->resultLayer->loops(dt / static_cast<float>(std::max(1, d->hud->getSpeedShown())));
 }
 
 void GameLayer::setEnable(bool enable) {

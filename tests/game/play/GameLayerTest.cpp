@@ -13,6 +13,7 @@
 #include "play/EnemyGuideDialog.h"
 #include "play/InterfaceLayer.h"
 #include "play/PauseDialogLayer.h"
+#include "play/ResultLayer.h"
 #include "progress/GlobalVariable.h"
 
 #include <algorithm>
@@ -307,6 +308,26 @@ TEST_F(GameLayerTest, ALevelWithNothingToSpawnEnds) {
         EXPECT_EQ(dialogs(game.get()), 1);
         leave(game);
     }
+}
+
+// The result counts up in the player's time: at ×2 its first wait still lasts one second.
+TEST_F(GameLayerTest, TheResultKeepsThePlayersTimeAtDoubleSpeed) {
+    writeLevel(20, "", {});
+    auto game = startLevel();
+    stepUntil(
+        game.get(), kStep, [&] { return game->getState() == GAME_STATE_WON; }, 600);
+    game->loops(kStep);
+    auto* result = dynamic_cast<ResultLayer*>(game->getChildByTag(kDialogTag));
+    ASSERT_NE(result, nullptr);
+    InterfaceLayer* hud = game->getHud();
+    hud->onMultipleSpeedPress(hud->getMenu(0, 2)->getChildByTag(1)); // the ×1 button asks for ×2
+    ASSERT_EQ(hud->getSpeedShown(), 2);
+    // Two thirds of a second of frames, each two steps of play time as the scene gives them at ×2.
+    for (int i = 0; i < 40; ++i) game->loops(2 * kStep);
+    EXPECT_EQ(result->getPhase(), 0) << "the wait is a second of the player's time";
+    for (int i = 0; i < 40; ++i) game->loops(2 * kStep);
+    EXPECT_GT(result->getPhase(), 0);
+    leave(game);
 }
 
 // Whatever opens over the level between waves, the countdown stands still until the last

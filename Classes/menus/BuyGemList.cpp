@@ -10,6 +10,7 @@
 #include "iFunction.h"
 #include "menus/MessageBox.h"
 #include "progress/GlobalVariable.h"
+#include "shell/LabelFit.h"
 #include "shell/iMenuItem.h"
 
 #include <algorithm>
@@ -44,8 +45,7 @@ engine::LabelBMFont* packageLabel(engine::Node* parent, const char* format, int 
     label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setPosition(at);
     label->setColor(colour);
-    const float natural = label->getContentSize().width;
-    if (natural > width && natural > 0) label->setScale(width / natural);
+    fitLabel(label, 1, width);
     parent->addChild(label, 1);
     return label;
 }

@@ -10,6 +10,7 @@
 #include "media/soundFxService.h"
 #include "menus/ShopLayer.h"
 #include "progress/GlobalVariable.h"
+#include "shell/LabelFit.h"
 
 #include <algorithm>
 #include <array>
@@ -76,8 +77,7 @@ engine::LabelBMFont* rowLabel(const std::string& text, const char* font, engine:
 
 // A long name is narrowed to the strip our row bar leaves for it, not run off the bar.
 engine::LabelBMFont* fitWidth(engine::LabelBMFont* label, float width) {
-    const float natural = label ? label->getContentSize().width : 0;
-    if (natural > width) label->setScale(width / natural);
+    fitLabel(label, 1, width);
     return label;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
 #include "progress/GlobalVariable.h"
+#include "shell/LabelFit.h"
 
 #include <string>
 
@@ -14,10 +15,7 @@ const char* const kFont = "fonts/fontTallow40.fnt";
 // The bar's wells are 110 points wide: a long balance shrinks to stay inside its well instead
 // of running over the next icon.
 void fitWell(engine::LabelBMFont* label) {
-    const float room = 100 * getRetinaRatio();
-    label->setScale(1);
-    const float width = label->getContentSize().width;
-    if (width > room) label->setScale(room / width);
+    fitLabel(label, 1, 100 * getRetinaRatio());
 }
 
 engine::LabelBMFont* makeLabel(engine::Sprite* bar, int value, engine::Point at) {

@@ -7,9 +7,9 @@
 #include "iFunction.h"
 #include "media/soundFxService.h"
 #include "shell/DialogKit.h"
+#include "shell/LabelFit.h"
 #include "shell/iMenuItem.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -72,9 +72,9 @@ HowtoplayLayer::HowtoplayLayer() : UserInterfaceLayer(0, 0), d(std::make_unique<
         // Between the exit button and the window's right edge, under the page, on a dark
         // strip of its own so that the menu's buttons under the dim do not show through.
         const float room = win.width - 200 * r;
+        fitLabel(d->keys, 0.7f, room);
         const engine::Size text = d->keys->getContentSize();
-        const float scale = std::min(0.7f, room / std::max(text.width, 1.0f));
-        d->keys->setScale(scale);
+        const float scale = d->keys->getScale();
         const engine::Point at(win.width / 2 + 60 * r, 44 * r);
         d->keys->setPosition(at);
         const engine::Size strip(text.width * scale + 24 * r, text.height * scale + 10 * r);

@@ -12,9 +12,9 @@
 #include "menus/TowerUpgradeColumn.h"
 #include "menus/TowerUpgradeLayer.h"
 #include "progress/GlobalVariable.h"
+#include "shell/LabelFit.h"
 #include "shell/iMenuItem.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -43,15 +43,6 @@ engine::LabelBMFont* addLabel(engine::Node* parent, const std::string& text, flo
     label->setPosition(at);
     parent->addChild(label, 1);
     return label;
-}
-
-// Scales the label down (never up) until it fits in width × height.
-void shrinkToFit(engine::LabelBMFont* label, float width, float height) {
-    const engine::Size size = label->boundingBox().size;
-    float factor = 1;
-    if (size.width > width) factor = std::min(factor, width / size.width);
-    if (size.height > height) factor = std::min(factor, height / size.height);
-    if (factor < 1) label->setScale(label->getScale() * factor);
 }
 
 // The aura line's name and percentage: the percentage is the game property the aura uses.
@@ -122,10 +113,10 @@ void TowerUpgradeInfoBar::build() {
         const float panelWidth = B.width / 2 - 32 * r;
         d.title = addLabel(bar, info->title, 0.9f, engine::Point(0, 0.5f), engine::Point(16 * r, 78 * r));
         d.title->setColor(kYellow);
-        shrinkToFit(d.title.get(), panelWidth, 30 * r);
+        fitLabel(d.title.get(), d.title->getScale(), panelWidth, 30 * r);
         d.description = addLabel(bar, wordWrap(info->message, 50), 0.7f, engine::Point(0, 1),
                                  engine::Point(16 * r, 67 * r));
-        shrinkToFit(d.description.get(), panelWidth, 57 * r);
+        fitLabel(d.description.get(), d.description->getScale(), panelWidth, 57 * r);
     } else {
         engine::log("TowerUpgradeInfoBar: no \"towerBar\" text for %s", tower->name.c_str());
     }

@@ -18,11 +18,11 @@
 #include "play/LevelSettlement.h"
 #include "progress/GlobalVariable.h"
 #include "shell/DialogKit.h"
+#include "shell/LabelFit.h"
 #include "shell/LoadingScene.h"
 #include "shell/ShopDoor.h"
 #include "shell/iMenuItem.h"
 
-#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -67,9 +67,7 @@ int saturatedSum(int a, int b) {
 
 void showScore(engine::LabelBMFont* label, int score) {
     label->setString(std::to_string(score));
-    const float width = label->getContentSize().width;
-    const float fit = width > 0 ? kScoreBoxWidth * getRetinaRatio() / width : kScoreScale;
-    label->setScale(std::min(kScoreScale, fit));
+    fitLabel(label, kScoreScale, kScoreBoxWidth * getRetinaRatio());
 }
 
 engine::LabelBMFont* addLabel(engine::Node* pad, int value, const char* font, float scale,

@@ -1,6 +1,7 @@
 #include "DesktopSettings.h"
 
 #include "engine/base/Log.h"
+#include "progress/SafeFileWrite.h"
 
 #include <algorithm>
 #include <cjson/cJSON.h>
@@ -88,20 +89,11 @@ std::string desktopSettingsText(const DesktopSettings& settings) {
 }
 
 bool writeDesktopSettings(const std::string& path, const DesktopSettings& settings) {
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << desktopSettingsText(settings);
-        out.flush();
-        if (!out) {
-            engine::log("desktop settings: cannot write %s", temporary.c_str());
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        engine::log("desktop settings: cannot replace %s", path.c_str());
-        std::remove(temporary.c_str());
+    // The save folder's one writer: no link written through, no temporary name shared with a
+    // second game, and nothing written by a game that does not own the folder.
+    std::string problem;
+    if (!safeFile::replace(path, desktopSettingsText(settings), ".saving", problem)) {
+        engine::log("desktop settings: cannot write %s (%s)", path.c_str(), problem.c_str());
         return false;
     }
     return true;

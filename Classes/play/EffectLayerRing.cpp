@@ -285,10 +285,17 @@ void EffectLayer::onTowerOptionPress(engine::Ref* sender) {
     const std::string name = TileMapLayer::getNameFormTowerType(kind, level);
     const STowerData* data = name.empty() ? nullptr : TowerCenter::instance()->getTowerData(name);
     InterfaceLayer* hud = sibling<InterfaceLayer>(this, TAG_HUD);
-    ObjectTower* old = ring->level > 0 ? liveTowerOn(ring->column, ring->row) : nullptr;
-    if (!data || !hud || (ring->level > 0 && !old)) {
-        engine::log("EffectLayer: no tower level %d of kind %d for the area %d,%d", level, kind, ring->column,
-                    ring->row);
+    ObjectTower* old = liveTowerOn(ring->column, ring->row);
+    // The ring speaks for the area as it was when it opened: the engineer may have moved a
+    // tower onto a free area, or away from a built one, while it stood open.
+    const bool areaChanged =
+        area->towerLevel != ring->level || (ring->level == 0 && (old || area->buildTime > 0));
+    if (!data || !hud || areaChanged || (ring->level > 0 && !old)) {
+        if (areaChanged)
+            engine::log("EffectLayer: the area %d,%d changed under its ring", ring->column, ring->row);
+        else
+            engine::log("EffectLayer: no tower level %d of kind %d for the area %d,%d", level, kind,
+                        ring->column, ring->row);
         clearTowerSelection();
         return;
     }

@@ -151,6 +151,25 @@ TEST_F(TowerTest, KeepsItsTargetWhileInRangeAndChoosesAgainWhenItGoes) {
     EXPECT_EQ(u->getTargetId(), -1);
 }
 
+// The target chosen first stays the target while it lives in range, even when a zombie
+// that came later walks right under the tower.
+TEST_F(TowerTest, KeepsFiringAtItsTargetWhileANewerZombieComesNearer) {
+    ObjectTower* t = tower("post", 4, true);
+    StandardEnemy* first = standing(6); // x 260, inside the circle's edge at 300
+    step(1.0f / 60, 30);
+    ASSERT_EQ(t->getTargetId(), first->getTileObjectId());
+    StandardEnemy* walker = spawn("walker", 0, 2);
+    float before = damage(first);
+    for (int second = 0; second < 6; ++second) { // past x 200, straight under the tower
+        step(1.0f / 60, 60);
+        EXPECT_EQ(t->getTargetId(), first->getTileObjectId()) << "after " << second + 1 << " s";
+        EXPECT_GT(damage(first), before);
+        before = damage(first);
+    }
+    EXPECT_GT(walker->getFootPosition().x, 200);
+    EXPECT_EQ(damage(walker), 0) << "the nearer one waits its turn";
+}
+
 TEST_F(TowerTest, ARangeAuraReachesItsCarrierAndItsNeighbourAndLeavesWithIt) {
     ObjectTower* neighbour = tower("post", 8, true);
     ObjectTower* carrier = tower("watch", 4, true);

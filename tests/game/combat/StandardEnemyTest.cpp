@@ -115,6 +115,48 @@ TEST_F(CombatTest, HeldSlowsTakeTheSmallestFactorAndRenewWithoutStacking) {
     EXPECT_NEAR(stepLength(), 0.25f * 40 * dt, 1e-4);
 }
 
+// Each slow reads its own pair of properties: the four times and ratios differ, so a slow
+// that borrowed another's time or ratio shows in its pace or in when it ends.
+TEST_F(CombatTest, EverySlowTakesItsOwnTimeAndRatio) {
+    resources.write("gameProperty.xml", "<iScript><property name=\"stoneSlowTime\" value=\"0.5\" />"
+                                        "<property name=\"stoneSlowRatio\" value=\"0.6\" />"
+                                        "<property name=\"stickySlowTime\" value=\"2\" />"
+                                        "<property name=\"stickySlowRatio\" value=\"0.5\" />"
+                                        "<property name=\"oilSlowTime\" value=\"1\" />"
+                                        "<property name=\"oilSlowRatio\" value=\"0.3\" />"
+                                        "<property name=\"fireworkActiveTime\" value=\"15\" />"
+                                        "<property name=\"fireworkSlowRatio\" value=\"0.25\" /></iScript>");
+    GameProperty::close();
+    struct Slow {
+        EBulletEffect effect;
+        float time, ratio;
+    };
+    const float dt = 1.0f / 60;
+    for (Slow slow : {Slow{EFFECT_SLOW, 0.5f, 0.6f}, Slow{EFFECT_STICKY, 2, 0.5f}, Slow{EFFECT_OIL, 1, 0.3f},
+                      Slow{EFFECT_FIREWORK, 1.5f, 0.25f}}) {
+        SCOPED_TRACE("effect " + std::to_string(slow.effect));
+        battlefield({"8 8 8 8 8 8 8 8 8 8 8 8 8 8 8 8 8 8 8 8 8 A"}, 0, 0);
+        StandardEnemy* enemy = spawn("walker", 0, 0);
+        step(dt); // the first run starts
+        auto stepLength = [&] {
+            const float before = enemy->getFootPosition().x;
+            step(dt);
+            return enemy->getFootPosition().x - before;
+        };
+        enemy->addHoldingEffectData(slow.effect);
+        ASSERT_EQ(enemy->getHoldingEffects().size(), 1u);
+        EXPECT_NEAR(enemy->getHoldingEffects()[0].time, slow.time, 1e-6);
+        EXPECT_NEAR(stepLength(), slow.ratio * 40 * dt, 1e-4);
+        const int steps = static_cast<int>(std::lround(slow.time / dt));
+        step(dt, steps - 3);
+        EXPECT_NEAR(stepLength(), slow.ratio * 40 * dt, 1e-4) << "still held just before its time";
+        step(dt, 2);
+        EXPECT_NEAR(stepLength(), 40 * dt, 1e-4) << "over once its time has passed";
+        EXPECT_EQ(enemy->getState(), ENEMY_STATE_WALK);
+        ObjectManager::close();
+    }
+}
+
 TEST_F(CombatTest, BurningCostsTheSameAtEveryStepSize) {
     struct Case {
         float dt;
@@ -209,6 +251,34 @@ TEST_F(CombatTest, EveryWayToDieRewardsOnce) {
         if (std::string(way.name) != "burn") {
             EXPECT_EQ(deaths, 1) << way.name << ": one death picture";
         }
+        ObjectManager::close();
+    }
+}
+
+// Damage that takes the hit points exactly to zero kills; one point less leaves it standing.
+TEST_F(CombatTest, DamageEqualToTheHitPointsLeftKillsAndPaysOnce) {
+    struct Hit {
+        float hp, damage;
+        bool dies;
+    };
+    int expectedKills = 0;
+    for (Hit hit :
+         {Hit{100, 100, true}, Hit{100, 99, false}, Hit{37.5f, 37.5f, true}, Hit{0.25f, 0.25f, true}}) {
+        SCOPED_TRACE(std::to_string(hit.damage) + " of " + std::to_string(hit.hp));
+        battlefield(kLRoad, 0, 0);
+        host->coins = 0;
+        host->coinFx.clear();
+        StandardEnemy* enemy = spawn("walker", 0, 0);
+        enemy->setHP(hit.hp);
+        EXPECT_EQ(enemy->upHpAndState(-hit.damage, true), hit.dies);
+        EXPECT_EQ(enemy->getDestroy(), hit.dies);
+        if (hit.dies) {
+            EXPECT_FALSE(enemy->upHpAndState(-1, true)) << "a second blow finds it dead";
+            ++expectedKills;
+        }
+        EXPECT_EQ(host->coins, hit.dies ? 5 : 0);
+        EXPECT_EQ(host->coinFx.size(), hit.dies ? 1u : 0u);
+        EXPECT_EQ(kills(), expectedKills);
         ObjectManager::close();
     }
 }

@@ -18,6 +18,7 @@
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
 #include "progress/GlobalVariable.h"
+#include "shell/ButtonItemLayer.h"
 #include "shell/iMenuItem.h"
 #include "support/TestFinger.h"
 
@@ -43,6 +44,8 @@ protected:
         writeData();
         writePictures();
         GlobalVariable::instance()->setCurrentLevel(0);
+        GlobalVariable::instance()->addEngineerItemCount(2 -
+                                                         GlobalVariable::instance()->getItemEngineerCount());
         allowEverything(true);
         stage = engine::Scene::create();
         director()->runWithScene(stage.get());
@@ -75,7 +78,7 @@ protected:
         loadMap(12, 6, {ground, marks});
         resources.write("worlds/levels/level1.xml",
                         "<iScript><level map=\"test.json\" hp=\"20\" budget=\"0\" guideEnemy=\"\" "
-                        "towers=\"1\" items=\"0\" starScore=\"1,2,3\" rewordCoin=\"1,2,3\">"
+                        "towers=\"1\" items=\"0,0,0,0,1\" starScore=\"1,2,3\" rewordCoin=\"1,2,3\">"
                         "<point indexX=\"0\" indexY=\"5\" beginTime=\"1000\"><wave>"
                         "<enemy name=\"shambler\" delay=\"0\" /></wave></point></level></iScript>");
         resources.write("enemys/enemys.xml", "<iScript><enemy name=\"shambler\" speed=\"20\" hp=\"50\" "
@@ -108,6 +111,7 @@ protected:
                                                 "UI/game/" + std::string(kind) + std::to_string(l) + "Build",
                                                 kButton, kButton);
         shell_test::writeButtonPictures(resources, "UI/game/sellBtn", kButton, kButton);
+        shell_test::writeButtonPictures(resources, "UI/game/itemEngineer", kButton, kButton);
         shell_test::writePicture(resources, "UI/game/towerRing.png", kRingWidth, kRingWidth);
         shell_test::writePicture(resources, "UI/game/towerRange.png", kRangeWidth, kRangeWidth);
     }
@@ -179,6 +183,14 @@ protected:
         const engine::Point low = item->convertToWorldSpace(engine::Point(0, 0));
         const engine::Point high = item->convertToWorldSpace(engine::Point(size.width, size.height));
         return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    // A tap on the area as the player makes it: through the HUD, on its lower-right tile.
+    void tapArea(int column, int row) {
+        TileMapLayer* map = game->getTileMap();
+        const engine::Point local = map->getTilePosition(column + 1, row + 1) +
+                                    engine::Point(static_cast<float>(map->getTileWidth()) / 2,
+                                                  static_cast<float>(map->getTileHeight()) / 2);
+        finger.tap(director()->convertToUI(map->convertToWorldSpace(local)));
     }
     void tap(const engine::Node* item) {
         const engine::Rect box = worldBox(item);
@@ -422,6 +434,30 @@ TEST_F(TowerRingTest, APurchaseTheCoinsDoNotCoverIsRefusedEvenFromAnEnabledButto
     EXPECT_EQ(shownOptions(), 4) << "the ring stays for when the coins are there";
 }
 
+// The press itself is judged again, so a button enabled by mistake must still count the coins.
+TEST_F(TowerRingTest, ExactlyThePriceBuildsOrUpgradesAndOneCoinLessDoesNot) {
+    struct Case {
+        int towerLevel, tag, price;
+    };
+    for (Case c : {Case{0, 1010, 70}, Case{1, 2010, 91}})
+        for (int short_ : {1, 0}) {
+            SCOPED_TRACE(std::to_string(c.tag) + (short_ ? ", one coin short" : ", exactly"));
+            freeArea(4, 2);
+            ObjectTower* before = c.towerLevel ? standTower(TOWER_ARROW, c.towerLevel, 4, 2) : nullptr;
+            setCoins(c.price - short_);
+            open(4, 2);
+            iMenuItem* item = option(c.tag);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->isEnabled(), short_ == 0);
+            item->setStatusEnable(true);
+            item->setEnabled(true);
+            effects->onTowerOptionPress(item);
+            EXPECT_EQ(hud->getCoins(), short_ ? c.price - 1 : 0);
+            EXPECT_EQ(area(4, 2)->towerLevel, short_ ? c.towerLevel : c.towerLevel + 1);
+            EXPECT_EQ(liveTower(4, 2) == before, short_ == 1);
+        }
+}
+
 TEST_F(TowerRingTest, AnUpgradeThatCannotBeBuiltLeavesTheTowerAndTheCoins) {
     ObjectTower* tower = standTower(TOWER_ARROW, 1, 4, 2);
     setCoins(500);
@@ -468,6 +504,36 @@ TEST_F(TowerRingTest, CoinsChangingWithNoRingOpenLeaveItsOptionsAlone) {
     settle();
     EXPECT_EQ(shownOptions(), 0);
     EXPECT_EQ(arrow->getParent(), nullptr);
+}
+
+TEST_F(TowerRingTest, ARingLeftOpenOnAnAreaTheEngineerFillsBuildsNothingThere) {
+    setCoins(580);
+    tapArea(4, 2);
+    settle();
+    tap(option(1011));
+    settle(200); // a slow tower built on (4, 2)
+    ASSERT_EQ(hud->getCoins(), 500);
+    tapArea(8, 2);
+    settle();
+    ASSERT_NE(option(1010), nullptr) << "the build ring of the free area stands open";
+    finger.tap(
+        director()->convertToUI(hud->convertToWorldSpace(hud->getItemButton(ITEM_ENGINEER)->getPosition())));
+    tapArea(4, 2);
+    tapArea(8, 2); // the slow tower moves onto the area under the ring
+    ObjectTower* moved = liveTower(8, 2);
+    ASSERT_NE(moved, nullptr);
+    ASSERT_EQ(area(8, 2)->towerLevel, 1);
+    ASSERT_NE(option(1010), nullptr) << "the ring is still up";
+
+    tap(option(1010));
+    EXPECT_EQ(hud->getCoins(), 500) << "nothing paid";
+    int towers = 0;
+    for (const auto& [id, object] : ObjectManager::instance()->getObjects())
+        towers += dynamic_cast<ObjectTower*>(object) && !object->getDestroy();
+    EXPECT_EQ(towers, 1) << "one tower per area";
+    EXPECT_EQ(liveTower(8, 2), moved);
+    EXPECT_EQ(area(8, 2)->shape, TOWER_SLOW);
+    EXPECT_EQ(shownOptions(), 0) << "the stale ring closes";
 }
 
 } // namespace

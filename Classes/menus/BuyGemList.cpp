@@ -14,6 +14,7 @@
 #include "shell/iMenuItem.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -147,7 +148,13 @@ void BuyGemList::onPricePress(engine::Ref* sender) {
     if (!isFairPackage(gems, coins)) return;
     GlobalVariable* store = GlobalVariable::instance();
     if (store->getPlayersCoins() < coins) {
-        warnTooFewCoins();
+        warn("Please check your coins before do this.");
+        return;
+    }
+    // The balance stops at the largest number it can hold: an exchange past it would take
+    // the coins and pay only part of the skulls.
+    if (store->getPlayersGems() > INT_MAX - gems) {
+        warn("You hold as many skulls as can be counted.");
         return;
     }
     engine::RefPtr<BuyGemList> self(this); // the call-back is the shop's
@@ -157,9 +164,8 @@ void BuyGemList::onPricePress(engine::Ref* sender) {
     if (m_private->target && m_private->callback) (m_private->target->*m_private->callback)(this);
 }
 
-void BuyGemList::warnTooFewCoins() {
-    auto* box = new messageBoxLayer("Warning", "Please check your coins before do this.", MSG_BUTTON_OK,
-                                    nullptr, nullptr);
+void BuyGemList::warn(const char* message) {
+    auto* box = new messageBoxLayer("Warning", message, MSG_BUTTON_OK, nullptr, nullptr);
     // On the shop when there is one: the box then stands where every dialog of the screen
     // stands. Its origin goes on the screen's origin, wherever its owner is.
     UserInterfaceLayer* owner = liveHost();

@@ -35,7 +35,8 @@ public:
 private:
     // The host when it is still an ancestor of the list (only then is it known to be alive).
     UserInterfaceLayer* liveHost() const;
-    void warnTooFewCoins();
+    // The warning box, over the whole shop when there is one.
+    void warn(const char* message);
 
     std::unique_ptr<BuyGemListPrivate> m_private;
 };

@@ -36,12 +36,14 @@ bool isTowerLevelBuyable(int kindIndex, int levelIndex) {
     if (kindIndex < 0 || kindIndex >= kTowerKinds || levelIndex < 0 || levelIndex >= kTowerLevels)
         return false;
     if (GlobalVariable::instance()->isTowerUnlocked(levelIndex, kindIndex)) return false;
+    // Judged by the highest level owned, never by an exact set: a save that owns a top level
+    // but misses a lower one can always buy the one it misses, so no kind is ever stuck.
     const int last = highestOwnedLevel(kindIndex);
     switch (levelIndex) {
     case 0:
-        return last == -1;
+        return true;
     case 1:
-        return last == 0;
+        return last >= 0;
     default:
         return last >= 1;
     }

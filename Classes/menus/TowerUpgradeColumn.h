@@ -21,10 +21,10 @@ enum ETowerLevelLook {
     TOWER_LEVEL_LOCKED = 2,
 };
 
-// The one rule for what the player may buy, read from the progress store: level 1 when no
-// level of the kind is owned, level 2 when level 1 is the highest owned, either top level
-// (3 or 4) once level 2 or a higher one is owned. An owned level is never buyable. The
-// column's looks, the info bar's plus button and the purchase itself all ask this.
+// The one rule for what the player may buy, read from the progress store: level 1 always,
+// level 2 once any level of the kind is owned, either top level (3 or 4) once level 2 or a
+// higher one is owned. An owned level is never buyable. The column's looks, the info bar's
+// plus button and the purchase itself all ask this.
 bool isTowerLevelBuyable(int kindIndex, int levelIndex);
 // Owned, buyable or locked, by the rule above; locked for indices outside 0..3.
 ETowerLevelLook towerLevelLook(int kindIndex, int levelIndex);

@@ -37,7 +37,8 @@ public:
     void onSellTowerPress(engine::Ref* sender);
 
     // --- the napalm cursor -----------------------------------------------------------
-    void createNapalmSelection();
+    // finger: the touch id the cursor follows; other fingers neither move nor drop it.
+    void createNapalmSelection(int finger);
     void removeNapalmSelection();
     parentLayer* getNapalmCursor() const { return m_napalmCursor.get(); }
 

@@ -3,10 +3,10 @@
 #include "play/GameLayer.h"
 #include "play/NapalmCursorLayer.h"
 
-void EffectLayer::createNapalmSelection() {
+void EffectLayer::createNapalmSelection(int finger) {
     removeNapalmSelection();
     auto* owner = dynamic_cast<GameLayer*>(getParent());
-    m_napalmCursor = new NapalmCursorLayer(owner ? owner->getTileMap() : nullptr);
+    m_napalmCursor = new NapalmCursorLayer(owner ? owner->getTileMap() : nullptr, finger);
     addChild(m_napalmCursor.get(), 0);
 }
 

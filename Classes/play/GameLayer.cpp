@@ -6,6 +6,7 @@
 #include "data/WorldLevelMatching.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
+#include "engine/ui/MenuItem.h"
 #include "iFunction.h"
 #include "play/GameLayerPrivate.h"
 #include "play/PauseDialogLayer.h"
@@ -146,8 +147,12 @@ bool GameLayer::isInPlay() const {
 }
 
 void GameLayer::onBackPressed() {
-    // Before the first wave or after the last there is nothing to resume into.
-    if (isInPlay() && d->hud) d->hud->onPausePress(nullptr);
+    // Before the first wave or after the last there is nothing to resume into. The back key
+    // is the pause button's: where that is off (a firework bursting), so is the key.
+    if (!isInPlay() || !d->hud) return;
+    engine::MenuItem* pause = d->hud->getPauseButton();
+    if (pause && !pause->isEnabled()) return;
+    d->hud->onPausePress(nullptr);
 }
 
 void GameLayer::onEnterBackground() {

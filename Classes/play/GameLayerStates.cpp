@@ -47,6 +47,7 @@ void GameLayer::processGamePlay(float dt) {
     // Losing comes first: the last zombie taking the last heart loses the level, never wins it.
     if (d->hud->getHP() <= 0) {
         d->state = GAME_STATE_LOST;
+        d->hud->cancelNapalmDrag(); // the level is over: a finger still down drops nothing
         return;
     }
     if (enemyCount != 0 || !allSpawnersEmpty) return;
@@ -56,6 +57,7 @@ void GameLayer::processGamePlay(float dt) {
     // Also true for a level of 0 waves.
     if (d->wave >= d->waveCount - 1) {
         d->state = GAME_STATE_WON;
+        d->hud->cancelNapalmDrag();
     } else {
         d->state = GAME_STATE_INTRO_WAVE;
         d->introWaveWait = kIntroWaveWait;

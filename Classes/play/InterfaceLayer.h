@@ -76,6 +76,9 @@ public:
     void pressDecorateAreaOption(int column, int row);
     void processRemoveDecorate(int column, int row);
 
+    // Ends a napalm drag without dropping anything (a dialog opened, play stopped over it).
+    void cancelNapalmDrag();
+
     void OnTouchBegin(engine::Point point) override;
     void OnTouchMoved(engine::Point point, float, float) override;
     void OnTouchEnd(engine::Point point) override;
@@ -107,6 +110,9 @@ private:
     void endItemMode();
     void endItemModeNapalm();
     void cancelConstructor();
+    // The touch being delivered is the one that drives the napalm.
+    bool isNapalmFinger() const;
+    void resumeFireworkSound();
     void useHeal(ButtonItemLayer* button);
     void useFirework(ButtonItemLayer* button);
     void startTargetMode(EUsableItemType item, ButtonItemLayer* button, const char* pressPicture);

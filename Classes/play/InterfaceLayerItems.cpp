@@ -212,10 +212,22 @@ void InterfaceLayer::setVisibleAllItems(bool visible) {
 void InterfaceLayer::setEnable(bool enable) {
     UserInterfaceLayer::setEnable(enable);
     if (enable) {
+        resumeFireworkSound();
         cheackEnableAllItems();
     } else {
+        // A dialog over a napalm drag: the finger lifted under it must not drop the napalm.
+        cancelNapalmDrag();
         for (auto& button : d->itemButtons) setEnableMenuItemToggle(false, button.get());
     }
+}
+
+void InterfaceLayer::resumeFireworkSound() {
+    // A pause dialog silences every effect (the background pauses even during a firework):
+    // the sky that goes on bursting afterwards must be heard again.
+    if (d->activeItem != ITEM_FIREWORK || d->itemTimer <= 0) return;
+    ButtonItemLayer* owner = d->itemButtons[ITEM_FIREWORK].get();
+    soundFxService* sounds = soundFxService::instance();
+    if (owner && !sounds->isLooping(owner)) sounds->playLooping("sound/sfx/firework.mp3", owner);
 }
 
 void InterfaceLayer::loops(float dt) {
@@ -252,6 +264,7 @@ void InterfaceLayer::onUseableItemPress(engine::Ref* sender) {
     case ITEM_NAPALM:
         // The stock is taken when the napalm lands.
         startTargetMode(ITEM_NAPALM, button, "UI/game/itemNapalmPress__000.png");
+        d->napalmFinger = button->touchId();
         break;
     case ITEM_FIREWORK:
         useFirework(button);

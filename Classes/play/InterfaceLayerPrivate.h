@@ -45,6 +45,9 @@ struct InterfaceLayerPrivate {
     int constructorArmed = 0;
     // The napalm item's drag has begun (its cursor exists); one drag, one cursor.
     bool napalmDragging = false;
+    // The touch that drives the napalm: the one that pressed its button, or, after a key
+    // press, the next one to come down. -1 until then. Other fingers never move or drop it.
+    int napalmFinger = -1;
 };
 
 // The button shows its normal picture when enabled and its disabled one otherwise.

@@ -35,8 +35,13 @@ bool InterfaceLayer::touchesItemButton(engine::Point view) const {
     return false;
 }
 
+bool InterfaceLayer::isNapalmFinger() const {
+    return d->activeItem == ITEM_NAPALM && touchId() == d->napalmFinger;
+}
+
 void InterfaceLayer::OnTouchBegin(engine::Point point) {
     if (!getEnable() || dialogOpen()) return;
+    if (d->activeItem == ITEM_NAPALM && d->napalmFinger < 0) d->napalmFinger = touchId();
     TileMapLayer* field = map();
     if (!field || touchesItemButton(point)) return;
     const engine::Point m = mapPointFromView(point);
@@ -176,10 +181,10 @@ void InterfaceLayer::clearActiveSign() {
 }
 
 void InterfaceLayer::OnTouchMoved(engine::Point, float, float) {
-    if (d->activeItem != ITEM_NAPALM || !d->pressSprite || d->napalmDragging) return;
+    if (!isNapalmFinger() || !d->pressSprite || d->napalmDragging) return;
     // The finger has left the button: the cursor takes over and follows it.
     removeSpriteAndSetNull(d->pressSprite, this);
-    if (EffectLayer* layer = effects()) layer->createNapalmSelection();
+    if (EffectLayer* layer = effects()) layer->createNapalmSelection(d->napalmFinger);
     d->napalmDragging = true;
 }
 
@@ -190,6 +195,7 @@ void InterfaceLayer::endItemModeNapalm() {
         layer->removeNapalmSelection();
     }
     d->napalmDragging = false;
+    d->napalmFinger = -1;
     d->activeItem = ITEM_HEAL;
     setVisibleAllItems(true);
     refreshCountLabel(ITEM_NAPALM);
@@ -198,14 +204,19 @@ void InterfaceLayer::endItemModeNapalm() {
 
 void InterfaceLayer::OnTouchEnd(engine::Point) {
     // The cursor, newer than this layer, has dropped the napalm (or not) by now.
-    if (d->activeItem == ITEM_NAPALM) endItemModeNapalm();
+    if (isNapalmFinger()) endItemModeNapalm();
     removeSpriteAndSetNull(d->decorateSign, this);
+}
+
+void InterfaceLayer::cancelNapalmDrag() {
+    // Removing the cursor first is what keeps the lift of the finger from dropping anything.
+    if (d->activeItem == ITEM_NAPALM) endItemModeNapalm();
 }
 
 void InterfaceLayer::OnTouchCancel(engine::Point) {
     removeSpriteAndSetNull(d->decorateSign, this);
     if (d->activeItem == ITEM_NAPALM) {
-        endItemModeNapalm();
+        if (isNapalmFinger()) endItemModeNapalm();
     } else if (d->activeItem == ITEM_ENGINEER) {
         d->engineerStep = d->engineerStep == 0 ? 1 : d->engineerStep;
         clearEngineeringSignAndState();

@@ -16,14 +16,16 @@ struct NapalmCursorLayerPrivate {
     engine::RefPtr<engine::Sprite> areaSprite;
     engine::RefPtr<engine::Sprite> tileCursor;
     TileMapLayer* map = nullptr;
+    int finger = -1;
     // One drop per drag, however many fingers are lifted.
     bool done = false;
     bool dropped = false;
 };
 
-NapalmCursorLayer::NapalmCursorLayer(TileMapLayer* map)
+NapalmCursorLayer::NapalmCursorLayer(TileMapLayer* map, int finger)
     : parentLayer(0, 0), d(std::make_unique<NapalmCursorLayerPrivate>()) {
     d->map = map;
+    d->finger = finger;
     d->areaSprite = createAnimationSprite("effects/napalmArea.png");
     const float radius =
         static_cast<float>(std::atoi(GameProperty::instance()->getPropertyValue("napalmRadius").c_str())) *
@@ -68,7 +70,7 @@ void NapalmCursorLayer::placeTileCursor(int column, int row) {
 }
 
 void NapalmCursorLayer::OnTouchMoved(engine::Point point, float, float) {
-    if (d->done) return;
+    if (d->done || touchId() != d->finger) return;
     d->areaSprite->setPosition(convertToNodeSpace(engine::Director::instance()->convertToGL(point)));
     int column = 0, row = 0;
     const bool onMap = tileUnder(point, &column, &row);
@@ -80,7 +82,7 @@ void NapalmCursorLayer::OnTouchMoved(engine::Point point, float, float) {
 }
 
 void NapalmCursorLayer::OnTouchEnd(engine::Point point) {
-    if (d->done) return;
+    if (d->done || touchId() != d->finger) return;
     d->done = true;
     int column = 0, row = 0;
     if (!tileUnder(point, &column, &row)) return;
@@ -98,5 +100,5 @@ void NapalmCursorLayer::OnTouchEnd(engine::Point point) {
 }
 
 void NapalmCursorLayer::OnTouchCancel(engine::Point) {
-    d->done = true;
+    if (touchId() == d->finger) d->done = true;
 }

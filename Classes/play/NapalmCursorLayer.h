@@ -13,7 +13,8 @@ struct NapalmCursorLayerPrivate;
 
 class NapalmCursorLayer : public parentLayer {
 public:
-    explicit NapalmCursorLayer(TileMapLayer* map);
+    // finger: the id of the touch that drags the napalm; the others are not heard.
+    NapalmCursorLayer(TileMapLayer* map, int finger);
     ~NapalmCursorLayer() override;
 
     void OnTouchMoved(engine::Point point, float, float) override;

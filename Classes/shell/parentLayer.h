@@ -25,8 +25,15 @@ public:
     // children they manage.
     virtual void loops(float dt);
 
+    // The id of the touch whose hook is running, -1 outside a delivery (a hook called
+    // directly, as a key pressing a button does). A drag follows the finger that began it.
+    int touchId() const { return m_touchId; }
+
     void onTouchesBegan(const engine::TouchSet& touches) override;
     void onTouchesMoved(const engine::TouchSet& touches) override;
     void onTouchesEnded(const engine::TouchSet& touches) override;
     void onTouchesCancelled(const engine::TouchSet& touches) override;
+
+private:
+    int m_touchId = -1;
 };

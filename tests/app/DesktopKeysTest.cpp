@@ -3,6 +3,7 @@
 // fullscreen do anything.
 #include "DesktopKeys.h"
 #include "game/menus/MenuFixture.h"
+#include "media/soundFxService.h"
 #include "menus/MainMenuLayer.h"
 #include "menus/MessageBox.h"
 #include "play/GameLayer.h"
@@ -144,6 +145,33 @@ TEST_F(DesktopKeysTest, UnderTheLevelsDialogOnlyTheDialogsKeysWork) {
 
     press(SDLK_ESCAPE);
     EXPECT_NE(dynamic_cast<PauseDialogLayer*>(level->getTopModal()), nullptr) << "Escape pauses as back";
+}
+
+// The firework holds the pause button off; Escape used to open the pause dialog anyway, and
+// the dialog silenced the firework's loop for the rest of its burst.
+TEST_F(DesktopKeysTest, DuringAFireworkNoKeyPausesAndTheSkyStaysLoudAfterAPause) {
+    GameLayer* level = enterLevelWithItems();
+    ASSERT_NE(level, nullptr);
+    InterfaceLayer* hud = level->getHud();
+    press(SDLK_3);
+    ASSERT_EQ(hud->getActiveItem(), ITEM_FIREWORK);
+    const void* sky = hud->getItemButton(ITEM_FIREWORK);
+    ASSERT_TRUE(soundFxService::instance()->isLooping(sky));
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_SPACE}) {
+        press(key);
+        EXPECT_EQ(level->getModalCount(), 0u) << SDL_GetKeyName(key);
+    }
+    EXPECT_TRUE(soundFxService::instance()->isLooping(sky));
+
+    // Going to the background still pauses, firework or not; coming back to it brings the
+    // sound back with the bursts.
+    level->onEnterBackground();
+    ASSERT_NE(dynamic_cast<PauseDialogLayer*>(level->getTopModal()), nullptr);
+    EXPECT_FALSE(soundFxService::instance()->isLooping(sky));
+    press(SDLK_SPACE);
+    EXPECT_EQ(level->getModalCount(), 0u);
+    EXPECT_EQ(hud->getActiveItem(), ITEM_FIREWORK);
+    EXPECT_TRUE(soundFxService::instance()->isLooping(sky));
 }
 
 TEST_F(DesktopKeysTest, OnAMenuOnlyBackAndFullscreenDoAnything) {

@@ -19,6 +19,7 @@
 #include "shell/intScene.h"
 #include "support/TestFinger.h"
 
+#include <climits>
 #include <map>
 #include <set>
 #include <string>
@@ -102,6 +103,27 @@ TEST_F(BuyGemsLayerTest, AnExchangeTradesTheCoinsForTheGemsOrWarnsAndChangesNoth
         EXPECT_EQ(store()->getPlayersCoins(), coins);
         EXPECT_EQ(store()->getPlayersGems(), gemCount);
         EXPECT_EQ(box(shop) != nullptr, !c.exchanged);
+    }
+}
+
+// Near the largest balance the exchange used to take the coins and add only part of the gems.
+TEST_F(BuyGemsLayerTest, AnExchangePastTheLargestBalanceIsRefusedBeforeAnythingIsTaken) {
+    struct Case {
+        int gems;
+        bool exchanged;
+    };
+    for (Case c : {Case{INT_MAX - 10, true}, Case{INT_MAX - 9, false}, Case{INT_MAX, false}}) {
+        SCOPED_TRACE(c.gems);
+        setBalance(5000, c.gems);
+        ShopLayer* shop = openShop();
+        BuyGemList* gems = list(shop);
+        ASSERT_NE(gems, nullptr);
+        ASSERT_EQ(gems->getGems(0), 10);
+        finger.tap(director()->convertToUI(gems->getButton(0)->convertToWorldSpaceAR(engine::Point())));
+        EXPECT_EQ(store()->getPlayersCoins(), c.exchanged ? 4000 : 5000);
+        EXPECT_EQ(store()->getPlayersGems(), c.exchanged ? INT_MAX : c.gems);
+        EXPECT_EQ(box(shop) != nullptr, !c.exchanged) << "a refusal says why";
+        director()->purge();
     }
 }
 

@@ -95,9 +95,10 @@ TEST_F(TowerUpgradeTest, OwnedLevelsGiveEachButtonItsLookAndEachPlusButtonItsSta
         std::vector<int> owned;
         std::array<int, 4> looks; // 0 owned, 1 buyable, 2 locked
     };
-    for (const Case& c :
-         {Case{{}, {1, 2, 2, 2}}, Case{{0}, {0, 1, 2, 2}}, Case{{0, 1}, {0, 0, 1, 1}},
-          Case{{0, 1, 3}, {0, 0, 1, 0}}, Case{{2}, {2, 2, 0, 1}}, Case{{0, 1, 2, 3}, {0, 0, 0, 0}}}) {
+    for (const Case& c : {Case{{}, {1, 2, 2, 2}}, Case{{0}, {0, 1, 2, 2}}, Case{{0, 1}, {0, 0, 1, 1}},
+                          Case{{0, 1, 3}, {0, 0, 1, 0}}, Case{{0, 1, 2, 3}, {0, 0, 0, 0}},
+                          // Saves with a gap below their highest level: the gap is always for sale.
+                          Case{{2}, {1, 1, 0, 1}}, Case{{1}, {1, 0, 1, 1}}, Case{{0, 2, 3}, {0, 1, 0, 0}}}) {
         std::string owned;
         for (int level : c.owned) owned += std::to_string(level + 1) + " ";
         SCOPED_TRACE("owned levels: " + owned);
@@ -254,6 +255,29 @@ TEST_F(TowerUpgradeTest, APressBuysOnlyWhatIsForSaleAtThatMoment) {
     EXPECT_TRUE(isTowerLevelBuyable(kArrow, 2)) << "buying level 4 first leaves level 3 for sale";
     GlobalVariable::close();
     EXPECT_TRUE(progress()->isTowerUnlocked(3, kArrow));
+}
+
+// A save that owns every level but level 2 of the arrow used to find that level locked for
+// good, and with it every world after the first.
+TEST_F(TowerUpgradeTest, ASaveMissingOnlyArrowLevelTwoBuysItThroughTheShop) {
+    for (int kind = 0; kind < 4; ++kind) own(kind, {0, 1, 2, 3});
+    progress()->setTowerUnlocked(1, kArrow, false);
+    const int cost = price(kArrow, 1);
+    setGems(cost);
+    progress()->save();
+    ShopLayer* shop = openShop();
+    auto* tab = dynamic_cast<TowerUpgradeLayer*>(shop->getContent());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getColumn(kArrow)->getButton(1)->getSelectedIndex(), 1) << "shown for sale";
+    tap(tab->getColumn(kArrow)->getButton(1));
+    frames(1);
+    ASSERT_NE(tab->getInfoBar(), nullptr);
+    ASSERT_TRUE(tab->getInfoBar()->getPlusButton()->isEnabled());
+    tap(tab->getInfoBar()->getPlusButton());
+    frames(1);
+    EXPECT_TRUE(progress()->isTowerUnlocked(1, kArrow));
+    EXPECT_EQ(progress()->getPlayersGems(), 0);
+    director()->purge();
 }
 
 TEST_F(TowerUpgradeTest, TheArrowStandsAboveThePressedButton) {

@@ -381,6 +381,61 @@ TEST_F(ItemRowTest, TheNapalmDropsOnlyOnRoadsOncePerDragAndNeverBelowZero) {
     EXPECT_EQ(GlobalVariable::instance()->getItemNapalmCount(), 0);
 }
 
+// Touch sequences that used to drop a napalm nobody meant: a second finger's lift, and a lift
+// under a dialog that opened during the drag.
+TEST_F(ItemRowTest, ANapalmDragFollowsItsOwnFingerAndDropsNothingOnceADialogOpens) {
+    start("0,1,0,0,0", 3);
+    const Point centre = map->getTilePosition(3, 0) + Point(static_cast<float>(map->getTileWidth() / 2),
+                                                            static_cast<float>(map->getTileHeight() / 2));
+    finger.press(viewOfButton(ITEM_NAPALM));
+    finger.dragTo(viewOfTile(3, 0));
+    TestFinger second(1);
+    second.press(viewOfTile(5, 0));
+    second.dragTo(viewOfTile(6, 0));
+    second.release();
+    EXPECT_EQ(napalms(), 0) << "the second finger drops nothing";
+    EXPECT_EQ(hud->getActiveItem(), ITEM_NAPALM) << "and does not end the drag";
+    EXPECT_NE(game->getEffectLayer()->getNapalmCursor(), nullptr);
+    second.cancel();
+    EXPECT_NE(game->getEffectLayer()->getNapalmCursor(), nullptr);
+    finger.release();
+    ASSERT_EQ(napalms(), 1);
+    for (const auto& [id, object] : ObjectManager::instance()->getObjects())
+        if (object->getTileFunction() == OBJECT_NAPALM) {
+            ASSERT_NE(object->getSprite(), nullptr);
+            EXPECT_EQ(object->getSprite()->getPosition(), centre) << "under the first finger";
+        }
+    EXPECT_EQ(GlobalVariable::instance()->getItemNapalmCount(), 2);
+
+    struct Case {
+        const char* label;
+        void (*interrupt)(GameLayer*);
+    };
+    const Case cases[] = {
+        {"the back key", [](GameLayer* level) { level->onBackPressed(); }},
+        {"the last heart lost",
+         [](GameLayer* level) {
+             level->getHud()->addHP(-level->getHud()->getHP());
+             for (int i = 0; i < 3; ++i) level->loops(kStep);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int before = napalms();
+        finger.press(viewOfButton(ITEM_NAPALM));
+        finger.dragTo(viewOfTile(3, 0));
+        c.interrupt(game.get());
+        ASSERT_EQ(game->getModalCount(), 1u);
+        EXPECT_EQ(game->getEffectLayer()->getNapalmCursor(), nullptr) << "the dialog ends the drag";
+        finger.releaseAt(viewOfTile(3, 0));
+        EXPECT_EQ(napalms(), before);
+        EXPECT_EQ(GlobalVariable::instance()->getItemNapalmCount(), 2);
+        EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+        game->removeChildModal(game->getTopModal());
+        EXPECT_TRUE(rowEnabled()) << "the row is usable again";
+    }
+}
+
 TEST_F(ItemRowTest, ACancelledTouchEndsTheConstructorAndTheEngineerWithoutUsingThem) {
     for (EUsableItemType item : {ITEM_CONSTRUCTOR, ITEM_ENGINEER}) {
         start("0,0,0,1,1");

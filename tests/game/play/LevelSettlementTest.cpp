@@ -185,6 +185,8 @@ TEST_F(LevelSettlementTest, AWorldIsPassedWhenAllItsLevelsAreWonAndClearedWithTh
     paid = win(4, 20); // another level of the passed world, won again: reported again
     EXPECT_TRUE(paid.worldPassed);
     EXPECT_FALSE(paid.worldCleared) << "level 17 has one star";
+    paid = win(17, 15);
+    EXPECT_FALSE(paid.worldCleared) << "two stars are not enough either";
     paid = win(17, 19);
     EXPECT_TRUE(paid.worldCleared);
     EXPECT_EQ(g_completed, (std::vector<std::string>{"Fields passed", "Fields cleared"}));

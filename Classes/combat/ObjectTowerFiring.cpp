@@ -2,6 +2,7 @@
 // firing through its shooters, and the auras that reach it.
 #include "battlefield/ObjectManager.h"
 #include "battlefield/TileMapLayer.h"
+#include "combat/Countdown.h"
 #include "combat/ObjectBullet.h"
 #include "combat/ObjectTower.h"
 #include "combat/ObjectTowerPrivate.h"
@@ -52,7 +53,12 @@ bool ObjectTower::inRange(TileObject* other) const {
 }
 
 void ObjectTower::processIdle(float dt) {
-    if (d->reload > 0) d->reload -= dt;
+    // The countdown stops once it is due, so a tower that waited for a target fires at once;
+    // only the step it fell due on carries an overshoot into the next period.
+    if (!isCountdownOver(d->reload))
+        d->reload -= dt;
+    else
+        d->reload = 0; // due since an earlier step: there is no overshoot left to carry
     if (d->targetId == -1) return;
     auto* target = ObjectManager::instance()->getLive<StandardEnemy>(d->targetId, OBJECT_ENEMY);
     // A target that is gone or dead is no target: the tower must be free to choose again.
@@ -81,7 +87,7 @@ void ObjectTower::onCollideWithTileObject(int otherId) {
         resetBuffEffect();
         return;
     }
-    if (d->reload > 0 || other->getTileFunction() != OBJECT_ENEMY) return;
+    if (!isCountdownOver(d->reload) || other->getTileFunction() != OBJECT_ENEMY) return;
     auto* enemy = dynamic_cast<StandardEnemy*>(other);
     if (!enemy || !inRange(enemy)) return;
     if (d->targetId != -1 && !registry->getLive<StandardEnemy>(d->targetId, OBJECT_ENEMY)) d->targetId = -1;
@@ -100,7 +106,9 @@ void ObjectTower::fireAt(TileObject* other) {
     // A level without shooters fires as one shooter from the middle of its picture.
     const size_t count = std::max<size_t>(1, shooters.size());
     if (d->shooterIndex >= count) d->shooterIndex = 0;
-    d->reload = d->towerData->tReload / static_cast<float>(count);
+    // The overshoot of the step that fired is kept: a period that is no whole number of steps
+    // then alternates between its neighbours and keeps its mean, instead of always rounding up.
+    d->reload += d->towerData->tReload / static_cast<float>(count);
     const bool damageBuff = hasAura(BUFF_DAMAGE), speedBuff = hasAura(BUFF_SPEED);
     ShooterObject* shooter = d->shooterIndex < shooters.size() ? shooters[d->shooterIndex] : nullptr;
     const SBulletData* weapon = d->towerData->bulletData;

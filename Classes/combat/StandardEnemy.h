@@ -65,6 +65,11 @@ private:
     void die();
     // DIRECTION_NONE off the map or without a field.
     EDirection directionAt(int column, int row) const;
+    // The parts of a step: a new run where it stands (false when that is a gate and it left),
+    // the held effects (true when burning killed it), and the walk along the runs.
+    bool turnHere();
+    bool holdEffects(float dt, float& factor);
+    void walk(float distance);
 
     std::unique_ptr<StandardEnemyPrivate> d;
 };

@@ -1,5 +1,5 @@
 // One step of a StandardEnemy: a new straight run when the tile says so, the held effects,
-// burning, and the walk to the end of the run, where the gate may be.
+// burning, and the walk along its runs, where the gate may be.
 #include "battlefield/TileMapLayer.h"
 #include "combat/Countdown.h"
 #include "combat/StandardEnemy.h"
@@ -28,29 +28,34 @@ EDirection StandardEnemy::directionAt(int column, int row) const {
 }
 
 void StandardEnemy::processMove(float dt) {
-    engine::Sprite* sprite = getSprite();
-    if (!sprite || !d->layer) return;
-    engine::Point p = sprite->getPosition();
+    if (!getSprite() || !d->layer) return;
+    if (!turnHere()) return;
+    float factor = 1;
+    if (holdEffects(dt, factor)) return;
+    if (!d->arrived) walk(getSpeed() * dt * factor);
+}
+
+bool StandardEnemy::turnHere() {
+    if (!d->arrived) return true;
+    const engine::Point p = getSprite()->getPosition();
     const int c = d->layer->getColumnIndex(p.x), r = d->layer->getRowIndex(p.y);
-    const EDirection here = directionAt(c, r);
-
-    if (d->arrived && here != d->direction) {
-        if (here == DIRECTION_NONE) {
-            // Standing on the gate (or on a tile that leads nowhere, which holds it for good).
-            if (isEndPoint(d->layer, c, r)) {
-                escape();
-                return;
-            }
-        } else {
-            d->arrived = false;
-            d->target =
-                p + getTargetPoint(c, r, d->field, d->layer->getTileWidth(), d->layer->getTileHeight());
-            d->direction = here;
-            setState(getState());
-        }
+    // Standing on a gate lets it out, even one it was born on (it never had a run to end).
+    if (isEndPoint(d->layer, c, r)) {
+        escape();
+        return false;
     }
+    const EDirection here = directionAt(c, r);
+    // A tile that leads nowhere holds it for good.
+    if (here == DIRECTION_NONE || here == d->direction) return true;
+    d->arrived = false;
+    d->target = p + getTargetPoint(c, r, d->field, d->layer->getTileWidth(), d->layer->getTileHeight());
+    d->direction = here;
+    setState(getState());
+    return true;
+}
 
-    float factor = 1, burn = 0;
+bool StandardEnemy::holdEffects(float dt, float& factor) {
+    float burn = 0;
     bool slowed = false;
     for (auto it = d->effects.begin(); it != d->effects.end();) {
         if (isCountdownOver(it->time)) {
@@ -69,43 +74,52 @@ void StandardEnemy::processMove(float dt) {
         ++it;
     }
     if (!slowed && getState() == ENEMY_STATE_SLOW) setState(ENEMY_STATE_WALK);
-    if (burn > 0 && upHpAndState(-burn * kBurnStepsPerSecond * dt, true)) return;
+    // Killed by burning: it does not move in that step.
+    return burn > 0 && upHpAndState(-burn * kBurnStepsPerSecond * dt, true);
+}
 
-    if (d->arrived) return;
-    const float step = getSpeed() * dt * factor;
-    float ux = 0, uy = 0;
-    switch (d->direction) {
-    case DIRECTION_LEFT:
-        ux = -1;
-        break;
-    case DIRECTION_RIGHT:
-        ux = 1;
-        break;
-    case DIRECTION_UP:
-        uy = 1;
-        break;
-    case DIRECTION_DOWN:
-        uy = -1;
-        break;
-    default:
-        break;
-    }
-    const bool reaches = (ux != 0 && std::fabs(step) >= std::fabs(d->target.x - p.x)) ||
-                         (uy != 0 && std::fabs(step) >= std::fabs(d->target.y - p.y));
-    if (reaches) {
+void StandardEnemy::walk(float distance) {
+    // A turn keeps the rest of the step: the time of a walk is its length over its speed,
+    // however the steps fall on the road's corners.
+    constexpr int kMostRunsInAStep = 4;
+    for (int run = 0; run < kMostRunsInAStep && distance > 0 && !d->arrived; ++run) {
+        engine::Point p = getSprite()->getPosition();
+        const int c = d->layer->getColumnIndex(p.x), r = d->layer->getRowIndex(p.y);
+        float ux = 0, uy = 0;
+        switch (d->direction) {
+        case DIRECTION_LEFT:
+            ux = -1;
+            break;
+        case DIRECTION_RIGHT:
+            ux = 1;
+            break;
+        case DIRECTION_UP:
+            uy = 1;
+            break;
+        case DIRECTION_DOWN:
+            uy = -1;
+            break;
+        default:
+            return;
+        }
+        const float left = ux != 0 ? std::fabs(d->target.x - p.x) : std::fabs(d->target.y - p.y);
+        if (distance < left) {
+            getSprite()->setPosition(engine::Point(p.x + ux * distance, p.y + uy * distance));
+            return;
+        }
+        distance -= left;
         p = d->target;
         d->arrived = true;
-        sprite->setPosition(p);
+        getSprite()->setPosition(p);
         // The gate counts on the tile the run started from and on the one it ends on: a step
         // longer than half a tile jumps straight onto the gate's centre.
         if (isEndPoint(d->layer, c, r) ||
-            isEndPoint(d->layer, d->layer->getColumnIndex(p.x), d->layer->getRowIndex(p.y)))
+            isEndPoint(d->layer, d->layer->getColumnIndex(p.x), d->layer->getRowIndex(p.y))) {
             escape();
-        return;
+            return;
+        }
+        if (!turnHere()) return;
     }
-    p.x += ux * step;
-    p.y += uy * step;
-    sprite->setPosition(p);
 }
 
 void StandardEnemy::escape() {

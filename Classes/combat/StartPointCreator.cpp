@@ -7,6 +7,8 @@
 #include "data/EnemyCenter.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
+
 StartPointCreator::StartPointCreator(SStartPointData* startPoint, TileMapLayer* battlefield)
     : TileObject(OBJECT_START_POINT, false), m_startPoint(startPoint), m_battlefield(battlefield) {}
 
@@ -23,14 +25,19 @@ void StartPointCreator::setStartLoop(int wave) {
 
 void StartPointCreator::loops(float dt) {
     if (m_wave == -1) return;
-    // Each wait finishes on the step that takes it to 0 or below; the enemy follows on the next.
+    // An enemy comes on the step its wait runs out, and what that step ran past the end of the
+    // wait counts towards the next one: the waits keep their length whatever the steps.
+    float over = 0;
     if (!isCountdownOver(m_beginWait)) {
         m_beginWait -= dt;
-        return;
+        if (!isCountdownOver(m_beginWait)) return;
+        over = std::min(0.0f, m_beginWait);
+        m_beginWait = 0;
     }
     if (!isCountdownOver(m_nextWait)) {
         m_nextWait -= dt;
-        return;
+        if (!isCountdownOver(m_nextWait)) return;
+        over = std::min(0.0f, m_nextWait);
     }
     if (m_queue.empty()) return;
     const SEnemyData entry = m_queue.front();
@@ -40,7 +47,7 @@ void StartPointCreator::loops(float dt) {
             new StandardEnemy(entry.name.c_str(), m_battlefield, m_startPoint->indexX, m_startPoint->indexY));
     }
     if (!m_queue.empty()) {
-        m_nextWait = m_queue.front().delay;
+        m_nextWait = m_queue.front().delay + over;
     } else {
         m_nextWait = 0;
         m_beginWait = 0;

@@ -2,6 +2,7 @@
 
 #include "data/LenientNumbers.h"
 #include "data/iScriptDocument.h"
+#include "engine/base/Log.h"
 #include "iFunction.h"
 #include "iRandom.h"
 
@@ -41,6 +42,13 @@ EnemyCenter::EnemyCenter() {
         info->reword = lenient::leadingInt(node.attribute("reword").value());
         info->ax = finite(node.attribute("ax").as_float(0.0f));
         info->ay = finite(node.attribute("ay").as_float(0.0f));
+        // A kind that cannot walk would stand on its road for ever and hold its wave open.
+        if (!(info->speed > 0)) {
+            engine::log("enemys/enemys.xml: enemy %s has speed \"%s\": the kind is left out",
+                        info->name.c_str(), node.attribute("speed").value());
+            delete info;
+            continue;
+        }
         enemysInfo.push_back(info);
     }
 }

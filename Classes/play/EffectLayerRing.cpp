@@ -118,11 +118,20 @@ void EffectLayer::createTowerSelection(int level, int column, int row) {
     auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD);
     STileTypeData* area = map ? map->getTileTypeData(column, row) : nullptr;
     if (!area) return;
-    for (const auto& ring : d->rings) {
-        if (ring->column != column || ring->row != row) continue;
-        // A tap on the open ring's own area closes it; a closing one is left to finish.
-        if (ring->open) clearTowerSelection();
-        return;
+    for (auto it = d->rings.begin(); it != d->rings.end(); ++it) {
+        STowerRingData& ring = **it;
+        if (ring.column != column || ring.row != row) continue;
+        // A tap on the open ring's own area closes it.
+        if (ring.open) {
+            clearTowerSelection();
+            return;
+        }
+        // One still shrinking gives way at once: how long its picture takes is the player's
+        // clock, and what a tap does must never hang on that.
+        removeChild(ring.ringSprite.get(), true);
+        if (ring.rangeSprite) removeChild(ring.rangeSprite.get(), true);
+        d->rings.erase(it);
+        break;
     }
     clearTowerSelection();
     emptyRingMenus();
@@ -158,8 +167,8 @@ void EffectLayer::clearTowerSelection() {
     for (int menu : {0, 1}) getMenu(menu, 1)->setVisible(false);
 }
 
-// The options are made with the ring, hidden, so that their real sizes can keep the ring
-// inside the window before anything shows; the ring shows them once it has grown.
+// The options are made with the ring, so that their real sizes keep the ring inside the
+// window; the range circle follows once the ring has grown.
 void EffectLayer::makeOptions(STowerRingData& ring) {
     const float r = getRetinaRatio(), radius = 80 * r;
     for (const OptionPlace& place : optionPlaces(ring.level)) {
@@ -189,7 +198,9 @@ void EffectLayer::makeOptions(STowerRingData& ring) {
         if (!item) continue;
         item->addChild(label, 0);
         item->setPosition(place.x * radius, place.y * radius);
-        item->setVisible(false);
+        // Shown and pressable from the first moment: the ring's growth is only its picture,
+        // and a tap must do the same however far that picture has grown.
+        item->setVisible(true);
         addMenuItem(item, place.menu, 1);
         ring.options[static_cast<size_t>(i)] = item;
         ring.labels[static_cast<size_t>(i)] = label;

@@ -123,9 +123,11 @@ void GameLayer::loops(float dt) {
     }
     d->effectLayer->loops(dt);
     d->hud->loops(dt);
+}
+
+void GameLayer::presentationLoops(float realDt) {
     // The result's counting and stars keep the player's time, whatever speed the level ran at.
-    if (d->resultLayer && d->resultLayer->getParent() == this)
-        d->resultLayer->loops(dt / static_cast<float>(std::max(1, d->hud->getSpeedShown())));
+    if (d->resultLayer && d->resultLayer->getParent() == this) d->resultLayer->loops(realDt);
 }
 
 void GameLayer::setEnable(bool enable) {

@@ -40,6 +40,8 @@ public:
     void OnTouchMoved(engine::Point, float, float) override {}
     // One play step of dt seconds (the speed multiple already applied).
     void loops(float dt) override;
+    // Once a frame with the frame's real time: what is shown rather than played (the result).
+    void presentationLoops(float realDt);
     void setEnable(bool enable) override;
     // Pauses, as the HUD's pause button does, while there is play to hold.
     void onBackPressed() override;

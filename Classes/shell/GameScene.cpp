@@ -1,13 +1,14 @@
 #include "shell/GameScene.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "play/GameLayer.h"
 #include "progress/GlobalVariable.h"
 
 namespace {
-constexpr int MAX_STEPS = 25;
-constexpr float STEP = 1.0f / 60.0f;
-constexpr float TINY_REST = 1.0f / 600.0f;
+// Frame times are floats summed in doubles: a frame of exactly 1/60 s must give one step, not
+// none now and two later, so a hair under a step still counts as one.
+constexpr double kStepTolerance = 1e-6;
 } // namespace
 
 GameScene::GameScene() = default;
@@ -24,20 +25,24 @@ void GameScene::Run() {
     engine::Director::instance()->replaceScene(this);
 }
 
-int GameScene::subSteps(float frameTime, float* steps) {
-    float remaining = frameTime;
-    int n = 0;
-    while (remaining > 0 && n < MAX_STEPS) {
-        float step = remaining < STEP ? remaining : STEP;
-        remaining -= step;
-        // A sliver left over joins this step rather than becoming a step of its own.
-        if (remaining < TINY_REST) {
-            step += remaining;
-            remaining = 0;
-        }
-        steps[n++] = step;
+void GameScene::setStepHooks(StepHook before, StepHook after) {
+    m_beforeStep = std::move(before);
+    m_afterStep = std::move(after);
+}
+
+int GameScene::stepsFor(float frameTime, int multiple, double& carried, bool& dropped) {
+    dropped = false;
+    if (frameTime > 0) carried += static_cast<double>(frameTime) * multiple;
+    int steps = static_cast<int>((carried + kStepTolerance) / kStep);
+    if (steps > kMaxStepsPerFrame) {
+        steps = kMaxStepsPerFrame;
+        dropped = true;
+        carried = 0;
+        return steps;
     }
-    return n;
+    carried -= steps * static_cast<double>(kStep);
+    if (carried < 0) carried = 0;
+    return steps;
 }
 
 void GameScene::update(float dt) {
@@ -50,9 +55,20 @@ void GameScene::advance(float frameTime) {
         m_discardNext = false;
         return;
     }
-    float steps[MAX_STEPS];
-    int n = subSteps(frameTime, steps);
+    bool dropped = false;
+    const int n = stepsFor(frameTime, m_multiple, m_carried, dropped);
+    if (dropped)
+        engine::log("a frame of %.3f s at x%d held more than %d steps of play: the rest is dropped",
+                    static_cast<double>(frameTime), m_multiple, kMaxStepsPerFrame);
     // The layer may leave the scene during a step (a dialog's restart): keep it for the frame.
     engine::RefPtr<GameLayer> layer = m_layer;
-    for (int i = 0; i < n; ++i) layer->loops(steps[i] * static_cast<float>(m_multiple));
+    engine::RefPtr<GameScene> self(this);
+    for (int i = 0; i < n; ++i) {
+        if (m_beforeStep) m_beforeStep(m_steps);
+        layer->loops(kStep);
+        if (m_afterStep) m_afterStep(m_steps);
+        ++m_steps;
+    }
+    // The result's counting is presentation: it keeps the player's clock, not play's.
+    layer->presentationLoops(frameTime);
 }

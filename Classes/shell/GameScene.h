@@ -1,21 +1,30 @@
-// A level being played: drives its GameLayer in fixed sub-steps of at most 1/60 s, scaled by
-// the speed multiple.
 #pragma once
 
-#include "engine/base/RefPtr.h"
 #include "shell/intScene.h"
+
+#include "engine/base/RefPtr.h"
+
+#include <functional>
 
 class GameLayer;
 
+// The scene of a level. Play runs in fixed steps of 1/60 s of play time whatever the display
+// does, so the speed button and the display's rate never change who wins: ×2 is two steps per
+// 1/60 s of real time, a 30 Hz frame runs two steps, a 144 Hz frame none or one.
 class GameScene : public intScene {
 public:
+    // One step of play time.
+    static constexpr float kStep = 1.0f / 60.0f;
+    // The most steps one frame runs; the rest of a long stall is dropped.
+    static constexpr int kMaxStepsPerFrame = 25;
+
     GameScene();
     ~GameScene() override;
     void Run() override;
     // The frame's update: advance(dt).
     void update(float dt) override;
-    // One frame of play: `frameTime` cut into sub-steps, each run × the speed multiple. The
-    // one entry of play time, so a replay of the same frame times gives the same level.
+    // One frame of `frameTime` real seconds: frameTime × the speed multiple joins what is left
+    // from earlier frames, and every whole step it holds is run.
     void advance(float frameTime);
     void setMultipleTime(int multiple) { m_multiple = multiple; }
     int getMultipleTime() const { return m_multiple; }
@@ -24,12 +33,22 @@ public:
     // the level by the time it was away.
     void discardNextFrame() { m_discardNext = true; }
 
-    // The steps one frame of `frameTime` seconds is cut into (at most 25; the rest of a very
-    // long frame is dropped so play never races ahead after a stall).
-    static int subSteps(float frameTime, float* steps);
+    // Steps run so far; the step an input arrives on is the one run next.
+    long getStepCount() const { return m_steps; }
+    // Called just before each step with its number, and just after it: the replay feeds its
+    // inputs there, the bot plays there, and both see every step at any speed.
+    using StepHook = std::function<void(long step)>;
+    void setStepHooks(StepHook before, StepHook after);
+
+    // How many steps a frame of `frameTime` runs at `multiple`, given what `carried` holds
+    // from earlier frames (updated); sets `dropped` when a stall's rest was thrown away.
+    static int stepsFor(float frameTime, int multiple, double& carried, bool& dropped);
 
 private:
     engine::RefPtr<GameLayer> m_layer;
     int m_multiple = 1;
     bool m_discardNext = false;
+    double m_carried = 0;
+    long m_steps = 0;
+    StepHook m_beforeStep, m_afterStep;
 };

@@ -73,16 +73,19 @@ LevelRunReport runLevel(const LevelRunSettings& settings) {
     report.started = true;
     report.waves = game->getWaveCount();
 
-    const int limit = settings.maxFrames > 0 ? settings.maxFrames : kHourOfFrames;
-    const auto start = std::chrono::steady_clock::now();
+    // The level's end is read on the step it happens, not at the frame's end: at ×2 a frame
+    // runs two steps, and the result must not depend on which of them it was.
     int state = game->getState();
-    while (report.frames < limit) {
+    const auto beforeStep = [&](long step) {
+        if (report.ended) return;
         // Nobody is there to read the new zombie's guide: OK it at once.
         if (auto* guide = dynamic_cast<EnemyGuideDialog*>(game->getGuideDialog()))
             guide->onButtonPress(nullptr);
-        if (settings.onFrame) settings.onFrame(*game, report.frames);
-        director->mainLoop(kFrame);
-        ++report.frames;
+        if (settings.beforeStep) settings.beforeStep(*game, step);
+    };
+    const auto afterStep = [&](long step) {
+        if (report.ended) return;
+        if (settings.afterStep) settings.afterStep(*game, step);
         const int now = game->getState();
         if (waveEnded(state, now)) {
             const std::uint64_t hash = hashPlayState(*game);
@@ -96,19 +99,36 @@ LevelRunReport runLevel(const LevelRunSettings& settings) {
         if (now == GAME_STATE_WON || now == GAME_STATE_LOST) {
             report.ended = true;
             report.won = now == GAME_STATE_WON;
-            break;
+            report.hearts = game->getHearts();
+            report.coins = game->getHud()->getCoins();
+            report.steps = step + 1;
+            report.playedSeconds = game->getPlayedTime();
+            report.endHash = hashPlayState(*game);
         }
+    };
+    scene->setStepHooks(beforeStep, afterStep);
+
+    const int limit = settings.maxFrames > 0 ? settings.maxFrames : kHourOfFrames;
+    const auto start = std::chrono::steady_clock::now();
+    while (report.frames < limit && !report.ended) {
+        director->mainLoop(settings.frameTime ? settings.frameTime(report.frames) : kFrame);
+        ++report.frames;
+    }
+    scene->setStepHooks(nullptr, nullptr);
+    if (!report.ended) {
+        report.hearts = game->getHearts();
+        report.coins = game->getHud()->getCoins();
+        report.steps = game->getStepCount();
+        report.playedSeconds = game->getPlayedTime();
+        report.endHash = hashPlayState(*game);
     }
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    report.hearts = game->getHearts();
-    report.coins = game->getHud()->getCoins();
-    report.steps = game->getStepCount();
-    report.playedSeconds = game->getPlayedTime();
-    print(format("result: %s, hearts %d, coins %d, steps %ld, played %.1f s, wall %.3f s",
-                 !report.ended ? "unfinished"
-                 : report.won  ? "won"
-                               : "lost",
-                 report.hearts, report.coins, report.steps, report.playedSeconds, report.wallSeconds));
+    print(format(
+        "result: %s, hearts %d, coins %d, steps %ld, played %.1f s, state %016" PRIx64 ", wall %.3f s",
+        !report.ended ? "unfinished"
+        : report.won  ? "won"
+                      : "lost",
+        report.hearts, report.coins, report.steps, report.playedSeconds, report.endHash, report.wallSeconds));
     return report;
 }
 

@@ -1,5 +1,5 @@
-// Plays one level with no input to its end, for tests, tools and people: one line per wave
-// and a result line. The director must be set up (renderer, audio, files) by the caller.
+// Plays one level to its end (no input but what the hooks give), for tests, tools and people: one line per
+// wave and a result line. The director must be set up (renderer, audio, files) by the caller.
 #pragma once
 
 #include "DesktopOptions.h"
@@ -22,8 +22,12 @@ struct LevelRunSettings {
     int maxFrames = 0;
     // Where the wave and result lines go (nothing when empty).
     std::function<void(const std::string&)> print;
-    // Called before each frame: the scripted input of a replay, a measurement.
-    std::function<void(GameLayer&, long frame)> onFrame;
+    // The real time of each frame (default: 1/60 s); uneven frames must play the same game.
+    std::function<float(long frame)> frameTime;
+    // Called just before each step of play, and just after it: the bot and a replay's inputs
+    // act there, a recorder takes its hashes. They see every step, at any speed.
+    std::function<void(GameLayer&, long step)> beforeStep;
+    std::function<void(GameLayer&, long step)> afterStep;
 };
 
 struct LevelRunReport {
@@ -37,8 +41,9 @@ struct LevelRunReport {
     long steps = 0;
     double playedSeconds = 0;
     double wallSeconds = 0;
-    // The state hash as each wave ended, in order.
+    // The state hash as each wave ended, in order, and as the level ended.
     std::vector<std::uint64_t> waveHashes;
+    std::uint64_t endHash = 0;
 };
 
 LevelRunReport runLevel(const LevelRunSettings& settings);

@@ -23,6 +23,8 @@
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
+#include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -57,8 +59,8 @@ protected:
         settings.level = 1;
         settings.speed = speed;
         settings.seed = seed;
-        settings.onFrame = [&hashes](GameLayer& game, long frame) {
-            if (frame % 60 != 0 || game.getState() != GAME_STATE_PLAYING) return;
+        settings.beforeStep = [&hashes](GameLayer& game, long step) {
+            if (step % 60 != 0 || game.getState() != GAME_STATE_PLAYING) return;
             std::vector<StandardEnemy*> enemies;
             for (const auto& [id, object] : ObjectManager::instance()->getObjects())
                 if (auto* enemy = dynamic_cast<StandardEnemy*>(object); enemy && !enemy->getDestroy())
@@ -96,23 +98,40 @@ TEST_F(LevelRunnerTest, TheSameSeedReplaysTheSameLevelAndAnotherDoesNot) {
     EXPECT_NE(play(12, 1), first) << "the blood splashes fall elsewhere";
 }
 
-TEST_F(LevelRunnerTest, DoubleSpeedPlaysTheSameLevelInHalfTheFrames) {
+TEST_F(LevelRunnerTest, EverySpeedAndFrameRatePlaysTheSameLevel) {
     desktop::LevelRunSettings settings;
     settings.level = 1;
     settings.seed = 5;
-    const desktop::LevelRunReport normal = desktop::runLevel(settings);
-    closeAll();
-    director()->purge();
-    director()->setDrawEnabled(false);
-    prepareResource();
-    settings.speed = 2;
-    const desktop::LevelRunReport fast = desktop::runLevel(settings);
-    ASSERT_TRUE(normal.ended && fast.ended);
-    EXPECT_EQ(fast.won, normal.won);
-    // Towers notice zombies and finish reloading on coarser steps at ×2: a heart or two apart.
-    EXPECT_NEAR(fast.hearts, normal.hearts, 2);
-    EXPECT_NEAR(static_cast<double>(fast.frames), normal.frames / 2.0, normal.frames * 0.02);
-    EXPECT_NEAR(fast.playedSeconds, normal.playedSeconds, normal.playedSeconds * 0.02);
+    const auto run = [&](int speed, std::function<float(long)> frameTime) {
+        settings.speed = speed;
+        settings.frameTime = std::move(frameTime);
+        const desktop::LevelRunReport report = desktop::runLevel(settings);
+        closeAll();
+        director()->purge();
+        director()->setDrawEnabled(false);
+        prepareResource();
+        return report;
+    };
+    const desktop::LevelRunReport normal = run(1, nullptr);
+    ASSERT_TRUE(normal.ended);
+    // Uneven frames of 10 to 23 ms, as a busy phone gives them, and a 30 Hz display.
+    const auto uneven = [](long frame) { return 0.010f + 0.001f * static_cast<float>((frame * 7) % 14); };
+    const auto slow = [](long) { return 1.0f / 30.0f; };
+    for (const auto& [speed, frames, name] :
+         {std::tuple{2, std::function<float(long)>(), "x2"},
+          std::tuple{1, std::function<float(long)>(uneven), "uneven"},
+          std::tuple{2, std::function<float(long)>(slow), "x2 at 30 Hz"}}) {
+        const desktop::LevelRunReport other = run(speed, frames);
+        ASSERT_TRUE(other.ended) << name;
+        EXPECT_EQ(other.won, normal.won) << name;
+        EXPECT_EQ(other.hearts, normal.hearts) << name;
+        EXPECT_EQ(other.coins, normal.coins) << name;
+        EXPECT_EQ(other.steps, normal.steps) << name;
+        EXPECT_EQ(other.waveHashes, normal.waveHashes) << name;
+        EXPECT_EQ(other.endHash, normal.endHash) << name;
+    }
+    EXPECT_NEAR(static_cast<double>(run(2, nullptr).frames), normal.frames / 2.0, 1)
+        << "x2 takes half the frames";
 }
 
 TEST_F(LevelRunnerTest, ALevelThatDoesNotExistIsReported) {

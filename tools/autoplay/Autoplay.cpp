@@ -89,7 +89,7 @@ AutoplayResult playLevel(const AutoplaySettings& settings) {
     run.level = settings.level;
     run.seed = settings.seed;
     run.print = settings.print;
-    run.onFrame = [&bot](GameLayer& game, long) { bot.onFrame(game); };
+    run.beforeStep = [&bot](GameLayer& game, long) { bot.onStep(game); };
     const desktop::LevelRunReport report = desktop::runLevel(run);
     result.started = report.started;
     result.ended = report.ended;

@@ -66,16 +66,16 @@ void BotPlayer::begin(GameLayer& game) {
     m_survey = std::make_unique<BattlefieldSurvey>(*game.getTileMap());
 }
 
-void BotPlayer::onFrame(GameLayer& game) {
+void BotPlayer::onStep(GameLayer& game) {
     if (!m_game) begin(game);
     const int state = game.getState();
     const bool play = state == GAME_STATE_PLAYING || state == GAME_STATE_INTRO_WAVE;
     if (!play && state != GAME_STATE_WAITING) return;
+    // The speed is the player's clock only: the bot plays on as at ×1, so both speeds play
+    // the same game.
     if (m_speed == 2 && !m_speedTapped && play) {
         m_speedTapped = true;
         m_taps->tapSpeedUp();
-        m_wait = 2;
-        return;
     }
     if (m_itemWait > 0) --m_itemWait;
     if (m_wait > 0) {

@@ -31,7 +31,7 @@ public:
     // speed: 2 taps the speed button once play begins.
     BotPlayer(Strategy strategy, int speed);
 
-    void onFrame(GameLayer& game);
+    void onStep(GameLayer& game);
     const BotTally& tally() const { return m_tally; }
 
 private:

@@ -16,6 +16,7 @@
 #include "iRandom.h"
 #include "media/soundFxService.h"
 #include "progress/AchievementsCenter.h"
+#include "shell/GameScene.h"
 
 #include <string>
 #include <vector>
@@ -45,6 +46,35 @@ public:
             ObjectManager::instance()->playLoop(dt, nullptr, nullptr);
             map->checkCollision();
         }
+    }
+
+    // The frame patterns play must not depend on: 60 Hz at ×1 and ×2, and uneven frames of
+    // 10 to 23 ms as a busy phone gives them.
+    struct Frames {
+        const char* name;
+        int multiple;
+        float (*frame)(long index);
+    };
+    static std::vector<Frames> framePatterns() {
+        return {{"60 Hz", 1, [](long) { return 1.0f / 60; }},
+                {"60 Hz at x2", 2, [](long) { return 1.0f / 60; }},
+                {"uneven", 1, [](long i) { return 0.010f + 0.001f * static_cast<float>((i * 7) % 14); }}};
+    }
+    // Plays as a level's scene does (each frame's time × the multiple, run in fixed steps) until
+    // `done` says so after a step, or `limit` steps; returns the steps run.
+    template <typename Done> long playUntil(const Frames& frames, Done done, long limit) {
+        double carried = 0;
+        bool dropped = false;
+        long steps = 0;
+        for (long i = 0; steps < limit; ++i) {
+            const int n = GameScene::stepsFor(frames.frame(i), frames.multiple, carried, dropped);
+            for (int k = 0; k < n && steps < limit; ++k) {
+                step(GameScene::kStep);
+                ++steps;
+                if (done()) return steps;
+            }
+        }
+        return steps;
     }
 
 protected:

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,7 +41,7 @@ protected:
                         "<iScript><bullet move=\"projectile\" atk=\"10\" /></iScript>");
         resources.write(
             "enemys/enemys.xml",
-            "<iScript><enemy name=\"post\" speed=\"0\" hp=\"100000\" atk=\"1\" reword=\"1\" radius=\"10\" />"
+            "<iScript><enemy name=\"post\" speed=\"40\" hp=\"100000\" atk=\"1\" reword=\"1\" radius=\"10\" />"
             "<enemy name=\"walker\" speed=\"40\" hp=\"100000\" atk=\"1\" reword=\"1\" radius=\"10\" />"
             "</iScript>");
         resources.write("gameProperty.xml",
@@ -62,8 +64,9 @@ protected:
         ObjectManager::instance()->addTileObject(t);
         return t;
     }
-    // A zombie standing still on the road under the area at `column`.
-    StandardEnemy* standing(int column) { return spawn("post", column, 2); }
+    // A zombie standing still beside the road under the area at `column`: off the road it has
+    // nowhere to walk.
+    StandardEnemy* standing(int column) { return spawn("post", column, 1); }
     static float damage(const StandardEnemy* e) { return 100000 - e->getHP(); }
     bool inPass(const TileObject* object) const {
         const auto& active = map->getActiveObjects();
@@ -105,25 +108,63 @@ TEST_F(TowerTest, TakingDownAHalfBuiltTowerClearsItsSite) {
 }
 
 TEST_F(TowerTest, FiresOncePerReloadDividedByItsShootersAtEitherSpeed) {
-    struct Case {
-        const char* name;
-        float dt;
-        int shots; // over 5 s of play with a zombie in range all along
-    };
-    for (Case c : {Case{"post", 1.0f / 60, 5}, Case{"post", 2.0f / 60, 5}, Case{"twin", 1.0f / 60, 10},
-                   Case{"twin", 2.0f / 60, 10}, Case{"bare", 1.0f / 60, 10}}) {
+    for (const char* name : {"post", "twin", "bare"}) {
         ObjectManager::close();
-        ObjectTower* t = tower(c.name, 4, true);
+        ObjectTower* t = tower(name, 4, true);
         StandardEnemy* target = standing(4);
-        const int steps = static_cast<int>(std::lround(5 / c.dt));
-        step(c.dt, steps);
-        EXPECT_NEAR(damage(target) / 10, static_cast<float>(c.shots), 1) << c.name << " dt " << c.dt;
+        step(1.0f / 60, 5 * 60);
+        const int shots = std::string(name) == "post" ? 5 : 10; // over 5 s with a zombie in range
+        EXPECT_NEAR(damage(target) / 10, static_cast<float>(shots), 1) << name;
         EXPECT_EQ(t->getTargetId(), target->getTileObjectId());
-        if (std::string(c.name) == "twin") {
+        if (std::string(name) == "twin") {
             for (ShooterObject* s : t->getShooters())
                 EXPECT_NE(s->getDirection(), DIRECTION_NONE) << "both shooters take turns";
         }
     }
+}
+
+// The mean period between shots is tReload / shooters, however the frames fall: a reload keeps
+// what the step that fired ran past it, so a period of no whole number of steps alternates
+// between its neighbours instead of always rounding up.
+TEST_F(TowerTest, TheMeanFiringPeriodIsTheReloadOverTheShootersAtAnySpeed) {
+    const float reloads[] = {1.0f, 0.4f, 0.5f, 0.7f, 0.35f};
+    std::string xml = "<iScript><group name=\"arrow\">";
+    for (int r = 0; r < 5; ++r)
+        for (int shooters = 1; shooters <= 3; ++shooters) {
+            xml += "<tower name=\"t" + std::to_string(r) + "s" + std::to_string(shooters) +
+                   "\" atkRang=\"100\" tReload=\"" + std::to_string(reloads[r]) +
+                   "\" cost=\"70\" buildTime=\"0\" bullet=\"hit\">";
+            for (int i = 0; i < shooters; ++i)
+                xml += "<shooter name=\"postShooter\" posX=\"0\" posY=\"50\" />";
+            xml += "</tower>";
+        }
+    resources.write("towers/towers.xml", xml + "</group></iScript>");
+    TowerCenter::close();
+    for (const Frames& frames : framePatterns())
+        for (int r = 0; r < 5; ++r)
+            for (int shooters = 1; shooters <= 3; ++shooters) {
+                ObjectManager::close();
+                const std::string name = "t" + std::to_string(r) + "s" + std::to_string(shooters);
+                tower(name.c_str(), 4, true);
+                StandardEnemy* target = standing(4);
+                std::vector<long> shots;
+                float seen = 0;
+                long steps = 0;
+                playUntil(
+                    frames,
+                    [&] {
+                        ++steps;
+                        if (damage(target) > seen) shots.push_back(steps);
+                        seen = damage(target);
+                        return false;
+                    },
+                    20 * 60);
+                ASSERT_GT(shots.size(), 10u) << name;
+                const double mean = static_cast<double>(shots.back() - shots.front()) /
+                                    static_cast<double>(shots.size() - 1) / 60.0;
+                EXPECT_NEAR(mean, reloads[r] / static_cast<double>(shooters), 0.002)
+                    << name << " " << frames.name;
+            }
 }
 
 TEST_F(TowerTest, KeepsItsTargetWhileInRangeAndChoosesAgainWhenItGoes) {

@@ -79,6 +79,34 @@ TEST_F(CombatTest, WalksTileCentreToTileCentreWithoutOvershootAndEscapesAtTheGat
     EXPECT_EQ(kills(), 0) << "an escape is no kill";
 }
 
+// A turn keeps the rest of its step: nine runs of one tile (360 points at 40 a second) take
+// 9 s of play, at either speed and on uneven frames.
+TEST_F(CombatTest, AStaircaseTakesItsLengthOverItsSpeedWhateverTheFrames) {
+    battlefield({"8 1 . . . .", ". 2 1 . . .", ". . 2 1 . .", ". . . 2 1 .", ". . . . 2 A"}, 0, 0);
+    for (const Frames& frames : framePatterns()) {
+        host->hearts = 20;
+        const int id = spawn("walker", 0, 0)->getTileObjectId();
+        const long steps = playUntil(
+            frames, [&] { return !ObjectManager::instance()->getLive<StandardEnemy>(id, OBJECT_ENEMY); },
+            2000);
+        EXPECT_NEAR(static_cast<double>(steps), 9 * 60, 1) << frames.name;
+        EXPECT_EQ(host->hearts, 18) << frames.name << ": out through the gate";
+        ObjectManager::close();
+    }
+}
+
+// Born on the gate, it never had a run to end: it goes through at once and costs its hearts,
+// and its wave can end.
+TEST_F(CombatTest, AZombieBornOnAGateEscapesAtOnce) {
+    battlefield({"8 8 A"}, 0, 0);
+    StandardEnemy* enemy = spawn("walker", 2, 0);
+    const int id = enemy->getTileObjectId();
+    step(1.0f / 60);
+    EXPECT_EQ(ObjectManager::instance()->getLive<StandardEnemy>(id, OBJECT_ENEMY), nullptr);
+    EXPECT_EQ(host->hearts, 18);
+    EXPECT_EQ(host->coins, 0);
+}
+
 TEST_F(CombatTest, AStartWithoutADirectionNeverMoves) {
     battlefield({"8 8 . 8 A"}, 0, 0);
     StandardEnemy* enemy = spawn("walker", 0, 0);

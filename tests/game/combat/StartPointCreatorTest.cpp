@@ -61,10 +61,10 @@ TEST_F(SpawnerTest, FirstEnemyAfterBeginTimeThenEachAfterItsOwnDelay) {
         EXPECT_FALSE(spawner->isEmptyEnemy());
         const std::vector<float> times = spawnTimes(spawner, dt, 8);
         ASSERT_EQ(times.size(), 3u) << dt;
-        // Each wait ends on the step that takes it to 0; the enemy comes on the next step.
-        EXPECT_NEAR(times[0], 3 + dt, dt / 2) << dt;
-        EXPECT_NEAR(times[1], 4 + 2 * dt, dt / 2) << dt;
-        EXPECT_NEAR(times[2], 6 + 3 * dt, dt / 2) << dt;
+        // Each enemy comes on the step its wait runs out, and the waits do not drift.
+        EXPECT_NEAR(times[0], 3, dt / 2) << dt;
+        EXPECT_NEAR(times[1], 4, dt / 2) << dt;
+        EXPECT_NEAR(times[2], 6, dt / 2) << dt;
         EXPECT_TRUE(spawner->isEmptyEnemy());
     }
 }

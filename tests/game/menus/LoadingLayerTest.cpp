@@ -41,7 +41,7 @@ protected:
     static const char* const kZombie;
 };
 
-const char* const LoadingLayerTest::kZombie = "<e name=\"zombie\" ax=\"0.5\" ay=\"0.08\"/>";
+const char* const LoadingLayerTest::kZombie = "<e name=\"zombie\" speed=\"30\" ax=\"0.5\" ay=\"0.08\"/>";
 
 TEST_F(LoadingLayerTest, TheOnlyKindWalksRightThenDiesOnceWhereItStopped) {
     document("enemys/enemys.xml", kZombie);

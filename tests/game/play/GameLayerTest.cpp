@@ -322,10 +322,16 @@ TEST_F(GameLayerTest, TheResultKeepsThePlayersTimeAtDoubleSpeed) {
     InterfaceLayer* hud = game->getHud();
     hud->onMultipleSpeedPress(hud->getMenu(0, 2)->getChildByTag(1)); // the ×1 button asks for ×2
     ASSERT_EQ(hud->getSpeedShown(), 2);
-    // Two thirds of a second of frames, each two steps of play time as the scene gives them at ×2.
-    for (int i = 0; i < 40; ++i) game->loops(2 * kStep);
+    // Two thirds of a second of frames, each two steps of play as the scene runs them at ×2 and
+    // the frame's own time for what is shown.
+    const auto frame = [&] {
+        game->loops(kStep);
+        game->loops(kStep);
+        game->presentationLoops(kStep);
+    };
+    for (int i = 0; i < 40; ++i) frame();
     EXPECT_EQ(result->getPhase(), 0) << "the wait is a second of the player's time";
-    for (int i = 0; i < 40; ++i) game->loops(2 * kStep);
+    for (int i = 0; i < 40; ++i) frame();
     EXPECT_GT(result->getPhase(), 0);
     leave(game);
 }

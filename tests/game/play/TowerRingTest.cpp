@@ -343,7 +343,7 @@ TEST_F(TowerRingTest, BuildingUpgradingAndSellingMoveTheRightCoins) {
 
 TEST_F(TowerRingTest, OpeningAnotherAreaOrTappingTheSameOneClosesTheRing) {
     effects->createTowerSelection(0, 4, 2);
-    EXPECT_EQ(shownOptions(), 0) << "the options wait for the ring to grow";
+    EXPECT_EQ(shownOptions(), 4) << "pressable at once: the growth is only the ring's picture";
     settle();
     EXPECT_EQ(shownOptions(), 4);
     ASSERT_EQ(pictures(kRingWidth).size(), 1u);
@@ -358,12 +358,11 @@ TEST_F(TowerRingTest, OpeningAnotherAreaOrTappingTheSameOneClosesTheRing) {
 
     effects->createTowerSelection(0, 8, 2); // the HUD routes a tap on the open ring's area here
     EXPECT_EQ(shownOptions(), 0);
-    effects->createTowerSelection(0, 8, 2); // again, while it shrinks: nothing opens
-    settle();
-    EXPECT_EQ(pictures(kRingWidth).size(), 0u);
-    EXPECT_EQ(shownOptions(), 0);
-    open(8, 2);
-    EXPECT_EQ(shownOptions(), 4) << "once gone, the area opens again";
+    // Again while it shrinks: the shrinking picture gives way and the ring opens at once, so
+    // what a tap does never hangs on how far a picture has moved.
+    effects->createTowerSelection(0, 8, 2);
+    EXPECT_EQ(pictures(kRingWidth).size(), 1u);
+    EXPECT_EQ(shownOptions(), 4);
     effects->clearTowerSelection();
     settle();
     EXPECT_EQ(pictures(kRingWidth).size(), 0u);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -189,26 +190,46 @@ TEST_F(SceneFlowTest, ALevelIsBuiltFromTheStoredCurrentLevel) {
     EXPECT_EQ(GlobalVariable::instance()->getCurrentLevel(), 37) << "read back from the saved document";
 }
 
-TEST_F(SceneFlowTest, LevelTimeIsCutIntoAtMostTwentyFiveStepsOfASixtiethScaledByTheSpeed) {
-    float steps[25];
-    struct Case {
-        float frame;
-        int count;
-        float first, last;
-    };
+TEST_F(SceneFlowTest, PlayRunsInFixedStepsOfASixtiethWhateverTheFramesAndTheSpeed) {
     const float sixtieth = 1.0f / 60.0f;
-    for (Case c : {Case{0.5f, 25, sixtieth, sixtieth},    // the rest, 1/12 s, is dropped
-                   Case{sixtieth, 1, sixtieth, sixtieth}, //
-                   Case{sixtieth + 0.001f, 1, sixtieth + 0.001f, sixtieth + 0.001f}, // a sliver joins
-                   Case{0.05f, 3, sixtieth, sixtieth},                               //
-                   Case{0.04f, 3, sixtieth, 0.04f - 2 * sixtieth},                   //
-                   Case{0.0f, 0, 0, 0}}) {
-        int n = GameScene::subSteps(c.frame, steps);
-        ASSERT_EQ(n, c.count) << c.frame;
-        if (n == 0) continue;
-        EXPECT_NEAR(steps[0], c.first, 1e-6) << c.frame;
-        EXPECT_NEAR(steps[n - 1], c.last, 1e-6) << c.frame;
+    // Frames in turn, each with the steps it runs: the rest of a frame waits for the next.
+    struct Case {
+        const char* name;
+        int multiple;
+        std::vector<float> frames;
+        std::vector<int> steps;
+        bool dropped; // on the last frame
+    };
+    for (const Case& c : {
+             Case{"60 Hz", 1, {sixtieth, sixtieth, sixtieth}, {1, 1, 1}, false},
+             Case{"60 Hz at x2", 2, {sixtieth, sixtieth}, {2, 2}, false},
+             Case{"30 Hz", 1, {2 * sixtieth, 2 * sixtieth}, {2, 2}, false},
+             Case{"144 Hz",
+                  1,
+                  {1 / 144.0f, 1 / 144.0f, 1 / 144.0f, 1 / 144.0f, 1 / 144.0f},
+                  {0, 0, 1, 0, 1},
+                  false},
+             Case{"a stall", 1, {0.5f}, {25}, true}, // 30 steps' worth: the last 5 are dropped
+             Case{"a stall at x2", 2, {0.25f}, {25}, true},
+             Case{"no time", 1, {0.0f}, {0}, false},
+         }) {
+        double carried = 0;
+        bool dropped = false;
+        for (size_t i = 0; i < c.frames.size(); ++i)
+            EXPECT_EQ(GameScene::stepsFor(c.frames[i], c.multiple, carried, dropped), c.steps[i])
+                << c.name << " frame " << i;
+        EXPECT_EQ(dropped, c.dropped) << c.name;
     }
+    // A thousand uneven frames run as many steps as their sum holds.
+    double carried = 0, total = 0;
+    bool dropped = false;
+    long steps = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const float frame = 0.010f + 0.001f * static_cast<float>((i * 7) % 14);
+        total += frame;
+        steps += GameScene::stepsFor(frame, 1, carried, dropped);
+    }
+    EXPECT_NEAR(static_cast<double>(steps), total * 60, 1);
 
     GlobalVariable::instance()->setCurrentLevel(0);
     GlobalVariable::instance()->save();
@@ -223,7 +244,7 @@ TEST_F(SceneFlowTest, LevelTimeIsCutIntoAtMostTwentyFiveStepsOfASixtiethScaledBy
     game->setMultipleTime(2);
     frames(1, 0.5f);
     EXPECT_EQ(layer->getStepCount() - before, 25);
-    EXPECT_NEAR(layer->getPlayedTime() - played, 2 * 25 * sixtieth, 1e-4);
+    EXPECT_NEAR(layer->getPlayedTime() - played, 25 * sixtieth, 1e-4) << "every step is a sixtieth of play";
 
     // Back from the background, the frame that measured the time away plays nothing.
     GameApplication application;
@@ -232,7 +253,7 @@ TEST_F(SceneFlowTest, LevelTimeIsCutIntoAtMostTwentyFiveStepsOfASixtiethScaledBy
     frames(1, 0.5f);
     EXPECT_EQ(layer->getStepCount(), before);
     frames(1);
-    EXPECT_EQ(layer->getStepCount(), before + 1);
+    EXPECT_EQ(layer->getStepCount(), before + 2) << "a sixtieth of real time at x2";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Pictures and their animation scripts (the sprite half of iFunction.h).
+#include "data/XMLDocumentManager.h"
 #include "data/iScriptDocument.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
@@ -13,8 +14,10 @@
 #include "media/resourcePackage.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -117,6 +120,49 @@ void addFileFrames(engine::Animation* animation, const std::string& prefix, cons
     }
 }
 
+// What a picture's script says, worked out once. Every bullet and blood splash asks for the
+// same few pictures, and finding the script means asking the file system twice; the answer
+// stands until the resources move or the document cache is emptied.
+struct ResolvedScript {
+    bool animates = false;
+    AnimationScript script;
+    std::string prefix; // the frame names' common start, up to and including "__"
+};
+
+ResolvedScript resolveUncached(const std::string& picture) {
+    ResolvedScript resolved;
+    size_t extension = picture.find(".png");
+    if (extension == std::string::npos) return resolved;
+    std::string scriptPath = getResourceFilePath(picture.substr(0, extension) + ".xml");
+    if (!engine::FileUtils::instance()->isFileExist(scriptPath)) return resolved;
+    if (!readScript(scriptPath, resolved.script, picture)) return resolved;
+    size_t numbering = picture.find("__");
+    if (numbering == std::string::npos) {
+        engine::log("animation script %s: the picture %s has no numbered frames (no \"__\" in its name)",
+                    scriptPath.c_str(), picture.c_str());
+        return resolved;
+    }
+    resolved.prefix = picture.substr(0, numbering + 2);
+    resolved.animates = true;
+    return resolved;
+}
+
+const ResolvedScript& resolveScript(const std::string& picture) {
+    static std::unordered_map<std::string, ResolvedScript> known;
+    static std::uint64_t knownFiles = 0;
+    static unsigned knownDocuments = 0;
+    const std::uint64_t files = engine::FileUtils::instance()->getResourceGeneration();
+    const unsigned documents = XMLDocumentManager::generation();
+    if (files != knownFiles || documents != knownDocuments) {
+        known.clear();
+        knownFiles = files;
+        knownDocuments = documents;
+    }
+    auto found = known.find(picture);
+    if (found == known.end()) found = known.emplace(picture, resolveUncached(picture)).first;
+    return found->second;
+}
+
 } // namespace
 
 engine::Sprite* getSpriteSingle(const char* name, bool fromDocuments) {
@@ -134,21 +180,11 @@ engine::Action* createAnimationAction(const char* name, int delay) {
         gameAssert(false, "CreateAnimationSprite: fileName MUST not be NULL");
         return nullptr;
     }
+    const ResolvedScript& resolved = resolveScript(name);
+    if (!resolved.animates) return nullptr;
+    const AnimationScript& script = resolved.script;
     const std::string picture(name);
-    size_t extension = picture.find(".png");
-    if (extension == std::string::npos) return nullptr;
-    std::string scriptPath = getResourceFilePath(picture.substr(0, extension) + ".xml");
-    if (!engine::FileUtils::instance()->isFileExist(scriptPath)) return nullptr;
-
-    AnimationScript script;
-    if (!readScript(scriptPath, script, picture)) return nullptr;
-    size_t numbering = picture.find("__");
-    if (numbering == std::string::npos) {
-        engine::log("animation script %s: the picture %s has no numbered frames (no \"__\" in its name)",
-                    scriptPath.c_str(), name);
-        return nullptr;
-    }
-    const std::string prefix = picture.substr(0, numbering + 2);
+    const std::string& prefix = resolved.prefix;
     const float delayPerFrame = static_cast<float>(delay == -1 ? script.delay : delay) / 1000.0f;
 
     engine::Animation* animation = engine::Animation::create();

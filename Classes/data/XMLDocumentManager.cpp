@@ -7,6 +7,7 @@
 std::map<std::string, SXmlBufferData*> dics;
 
 XMLDocumentManager* XMLDocumentManager::m_instance = nullptr;
+unsigned XMLDocumentManager::m_generation = 0;
 
 static _XMLDocumentManager s_xmlDocumentManagerHolder;
 
@@ -21,6 +22,7 @@ void XMLDocumentManager::close() {
         delete entry;
     }
     dics.clear();
+    ++m_generation;
     delete m_instance;
     m_instance = nullptr;
 }

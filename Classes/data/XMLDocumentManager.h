@@ -26,10 +26,13 @@ public:
     // The cached entry for `name`, reading the file on first use (a relative name is found
     // among the packaged resources). A missing file is cached as size 0. Never null.
     SXmlBufferData* getFileBufferData(std::string name);
+    // Changes at every close(): what was worked out from the cached bytes is then stale too.
+    static unsigned generation() { return m_generation; }
 
 private:
     XMLDocumentManager() = default;
     static XMLDocumentManager* m_instance;
+    static unsigned m_generation;
 };
 
 class _XMLDocumentManager {

@@ -57,11 +57,13 @@ FileUtils* FileUtils::instance() {
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     m_searchPaths.clear();
+    ++m_resourceGeneration;
     for (const std::string& p : paths) addSearchPath(p);
 }
 
 void FileUtils::addSearchPath(const std::string& path) {
     if (path.empty()) return;
+    ++m_resourceGeneration;
     m_searchPaths.push_back(withTrailingSlash(path));
 }
 
@@ -175,6 +177,7 @@ void FileUtils::setWritablePath(const std::string& dir) {
 
 bool FileUtils::setResourcePackage(const std::string& zipPath, const std::string& entryPrefix,
                                    const std::string& extractDir) {
+    ++m_resourceGeneration;
     m_package.reset();
     std::shared_ptr<ZipPackage> package = ZipPackage::open(zipPath, entryPrefix);
     if (!package) return false;
@@ -199,6 +202,7 @@ bool FileUtils::setResourcePackage(const std::string& zipPath, const std::string
 }
 
 void FileUtils::clearResourcePackage() {
+    ++m_resourceGeneration;
     m_package.reset();
     m_extractDir.clear();
 }

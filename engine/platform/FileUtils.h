@@ -6,6 +6,7 @@
 #include "engine/platform/PropertyList.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     void setSearchPaths(std::vector<std::string> paths);
     void addSearchPath(const std::string& path);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+    // A number that changes whenever the places resources are looked up in change (search
+    // paths, the resource package), so a cache of what a name resolved to knows when to forget.
+    std::uint64_t getResourceGeneration() const { return m_resourceGeneration; }
 
     // The first existing match; the name itself when nothing matches (so a later open fails
     // with the name the game asked for).
@@ -75,6 +79,7 @@ private:
     std::shared_ptr<ZipPackage> m_package;
     std::string m_extractDir;
     std::vector<std::string> m_searchPaths;
+    std::uint64_t m_resourceGeneration = 0;
     std::string m_writablePath;
     // The last directory we failed to create, so a failing disk logs once, not every save.
     mutable std::string m_reportedWritableFailure;

@@ -14,9 +14,22 @@ TextureCache* TextureCache::instance() {
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
-    std::string full = FileUtils::instance()->fullPathForFilename(path);
+    FileUtils* files = FileUtils::instance();
+    if (files->getResourceGeneration() != m_resolvedGeneration) {
+        m_resolved.clear();
+        m_resolvedGeneration = files->getResourceGeneration();
+    }
+    auto resolved = m_resolved.find(path);
+    if (resolved != m_resolved.end()) {
+        auto found = m_textures.find(resolved->second);
+        if (found != m_textures.end()) return found->second.get();
+    }
+    std::string full = files->fullPathForFilename(path);
     auto found = m_textures.find(full);
-    if (found != m_textures.end()) return found->second.get();
+    if (found != m_textures.end()) {
+        m_resolved[path] = full;
+        return found->second.get();
+    }
 
     SDL_Surface* loaded = IMG_Load(full.c_str());
     if (!loaded) {
@@ -52,6 +65,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     m_textures[full] = texture;
+    m_resolved[path] = full;
     return texture;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Texture2D.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -27,6 +28,10 @@ public:
 
 private:
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
+    // The full path each asked-for name resolved to, while the resource places stay the same:
+    // a picture loaded once is then found again without asking the file system.
+    std::unordered_map<std::string, std::string> m_resolved;
+    std::uint64_t m_resolvedGeneration = 0;
     std::unordered_map<std::string, bool> m_reportedMissing;
 };
 

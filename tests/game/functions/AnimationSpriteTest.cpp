@@ -8,6 +8,7 @@
 #include "game/support/GameResourceTest.h"
 #include "iFunction.h"
 
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -208,6 +209,26 @@ TEST_F(AnimationSpriteTest, ScriptsAreReadOnceUnderTheirFullPath) {
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(second->frames.size(), 2u) << "the cached bytes serve the second sprite";
     EXPECT_EQ(dics.count(getResourceFilePath("enemys/walk__000.xml")), 1u);
+}
+
+// Every bullet and splash asks for the same pictures: after the first, neither the script nor
+// the frame files are looked for again, until the resources move or the caches are emptied.
+TEST_F(AnimationSpriteTest, APicturesScriptIsLookedForOnce) {
+    writeFrameFiles(2);
+    writeScript("delay=\"100\" frames=\"2\" loop=\"-1\"");
+    ASSERT_TRUE(takeApart(createAnimationAction("enemys/walk__000.png", -1)).has_value());
+    ASSERT_EQ(createAnimationAction("UI/none__000.png", -1), nullptr);
+    std::filesystem::remove_all(resources.path() + "enemys");
+    resources.write("UI/none__000.xml", "<iScript><animation delay=\"100\" frames=\"2\"/></iScript>");
+    std::optional<Played> again = takeApart(createAnimationAction("enemys/walk__000.png", -1));
+    ASSERT_TRUE(again.has_value()) << "the file system was asked again";
+    EXPECT_EQ(again->frames.size(), 2u);
+    EXPECT_EQ(createAnimationAction("UI/none__000.png", -1), nullptr);
+
+    engine::FileUtils::instance()->setSearchPaths({resources.path()}); // the same places, anew
+    EXPECT_EQ(createAnimationAction("enemys/walk__000.png", -1), nullptr);
+    engine::RefPtr<engine::Action> found(createAnimationAction("UI/none__000.png", -1));
+    EXPECT_NE(found.get(), nullptr);
 }
 
 TEST_F(AnimationSpriteTest, ScriptsThatCannotAnimateGiveNoAction) {

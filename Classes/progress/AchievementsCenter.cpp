@@ -12,6 +12,7 @@
 std::vector<SAchievementData*> achievements;
 
 AchievementsCenter* AchievementsCenter::m_instance = nullptr;
+bool AchievementsCenter::s_savesHeld = false;
 
 static _AchievementsCenter s_achievementsCenterHolder;
 
@@ -90,6 +91,11 @@ void AchievementsCenter::load() {
     SXmlBufferData* bytes = XMLDocumentManager::instance()->getFileBufferData(m_file.path());
     pugi::xml_document doc;
     pugi::xml_node root = m_file.parse(bytes->data, bytes->size, doc);
+    if (m_file.damaged()) {
+        // No backup either: the goals of a new player, counted from zero.
+        engine::log("%s: the achievements start again from their master list", m_file.path().c_str());
+        root = iScriptDocument::load("achievementsMaster.xml", doc);
+    }
     for (pugi::xml_node child : root.children()) {
         if (child.type() != pugi::node_element) continue;
         auto* record = new SAchievementData();
@@ -139,7 +145,7 @@ void AchievementsCenter::registerAchievements(EAchievementsTargetType target, in
     // A completion is reported to the platform right away; the list must not forget it if the
     // game dies before the frame ends. One save covers every record this event completed: a
     // save per record made a long list cost the square of its length.
-    if (anyCompleted) save();
+    if (anyCompleted && !s_savesHeld) save();
 }
 
 bool AchievementsCenter::save() {
@@ -159,5 +165,15 @@ bool AchievementsCenter::save() {
 }
 
 void AchievementsCenter::flush() {
-    if (m_unsaved) save();
+    if (m_unsaved && !s_savesHeld) save();
+}
+
+void AchievementsCenter::holdSaves() {
+    s_savesHeld = true;
+}
+
+void AchievementsCenter::releaseSaves() {
+    if (!s_savesHeld) return;
+    s_savesHeld = false;
+    if (m_instance) m_instance->flush();
 }

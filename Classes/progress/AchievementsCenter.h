@@ -79,6 +79,14 @@ public:
     void flush();
     bool hasUnsavedProgress() const { return m_unsaved; }
 
+    // While the player's progress holds changes it has not saved yet (a purchase, a win being
+    // settled), completions and flushes do not write this list: an achievement on the disk must
+    // never be ahead of the progress that earned it, whenever the game dies. The progress store
+    // holds the saves when it changes and releases them once it has saved, and the held save
+    // is written then. Explicit save() calls are not held.
+    static void holdSaves();
+    static void releaseSaves();
+
 private:
     AchievementsCenter();
     void load();
@@ -87,6 +95,7 @@ private:
     CallBack m_callBack = nullptr;
     SaveDocumentFile m_file;
     bool m_unsaved = false;
+    static bool s_savesHeld;
 };
 
 class _AchievementsCenter {

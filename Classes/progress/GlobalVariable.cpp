@@ -6,6 +6,7 @@
 #include "engine/platform/FileUtils.h"
 #include "iFunction.h"
 #include "progress/AchievementsCenter.h"
+#include "progress/ProgressFieldReader.h"
 #include "progress/SafeFileWrite.h"
 
 #include <cctype>
@@ -42,38 +43,6 @@ int spent(int n) {
     return saturate(-static_cast<long long>(n));
 }
 
-// C's leading-number rule (spaces, a sign, digits; 0 when there are none), saturating where
-// atoi would be undefined.
-int leadingInt(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-    }
-    return saturate(negative ? -value : value);
-}
-
-// Fills `count` values from a comma list. Past the last comma the remaining text stands for
-// every remaining index: "1" repeats its value, "1," leaves the rest 0. Surplus values are
-// ignored.
-template <typename Store> void readList(std::string_view text, int count, Store store) {
-    size_t pos = 0;
-    for (int i = 0; i < count; ++i) {
-        size_t comma = text.find(',', pos);
-        if (comma == std::string_view::npos) {
-            int value = leadingInt(text.substr(pos));
-            for (; i < count; ++i) store(i, value);
-            return;
-        }
-        store(i, leadingInt(text.substr(pos, comma - pos)));
-        pos = comma + 1;
-    }
-}
-
 // Every value followed by a comma, the stored format; any length, so any number of worlds fits.
 template <typename Container> std::string writeList(const Container& values) {
     std::string text;
@@ -84,30 +53,12 @@ template <typename Container> std::string writeList(const Container& values) {
     return text;
 }
 
-// How many values a stored list holds: one per comma, and the text after the last comma when
-// it is more than blanks.
-size_t storedEntries(std::string_view text) {
-    size_t commas = 0;
-    for (char c : text) commas += c == ',' ? 1 : 0;
-    size_t tail = text.rfind(',');
-    std::string_view rest = tail == std::string_view::npos ? text : text.substr(tail + 1);
-    for (char c : rest)
-        if (!std::isspace(static_cast<unsigned char>(c))) return commas + 1;
-    return commas;
-}
-
-void readInt(pugi::xml_node record, const char* name, int& field) {
-    int value = record.attribute(name).as_int();
-    if (value != 0) field = value; // 0 (or no attribute) leaves the field as it is
-}
-
-void readBool(pugi::xml_node record, const char* name, bool& field) {
-    pugi::xml_attribute attribute = record.attribute(name);
-    if (*attribute.as_string() != '\0') field = attribute.as_bool();
-}
-
-const char* listText(pugi::xml_node record, const char* name) {
-    return record.attribute(name).as_string();
+// Reads a list of flags through the int reader.
+void readFlags(const ProgressFieldReader& reader, pugi::xml_node record, const char* name,
+               std::vector<bool>& flags) {
+    std::vector<int> values(flags.begin(), flags.end());
+    reader.readList(record, name, values, 0, true);
+    for (size_t i = 0; i < values.size(); ++i) flags[i] = values[i] != 0;
 }
 
 } // namespace
@@ -126,7 +77,13 @@ GlobalVariable* GlobalVariable::instance() {
     return m_instance;
 }
 
+void GlobalVariable::changed() {
+    AchievementsCenter::holdSaves();
+}
+
 void GlobalVariable::close() {
+    // Unsaved changes are dropped: nothing is left for the achievements to wait for.
+    AchievementsCenter::releaseSaves();
     if (!m_instance) return;
     m_instance->clear();
     delete m_instance;
@@ -144,7 +101,8 @@ void GlobalVariable::load() {
     int worlds = worldCount();
     m_worldCount = worlds;
     engine::FileUtils* files = engine::FileUtils::instance();
-    if (safeFile::missing(m_file.path())) {
+    const bool firstStart = safeFile::missing(m_file.path());
+    if (firstStart) {
         // Only where nothing is: never over a document, a directory or a link another start
         // put there meanwhile.
         pugi::xml_document empty;
@@ -155,7 +113,9 @@ void GlobalVariable::load() {
     }
 
     size_t levels = static_cast<size_t>(worlds) * kLevelsPerWorld;
-    m_levelsScore.assign(levels, 0);
+    // Before any document: the first level open, every other one not reached.
+    m_levelsScore.assign(levels, kLevelNotReached);
+    if (levels > 0) m_levelsScore[0] = 0;
     m_getLevelBonus.assign(levels, false);
     m_levelsStar.assign(levels, 0);
     m_worldsUnlock.assign(worlds, false);
@@ -165,40 +125,14 @@ void GlobalVariable::load() {
     std::vector<unsigned char> bytes = files->getFileData(m_file.path(), true, &size);
     pugi::xml_document doc;
     pugi::xml_node root = m_file.parse(reinterpret_cast<const char*>(bytes.data()), size, doc);
-
-    // A list longer than the catalogue's worlds (a catalogue that is missing, broken or
-    // shorter than the one the player last played with) keeps every entry it stored: the
-    // next save writes them back as they were.
-    auto fit = [](auto& list, std::string_view text) {
-        size_t stored = storedEntries(text);
-        if (stored > list.size()) list.resize(stored);
-        return static_cast<int>(list.size());
-    };
-    // Every record is asked for every name, so the order of the records does not matter and a
-    // later record overrides an earlier one.
-    for (pugi::xml_node record : root.children()) {
-        readInt(record, "_currentLevel", m_currentLevel);
-        readInt(record, "_playersCoins", m_playersCoins);
-        readInt(record, "_playersGems", m_playersGems);
-        readInt(record, "_itemHealCount", m_itemHealCount);
-        readInt(record, "_itemNapalmCount", m_itemNapalmCount);
-        readInt(record, "_itemFireworkCount", m_itemFireworkCount);
-        readInt(record, "_itemConstructorCount", m_itemConstructorCount);
-        readInt(record, "_itemEngineerCount", m_itemEngineerCount);
-        readBool(record, "_isRemoveAd", m_isRemoveAd);
-        readBool(record, "_isOnMusic", m_isOnMusic);
-        readBool(record, "_isOnSfx", m_isOnSfx);
-        if (const char* text = listText(record, "_levelsScore"); *text)
-            readList(text, fit(m_levelsScore, text), [&](int i, int v) { m_levelsScore[i] = v; });
-        if (const char* text = listText(record, "_getLevelBonus"); *text)
-            readList(text, fit(m_getLevelBonus, text), [&](int i, int v) { m_getLevelBonus[i] = v != 0; });
-        if (const char* text = listText(record, "_levelsStar"); *text)
-            readList(text, fit(m_levelsStar, text), [&](int i, int v) { m_levelsStar[i] = v; });
-        if (const char* text = listText(record, "_worldsUnlock"); *text)
-            readList(text, fit(m_worldsUnlock, text), [&](int i, int v) { m_worldsUnlock[i] = v != 0; });
-        if (const char* text = listText(record, "_towersUnlocked"); *text)
-            readList(text, kTowerLevels * kTowerKinds,
-                     [&](int i, int v) { m_towersUnlocked[i / kTowerKinds][i % kTowerKinds] = v != 0; });
+    if (firstStart || m_file.damaged()) {
+        // A damaged save without a backup is a new player, not one with nothing at all.
+        if (m_file.damaged())
+            engine::log("%s: a new player starts (the damaged document is kept beside it)",
+                        m_file.path().c_str());
+        readNewPlayer();
+    } else {
+        readRecords(root, ProgressFieldReader(m_file.path()));
     }
     if (worlds == 0)
         engine::log(
@@ -206,6 +140,56 @@ void GlobalVariable::load() {
             "level results of %s are kept as they are",
             m_levelsScore.size(), m_file.path().c_str());
     checkRanges();
+}
+
+void GlobalVariable::readNewPlayer() {
+    const std::string master = getResourceFilePath("variableMaster.xml");
+    pugi::xml_document doc;
+    pugi::xml_node root = iScriptDocument::loadUncached(master, doc);
+    if (!root)
+        engine::log("the new player's values %s can not be read: the built-in ones are used", master.c_str());
+    readRecords(root, ProgressFieldReader(master));
+}
+
+void GlobalVariable::readRecords(pugi::xml_node root, const ProgressFieldReader& reader) {
+    // A list longer than the catalogue's worlds (a catalogue that is missing, broken or
+    // shorter than the one the player last played with) keeps every entry it stored: the
+    // next save writes them back as they were.
+    auto fit = [](auto& list, pugi::xml_node record, const char* name, auto missing) {
+        size_t stored = storedListEntries(record.attribute(name).as_string());
+        if (stored > list.size()) list.resize(stored, missing);
+    };
+    // Every record is asked for every name, so the order of the records does not matter and a
+    // later record overrides an earlier one.
+    for (pugi::xml_node record : root.children()) {
+        reader.readInt(record, "_currentLevel", m_currentLevel);
+        reader.readInt(record, "_playersCoins", m_playersCoins);
+        reader.readInt(record, "_playersGems", m_playersGems);
+        reader.readInt(record, "_itemHealCount", m_itemHealCount);
+        reader.readInt(record, "_itemNapalmCount", m_itemNapalmCount);
+        reader.readInt(record, "_itemFireworkCount", m_itemFireworkCount);
+        reader.readInt(record, "_itemConstructorCount", m_itemConstructorCount);
+        reader.readInt(record, "_itemEngineerCount", m_itemEngineerCount);
+        reader.readBool(record, "_isRemoveAd", m_isRemoveAd);
+        reader.readBool(record, "_isOnMusic", m_isOnMusic);
+        reader.readBool(record, "_isOnSfx", m_isOnSfx);
+        fit(m_levelsScore, record, "_levelsScore", kLevelNotReached);
+        // Levels a shorter save never listed were not reached: reading them as 0 ("open")
+        // would open every level of a world added since.
+        reader.readList(record, "_levelsScore", m_levelsScore, kLevelNotReached);
+        fit(m_getLevelBonus, record, "_getLevelBonus", false);
+        readFlags(reader, record, "_getLevelBonus", m_getLevelBonus);
+        fit(m_levelsStar, record, "_levelsStar", 0);
+        reader.readList(record, "_levelsStar", m_levelsStar, 0);
+        fit(m_worldsUnlock, record, "_worldsUnlock", false);
+        readFlags(reader, record, "_worldsUnlock", m_worldsUnlock);
+        std::vector<bool> towers(kTowerLevels * kTowerKinds);
+        for (int i = 0; i < kTowerLevels * kTowerKinds; ++i)
+            towers[i] = m_towersUnlocked[i / kTowerKinds][i % kTowerKinds];
+        readFlags(reader, record, "_towersUnlocked", towers);
+        for (int i = 0; i < kTowerLevels * kTowerKinds; ++i)
+            m_towersUnlocked[i / kTowerKinds][i % kTowerKinds] = towers[i];
+    }
 }
 
 void GlobalVariable::checkRanges() {
@@ -264,10 +248,13 @@ bool GlobalVariable::save() {
     for (const auto& level : m_towersUnlocked)
         towers.insert(towers.end(), std::begin(level), std::end(level));
     node("_towersUnlocked") = writeList(towers).c_str();
-    return m_file.save(doc);
+    if (!m_file.save(doc)) return false;
+    AchievementsCenter::releaseSaves();
+    return true;
 }
 
 void GlobalVariable::addPlayerCoins(int n) {
+    changed();
     m_playersCoins = saturatingAdd(m_playersCoins, n);
     if (n < 0)
         AchievementsCenter::instance()->registerAchievements(TARGET_COIN_USED, spent(n));
@@ -276,33 +263,40 @@ void GlobalVariable::addPlayerCoins(int n) {
 }
 
 void GlobalVariable::addPlayerGems(int n) {
+    changed();
     m_playersGems = saturatingAdd(m_playersGems, n);
     if (n < 0) AchievementsCenter::instance()->registerAchievements(TARGET_GEM_USED, spent(n));
 }
 
 void GlobalVariable::addHealItemCount(int n) {
+    changed();
     m_itemHealCount = saturatingAdd(m_itemHealCount, n);
     if (n < 0) AchievementsCenter::instance()->registerAchievements(TARGET_USEITEM_MEDIC, spent(n));
 }
 
 void GlobalVariable::addNapalmItemCount(int n) {
+    changed();
     m_itemNapalmCount = saturatingAdd(m_itemNapalmCount, n);
     if (n < 0) AchievementsCenter::instance()->registerAchievements(TARGET_USEITEM_NAPALM, spent(n));
 }
 
 void GlobalVariable::addFireworkItemCount(int n) {
+    changed();
     m_itemFireworkCount = saturatingAdd(m_itemFireworkCount, n);
 }
 
 void GlobalVariable::addConstructorItemCount(int n) {
+    changed();
     m_itemConstructorCount = saturatingAdd(m_itemConstructorCount, n);
 }
 
 void GlobalVariable::addEngineerItemCount(int n) {
+    changed();
     m_itemEngineerCount = saturatingAdd(m_itemEngineerCount, n);
 }
 
 void GlobalVariable::setRemoveAd(bool on) {
+    changed();
     m_isRemoveAd = on;
     if (on) AchievementsCenter::instance()->registerAchievements(TARGET_USEITEM_REMOVEAD, 1);
 }
@@ -321,6 +315,7 @@ void GlobalVariable::setTowerUnlocked(int level, int kind, bool unlocked) {
         return;
     }
     m_towersUnlocked[level][kind] = unlocked;
+    changed();
     int count = 0;
     for (const auto& row : m_towersUnlocked)
         for (bool cell : row) count += cell ? 1 : 0;
@@ -338,7 +333,9 @@ int GlobalVariable::getLevelScore(int level) const {
 }
 
 void GlobalVariable::setLevelScore(int level, int score) {
-    if (levelInRange(level, "setLevelScore")) m_levelsScore[level] = score;
+    if (!levelInRange(level, "setLevelScore")) return;
+    m_levelsScore[level] = score;
+    changed();
 }
 
 int GlobalVariable::getLevelStars(int level) const {
@@ -346,7 +343,9 @@ int GlobalVariable::getLevelStars(int level) const {
 }
 
 void GlobalVariable::setLevelStars(int level, int stars) {
-    if (levelInRange(level, "setLevelStars")) m_levelsStar[level] = stars;
+    if (!levelInRange(level, "setLevelStars")) return;
+    m_levelsStar[level] = stars;
+    changed();
 }
 
 bool GlobalVariable::isReceiveLevelBonus(int level) const {
@@ -354,7 +353,9 @@ bool GlobalVariable::isReceiveLevelBonus(int level) const {
 }
 
 void GlobalVariable::setReceiveLevelBonus(int level, bool received) {
-    if (levelInRange(level, "setReceiveLevelBonus")) m_getLevelBonus[level] = received;
+    if (!levelInRange(level, "setReceiveLevelBonus")) return;
+    m_getLevelBonus[level] = received;
+    changed();
 }
 
 bool GlobalVariable::isUnlockWorld(int world) const {
@@ -364,10 +365,12 @@ bool GlobalVariable::isUnlockWorld(int world) const {
 }
 
 void GlobalVariable::setUnlockWorld(int world, bool unlocked) {
-    if (world >= 0 && world < getWorldCount())
-        m_worldsUnlock[world] = unlocked;
-    else
+    if (world < 0 || world >= getWorldCount()) {
         engine::log("setUnlockWorld: no world %d among %d", world, getWorldCount());
+        return;
+    }
+    m_worldsUnlock[world] = unlocked;
+    changed();
 }
 
 int getVariableCount(std::string name) {

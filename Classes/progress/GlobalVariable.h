@@ -15,6 +15,8 @@
 constexpr int kTowerLevels = 4;
 constexpr int kTowerKinds = 4;
 constexpr int kMaxLevelStars = 3;
+// The score of a level the player has not reached yet (0: open, not won; 1 or more: won).
+constexpr int kLevelNotReached = -1;
 
 class GlobalVariable {
 public:
@@ -35,7 +37,10 @@ public:
     bool save();
 
     int getCurrentLevel() const { return m_currentLevel; }
-    void setCurrentLevel(int level) { m_currentLevel = level; }
+    void setCurrentLevel(int level) {
+        m_currentLevel = level;
+        changed();
+    }
 
     // Spending reports TARGET_COIN_USED with the amount spent, gaining TARGET_COLLECT_COIN.
     int getPlayersCoins() const { return m_playersCoins; }
@@ -58,9 +63,15 @@ public:
     bool isRemoveAd() const { return m_isRemoveAd; }
     void setRemoveAd(bool on);
     bool isOnMusic() const { return m_isOnMusic; }
-    void setOnMusic(bool on) { m_isOnMusic = on; }
+    void setOnMusic(bool on) {
+        m_isOnMusic = on;
+        changed();
+    }
     bool isOnSfx() const { return m_isOnSfx; }
-    void setOnSfx(bool on) { m_isOnSfx = on; }
+    void setOnSfx(bool on) {
+        m_isOnSfx = on;
+        changed();
+    }
 
     // [tower level 0–3][tower kind 0–3]; setting reports the number of unlocked cells.
     bool isTowerUnlocked(int level, int kind) const;
@@ -81,7 +92,14 @@ public:
 
 private:
     GlobalVariable();
+    // A value changed and is not saved yet: the achievements wait for the save (their saves
+    // must not reach the disk ahead of the progress that earned them).
+    static void changed();
     void load();
+    // The packaged new player's values ("variableMaster.xml"), for a first start and for a
+    // damaged save that has no backup.
+    void readNewPlayer();
+    void readRecords(pugi::xml_node root, const class ProgressFieldReader& reader);
     // Values no game could have written (below-zero counts, stars past three, a level that
     // does not exist) read as the nearest sensible one, each with a log line.
     void checkRanges();

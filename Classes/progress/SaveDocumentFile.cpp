@@ -33,28 +33,57 @@ void SaveDocumentFile::setAside(const char* data, size_t size) {
     keepUnreadableCopy();
 }
 
+pugi::xml_node SaveDocumentFile::restoreFromBackup(pugi::xml_document& doc) {
+    const std::string backup = backupPath();
+    std::error_code ec;
+    std::string bytes;
+    if (fs::is_regular_file(fs::symlink_status(backup, ec))) {
+        std::ifstream in(backup, std::ios::binary);
+        bytes.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    doc.reset();
+    pugi::xml_node root;
+    if (!bytes.empty() && doc.load_buffer(bytes.data(), bytes.size())) root = doc.child("iScript");
+    if (root) {
+        engine::log("%s can not be used: its backup %s is read instead", m_path.c_str(), backup.c_str());
+        m_reading = Reading::Restored;
+        return root;
+    }
+    doc.reset();
+    engine::log("%s can not be used and there is no readable backup (%s)", m_path.c_str(), backup.c_str());
+    m_reading = Reading::Damaged;
+    return {};
+}
+
 pugi::xml_node SaveDocumentFile::parse(const char* data, size_t size, pugi::xml_document& doc) {
     doc.reset();
+    m_goodOnDisk = false;
+    m_reading = Reading::Missing;
     if (!data || size == 0) {
         std::error_code ec;
         fs::file_status status = fs::symlink_status(m_path, ec);
         if (fs::is_regular_file(status) && fs::file_size(m_path, ec) == 0 && !ec) {
-            engine::log("%s is empty (a write that never finished): it is unreadable and reads as no records",
-                        m_path.c_str());
+            engine::log("%s is empty (a write that never finished): it is unreadable", m_path.c_str());
             setAside(nullptr, 0);
         } else if (fs::is_directory(status) || fs::is_symlink(status)) {
-            engine::log("%s is not a regular file: it reads as no records", m_path.c_str());
+            engine::log("%s is not a regular file", m_path.c_str());
+        } else {
+            return {};
         }
-        return {};
+        return restoreFromBackup(doc);
     }
     pugi::xml_parse_result result = doc.load_buffer(data, size);
     pugi::xml_node root = doc.child("iScript");
-    if (result && root) return root;
+    if (result && root) {
+        m_reading = Reading::Good;
+        m_goodOnDisk = true;
+        return root;
+    }
 
-    engine::log("%s does not parse (%s at byte %lld): what it holds before the fault is used", m_path.c_str(),
+    engine::log("%s does not parse (%s at byte %lld)", m_path.c_str(),
                 result ? "no iScript root" : result.description(), static_cast<long long>(result.offset));
     setAside(data, size);
-    return root;
+    return restoreFromBackup(doc);
 }
 
 bool SaveDocumentFile::keepUnreadableCopy() {
@@ -89,10 +118,37 @@ bool SaveDocumentFile::keepUnreadableCopy() {
     return false;
 }
 
+void SaveDocumentFile::reportFailure(const std::string& problem) {
+    if (problem == m_lastProblem) return;
+    m_lastProblem = problem;
+    engine::log("%s", problem.c_str());
+}
+
 bool SaveDocumentFile::save(const pugi::xml_document& doc) {
     if (!keepUnreadableCopy()) {
-        engine::log("%s is not saved: its unreadable bytes have no copy yet", m_path.c_str());
+        reportFailure(m_path + " is not saved: its unreadable bytes have no copy yet");
         return false;
     }
-    return iScriptDocument::save(doc, m_path);
+    std::string problem;
+    std::error_code ec;
+    // The document being replaced becomes the backup only when it was good: a damaged one
+    // must not push out the last good copy.
+    if (m_goodOnDisk && fs::is_regular_file(fs::symlink_status(m_path, ec)) &&
+        !safeFile::keepAsBackup(m_path, backupPath(), problem))
+        engine::log("can not keep %s as %s (%s): the save goes on without", m_path.c_str(),
+                    backupPath().c_str(), problem.c_str());
+    problem.clear();
+    if (!safeFile::replace(m_path, iScriptDocument::serialize(doc), ".saving", problem)) {
+        // The new document is in place when only the folder's flush failed.
+        const bool replaced = problem.rfind("can not sync the folder", 0) == 0;
+        if (replaced) m_goodOnDisk = true;
+        reportFailure("can not write " + m_path + " (" + problem + "): " +
+                      (replaced ? "it is written, but a power cut may still bring back the old one"
+                                : "the old document is kept"));
+        return false;
+    }
+    if (!m_lastProblem.empty()) engine::log("%s is saved again", m_path.c_str());
+    m_lastProblem.clear();
+    m_goodOnDisk = true;
+    return true;
 }

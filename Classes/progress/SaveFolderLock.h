@@ -33,6 +33,6 @@ private:
 
 // The desktop start-up's one call: locks the writable directory for the life of the process.
 // When another running game owns the folder this one says so on stderr and plays without
-// saving (every write below the folder is refused, with a log line per save): better than
+// saving (every write below the folder is refused, said once per document): better than
 // exiting, and neither game can cost the other its progress. False in that case.
 bool lockSaveFolderForThisProcess(const std::string& folder);

@@ -64,7 +64,8 @@ TEST_F(BadSaveFolderTest, EachDocumentBrokenInEachWay) {
         bool copyKept;    // the broken bytes are kept beside the document
     };
     const Case cases[] = {
-        {"truncated", [this](const Document& d, const std::string&) { dir.write(d.name, d.truncated); }, 42,
+        // Without a backup a damaged document is a new player (here without a master: nothing).
+        {"truncated", [this](const Document& d, const std::string&) { dir.write(d.name, d.truncated); }, 0,
          "does not parse", true, true},
         {"garbage",
          [this](const Document& d, const std::string&) { dir.write(d.name, "\x01\x02 not a save"); }, 0,
@@ -152,9 +153,9 @@ TEST_F(BadSaveFolderTest, AFullDisk) {
     }
     closeAll();
     for (const Document& d : kDocuments) EXPECT_EQ(d.value(), 42);
-    size_t entries =
-        static_cast<size_t>(std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()));
-    EXPECT_EQ(entries, 3u) << "a temporary file was left behind";
+    for (const auto& entry : fs::directory_iterator(disk.path()))
+        EXPECT_EQ(entry.path().string().find(".saving"), std::string::npos)
+            << "left behind: " << entry.path();
     // Room again: the next save goes through.
     fs::remove(disk.path() + "filler");
     for (const Document& d : kDocuments) EXPECT_TRUE(d.changeAndSave()) << d.name;

@@ -80,7 +80,9 @@ TEST_F(GlobalVariableTest, ListsRepeatTheirLastValueOnlyWithoutAFinalComma) {
     writeDocument("variable.xml", "<node _levelsScore=\"10,-5,99999999999,250\" _levelsStar=\"3,\"/>\n");
     EXPECT_EQ(store()->getLevelScore(0), 10);
     EXPECT_EQ(store()->getLevelScore(1), -5);
-    EXPECT_EQ(store()->getLevelScore(2), INT_MAX); // saturates instead of wrapping
+    EXPECT_EQ(store()->getLevelScore(2), kLevelNotReached); // out of range: never a won level
+    EXPECT_TRUE(logContains(
+        "_levelsScore has 1 bad entry (not a whole number): the first, \"99999999999\", read as -1"));
     EXPECT_EQ(store()->getLevelScore(3), 250);
     EXPECT_EQ(store()->getLevelScore(3 * 18 - 1), 250);
     EXPECT_EQ(store()->getLevelStars(0), 3);
@@ -200,8 +202,11 @@ TEST_F(GlobalVariableTest, ZeroCoinsStillReportToCollectedCoins) {
     writeDocument("achievements.xml",
                   "<node name=\"a\" target=\"TARGET_COLLECT_COIN\" value=\"10\" count=\"0\"/>\n");
     store()->addPlayerCoins(0);
-    // The counting record saved itself: the game's writer adds the root's attributes.
-    AchievementsCenter::instance()->flush(); // counting waits for the frame's flush
+    AchievementsCenter::instance()->flush(); // held: the progress is not saved yet
+    EXPECT_EQ(dir.read("achievements.xml").find("generator=\"Quenforth\""), std::string::npos);
+    // The counting record saved itself once the progress was: the game's writer adds the
+    // root's attributes.
+    ASSERT_TRUE(store()->save());
     EXPECT_NE(dir.read("achievements.xml").find("generator=\"Quenforth\""), std::string::npos);
 }
 
@@ -267,7 +272,7 @@ TEST_F(GlobalVariableTest, IndicesOutsideTheStoreReadAsDefaultsAndWriteNothing) 
         EXPECT_FALSE(store()->isTowerUnlocked(0, index));
     }
     EXPECT_TRUE(logContains("setLevelScore: no level -1"));
-    EXPECT_EQ(store()->getLevelScore(53), 0);
+    EXPECT_EQ(store()->getLevelScore(53), kLevelNotReached);
     EXPECT_EQ(worlds(), (std::vector<bool>{true, false, false}));
 
     // No worlds at all: every list is empty and nothing breaks.

@@ -44,7 +44,9 @@ protected:
             const std::string name = entry.path().filename().string();
             const bool temporary = name.size() > 7 && (name.compare(name.size() - 7, 7, ".saving") == 0 ||
                                                        name.compare(name.size() - 8, 8, ".copying") == 0);
-            EXPECT_TRUE(name == "variable.xml" || name == "achievements.xml" || temporary) << name;
+            EXPECT_TRUE(name == "variable.xml" || name == "achievements.xml" ||
+                        name == "variable.xml.backup" || name == "achievements.xml.backup" || temporary)
+                << name;
         }
     }
     static std::string readFile(const std::string& path) {

@@ -66,5 +66,9 @@ engine::Sprite* TileMapLayer::getSpriteFromTileSet(int tileSet, int t) {
     engine::Sprite* sprite =
         createAnimationSprite(getTilePictureName(d->tileSets[static_cast<size_t>(tileSet)], t), false, -1);
     sprite->setAnchorPoint(engine::Point(0, 0));
+    // A tile covers exactly one step of the grid: drawn at the retina ratio it would be a
+    // fraction of a point larger than the truncated step, and the rows would not meet cleanly.
+    sprite->setScaleX(d->gridScaleX);
+    sprite->setScaleY(d->gridScaleY);
     return sprite;
 }

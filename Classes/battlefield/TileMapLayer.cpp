@@ -18,8 +18,6 @@ namespace {
 // Larger maps are not laid out by our tools and would only cost memory.
 constexpr int kMaxTilesPerSide = 4096;
 
-constexpr float kDesignHeight = 640.0f;
-
 // Live battlefields, usually one: object boxes ask whether a picture's parent is one of them
 // many thousand times a frame, which a pointer comparison answers faster than a cast.
 std::vector<const engine::Node*>& liveBattlefields() {
@@ -66,6 +64,8 @@ TileMapLayer::TileMapLayer(std::string mapPath, int width, int height)
     d->rows = rows;
     d->tileWidth = tileWidth;
     d->tileHeight = tileHeight;
+    d->gridScaleX = static_cast<float>(tileWidth) / (static_cast<float>(reader.getTileWidth()) * ratio);
+    d->gridScaleY = static_cast<float>(tileHeight) / (static_cast<float>(reader.getTileHeight()) * ratio);
     d->tiles = new STileTypeData**[static_cast<size_t>(columns)];
     for (int c = 0; c < columns; ++c) {
         d->tiles[c] = new STileTypeData*[static_cast<size_t>(rows)];
@@ -127,8 +127,10 @@ engine::Size TileMapLayer::getSize() const {
 }
 
 engine::Point TileMapLayer::getTilePosition(int column, int row) const {
+    // The map's bottom edge is the layer's origin, so every tile edge is a whole multiple of
+    // the tile size: rows meet exactly at any scale.
     return engine::Point(static_cast<float>(column * d->tileWidth),
-                         kDesignHeight * getRetinaRatio() - static_cast<float>((row + 1) * d->tileHeight));
+                         static_cast<float>((d->rows - row - 1) * d->tileHeight));
 }
 
 int TileMapLayer::getColumnIndex(float x) const {
@@ -138,7 +140,7 @@ int TileMapLayer::getColumnIndex(float x) const {
 
 int TileMapLayer::getRowIndex(float y) const {
     if (d->tileHeight <= 0) return -1;
-    return static_cast<int>((kDesignHeight * getRetinaRatio() - static_cast<float>(static_cast<int>(y))) /
+    return static_cast<int>(static_cast<float>(d->rows * d->tileHeight - static_cast<int>(y)) /
                             static_cast<float>(d->tileHeight));
 }
 

@@ -23,6 +23,9 @@ struct TileMapLayerPrivate {
     int rows = 0;
     int tileWidth = 0;
     int tileHeight = 0;
+    // The truncated tile over the tile at the retina ratio: how much every map picture is
+    // drawn smaller so that it keeps to the whole-point grid.
+    float gridScaleX = 1, gridScaleY = 1;
     STileTypeData*** tiles = nullptr;       // [column][row], owned
     std::map<int, EDirection**> directions; // by end-point id, owned
     std::vector<TileObject*> activeObjects; // not owned

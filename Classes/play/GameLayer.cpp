@@ -1,4 +1,5 @@
 #include "play/GameLayer.h"
+#include "play/FieldLayout.h"
 
 #include "battlefield/ObjectManager.h"
 #include "combat/ObjectTower.h"
@@ -6,6 +7,7 @@
 #include "data/WorldLevelMatching.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/ui/MenuItem.h"
 #include "iFunction.h"
 #include "play/GameLayerPrivate.h"
@@ -61,12 +63,21 @@ void GameLayer::buildLevel() {
                                   static_cast<int>(win.height));
     d->tileMap->setClockRoot(true);
     addChild(d->tileMap.get(), 1, TAG_BATTLEFIELD);
-    const float offset = isIphone5() ? static_cast<float>(getRightOffsetX() / 2) : 0;
-    d->tileMap->setPositionX(offset);
+    const FieldLayout layout = layoutField(playArea(), getRetinaRatio(), d->tileMap->getColumnCount(),
+                                           d->tileMap->getRowCount(), d->tileMap->getTileWidth());
+    // The ring and the range circles live in the battlefield's own units, so the layer above
+    // the map takes the same place and scale.
+    d->tileMap->setPosition(layout.field.origin);
+    // Behind the map, where neither it nor a wall reaches: the first world's outline colour.
+    addChild(
+        engine::LayerColor::create(engine::Color4B(42, 26, 18, 255), layout.area.width, layout.area.height),
+        0);
+    d->tileMap->setScale(layout.scale);
 
     d->effectLayer = new EffectLayer(lvl);
     addChildAsUI(d->effectLayer.get(), 2, TAG_EFFECTS);
-    d->effectLayer->setPositionX(offset);
+    d->effectLayer->setPosition(layout.field.origin);
+    d->effectLayer->setScale(layout.scale);
 
     d->waveCount = getLevelWaveCount(lvl);
     ObjectManager* registry = ObjectManager::instance();
@@ -88,7 +99,7 @@ void GameLayer::buildLevel() {
     for (STileTypeData* decoration : d->tileMap->getTileDatasByType(TILE_DECORATE))
         d->tileMap->setDecorate(decoration->column, decoration->row, d->world);
 
-    d->hud = new InterfaceLayer(lvl, d->tileMap->getSize());
+    d->hud = new InterfaceLayer(lvl, layout);
     addChildAsUI(d->hud.get(), 3, TAG_HUD);
 }
 

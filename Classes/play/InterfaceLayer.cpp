@@ -32,87 +32,46 @@ engine::LabelBMFont* makeLabel(const char* font, engine::Point anchor, float sca
 }
 } // namespace
 
-InterfaceLayer::InterfaceLayer(SLevelData* level, engine::Size mapSize)
+InterfaceLayer::InterfaceLayer(SLevelData* level, const FieldLayout& layout)
     : UserInterfaceLayer(0, 0), d(std::make_unique<InterfaceLayerPrivate>()) {
     d->level = level;
     d->hearts = level ? std::max(0, level->hp) : 0;
     d->coins = level ? level->budget : 0;
     d->waveCount = getLevelWaveCount(level);
-    buildFrame(mapSize);
-    buildCounters();
-    buildButtons();
-    buildItemRow();
+    d->leftColumn = layout.leftColumn;
+    buildFrame(layout);
+    buildCounters(layout);
+    buildButtons(layout);
+    buildItemRow(layout);
     refreshLabels();
 }
 
 InterfaceLayer::~InterfaceLayer() = default;
 
-void InterfaceLayer::buildFrame(engine::Size mapSize) {
-    const float width = engine::Director::instance()->getWinSize().width;
-    const bool wide = isIphone5();
-    engine::Sprite* top = getSpriteSingle(wide ? "UI/game/frameTop5.png" : "UI/game/frameTop.png", false);
-    engine::Sprite* bottom =
-        getSpriteSingle(wide ? "UI/game/frameBottom5.png" : "UI/game/frameBottom.png", false);
-    const float topWidth = top->getContentSize().width;
-    const float scaleX = topWidth > 0 ? width / topWidth : 1;
-    top->setAnchorPoint(engine::Point(0, 0));
-    top->setScaleX(scaleX);
-    top->setPosition(engine::Point(0, getTopY() - top->getContentSize().height - getBottomY()));
-    addChild(top, 0);
-    bottom->setAnchorPoint(engine::Point(0, 0));
-    bottom->setScaleX(scaleX);
-    bottom->setPosition(engine::Point(0, 0));
-    addChild(bottom, 0);
-    const float bottomHeight = bottom->getContentSize().height;
-    engine::Sprite* left = getSpriteSingle("UI/game/frameLeft.png", false);
-    left->setAnchorPoint(engine::Point(0, 0));
-    left->setPosition(engine::Point(0, bottomHeight));
-    addChild(left, 0);
-    engine::Sprite* right = getSpriteSingle("UI/game/frameRight.png", false);
-    right->setAnchorPoint(engine::Point(0, 0));
-    right->setPosition(engine::Point(getRightX() - right->getContentSize().width, bottomHeight));
-    addChild(right, 0);
-    if (!wide) return;
-    // The bands beside the map on a wide screen show the world's own side pictures.
-    const int world = GlobalVariable::instance()->getCurrentLevel() / 18;
-    const float band = (width - mapSize.width) / 2;
-    char leftName[64], rightName[64];
-    std::snprintf(leftName, sizeof leftName, "UI/game/frameLeft%d.png", world);
-    std::snprintf(rightName, sizeof rightName, "UI/game/frameRight%d.png", world);
-    for (int j = 0; j < 2; ++j) {
-        engine::Sprite* l = getSpriteSingle(leftName, false);
-        l->setAnchorPoint(engine::Point(0.725f, 0));
-        l->setPosition(
-            engine::Point(band - static_cast<float>(j) * l->getContentSize().width * 0.670128f, 0));
-        addChild(l, -1);
-        engine::Sprite* r = getSpriteSingle(rightName, false);
-        r->setAnchorPoint(engine::Point(0.275f, 0));
-        r->setPosition(engine::Point(
-            getRightX() - band + static_cast<float>(j) * r->getContentSize().width * 0.670128f, 0));
-        addChild(r, -1);
-    }
-}
-
-void InterfaceLayer::buildCounters() {
+// Hearts and the wave at the top of the left column, the coins at its foot.
+void InterfaceLayer::buildCounters(const FieldLayout& layout) {
     const float r = getRetinaRatio();
+    const float x = layout.leftX, top = layout.area.height;
     d->heart = getSpriteSingle("UI/game/lifeHeart.png", false);
-    d->heart->setPosition(getUniversalPoint(53, 593));
+    d->heart->setPosition(engine::Point(x, top - 44 * r));
     addChild(d->heart.get(), 1);
     d->heartsLabel = makeLabel("fonts/fontTallow35.fnt", engine::Point(0.5f, 0.5f), 1);
     d->heartsLabel->setPosition(d->heart->getPosition() + engine::Point(2 * r, 2 * r));
     addChild(d->heartsLabel.get(), 1);
-    d->waveLabel = makeLabel("fonts/Font_Yellow_45.fnt", engine::Point(0, 0.5f), 0.9f);
-    d->waveLabel->setPosition(engine::Point(83 * r, d->heart->getPositionY()));
+    d->waveLabel = makeLabel("fonts/Font_Yellow_45.fnt", engine::Point(0.5f, 1), 0.9f);
+    d->waveLabel->setAlignment(engine::TextAlignment::Center);
+    d->waveLabel->setPosition(engine::Point(x, top - 82 * r));
     addChild(d->waveLabel.get(), 1);
     engine::Sprite* coin = getSpriteSingle("UI/game/BigCoin.png", false);
-    coin->setPosition(getUniversalPoint(40, 43));
+    coin->setPosition(engine::Point(x, 74 * r));
     addChild(coin, 1);
-    d->coinsLabel = makeLabel("fonts/Font_Yellow_45.fnt", engine::Point(0, 0.5f), 0.9f);
-    d->coinsLabel->setPosition(getUniversalPoint(73, 36));
+    d->coinsLabel = makeLabel("fonts/Font_Yellow_45.fnt", engine::Point(0.5f, 0.5f), 0.9f);
+    d->coinsLabel->setPosition(engine::Point(x, 34 * r));
     addChild(d->coinsLabel.get(), 1);
 }
 
-void InterfaceLayer::buildButtons() {
+// The speed at the top of the right column, the pause at its foot; the items stand between.
+void InterfaceLayer::buildButtons(const FieldLayout& layout) {
     const float r = getRetinaRatio();
     d->speedX1 = createMenuItem("UI/game/buttonx1",
                                 engine::menuSelector(&InterfaceLayer::onMultipleSpeedPress), TAG_X1);
@@ -123,23 +82,22 @@ void InterfaceLayer::buildButtons() {
         d->speedX2->setVisible(false);
         addMenuItem(d->speedX1.get(), MENU_SPEED, 2);
         addMenuItem(d->speedX2.get(), MENU_SPEED, 2);
-        const engine::Size size = d->speedX1->getContentSize();
-        getMenu(MENU_SPEED, 2)
-            ->setPosition(engine::Point(getRightX() - size.width / 2 + 5 * r,
-                                        getTopY() - size.height / 2 - getBottomY()));
+        getMenu(MENU_SPEED, 2)->setPosition(engine::Point(layout.rightX, layout.area.height - 44 * r));
     }
     if (d->pause) {
         addMenuItem(d->pause.get(), MENU_PAUSE, 2);
-        const engine::Size size = d->pause->getContentSize();
-        getMenu(MENU_PAUSE, 2)
-            ->setPosition(engine::Point(getRightX() - size.width / 2 + 5 * r, size.height / 2 - 10 * r));
+        getMenu(MENU_PAUSE, 2)->setPosition(engine::Point(layout.rightX, 44 * r));
     }
 }
 
 void InterfaceLayer::refreshLabels() {
     d->heartsLabel->setString(std::to_string(d->hearts));
     d->coinsLabel->setString(std::to_string(d->coins));
-    d->waveLabel->setString("Wave " + std::to_string(d->wave) + "/" + std::to_string(d->waveCount));
+    const std::string count = std::to_string(d->wave) + "/" + std::to_string(d->waveCount);
+    d->waveLabel->setString("Wave " + count);
+    // A narrow column takes the counter under its word.
+    const float room = d->leftColumn.size.width - 16 * getRetinaRatio();
+    if (d->waveLabel->boundingBox().size.width > room) d->waveLabel->setString("Wave\n" + count);
 }
 
 void InterfaceLayer::addHP(int n) {

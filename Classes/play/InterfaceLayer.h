@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/MenuItem.h"
+#include "play/FieldLayout.h"
 #include "shell/UserInterfaceLayer.h"
 
 #include <memory>
@@ -33,8 +34,8 @@ enum EUsableItemType {
 
 class InterfaceLayer : public UserInterfaceLayer {
 public:
-    // mapSize: the battlefield's size.
-    InterfaceLayer(SLevelData* level, engine::Size mapSize);
+    // layout: where the battlefield lies; the HUD keeps to the strips and columns round it.
+    InterfaceLayer(SLevelData* level, const FieldLayout& layout);
     ~InterfaceLayer() override;
 
     // Hearts never go below 0; a change pulses the heart with its sound.
@@ -100,10 +101,11 @@ public:
     size_t getMarkerCount() const;
 
 private:
-    void buildFrame(engine::Size mapSize);
-    void buildCounters();
-    void buildButtons();
-    void buildItemRow();
+    void buildFrame(const FieldLayout& layout);
+    void buildWalls(const FieldLayout& layout);
+    void buildCounters(const FieldLayout& layout);
+    void buildButtons(const FieldLayout& layout);
+    void buildItemRow(const FieldLayout& layout);
     void refreshLabels();
     void refreshCountLabel(int item);
     void stepItemTimers(float dt);

@@ -15,6 +15,7 @@
 #include "progress/GlobalVariable.h"
 #include "shell/ShopDoor.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -149,27 +150,19 @@ void removeSpriteAndSetNull(engine::RefPtr<engine::Sprite>& sprite, engine::Node
 
 // --- the row ---------------------------------------------------------------------------------
 
-void InterfaceLayer::buildItemRow() {
+// Up the right column from the pause button, the highest item first, one finger apart.
+void InterfaceLayer::buildItemRow(const FieldLayout& layout) {
     if (!d->level) return;
     const float r = getRetinaRatio();
-    const int g = static_cast<int>(4 * r);
-    const float pw = d->pause ? d->pause->getContentSize().width : 0;
-    int w = -1, h = 0, k = 0;
-    // Right to left from the pause button, the highest item first.
+    const float step = std::round(kHudColumn * r - 4 * r);
+    int k = 0;
     for (int item = ITEM_COUNT - 1; item >= 0; --item) {
         if (!d->level->items[item]) continue;
         auto* button = new ButtonItemLayer(kItemStems[item], this,
                                            engine::menuSelector(&InterfaceLayer::onUseableItemPress), false);
         button->setTag(item);
-        if (w < 0) {
-            const engine::Size size = button->boundingBox().size;
-            w = static_cast<int>(size.width);
-            h = static_cast<int>(size.height);
-        }
-        button->setPosition(engine::Point(
-            static_cast<float>(static_cast<int>(getRightX() - pw - static_cast<float>(w / 2 + g) -
-                                                static_cast<float>(k * (w + g)))),
-            static_cast<float>(h / 2)));
+        button->setPosition(
+            engine::Point(layout.rightX, std::round(44 * r) + step * static_cast<float>(k + 1)));
         addChild(button, 2, item);
         d->itemButtons[static_cast<size_t>(item)] = button;
         d->countLabels[static_cast<size_t>(item)] = createLabelItemCount(itemCount(item), button);

@@ -26,6 +26,8 @@ struct InterfaceLayerPrivate {
     engine::RefPtr<engine::Sprite> heart;
     engine::RefPtr<engine::LabelBMFont> heartsLabel, waveLabel, coinsLabel;
     engine::RefPtr<iMenuItem> speedX1, speedX2, pause;
+    // The HUD's left column, which the wave counter must fit.
+    engine::Rect leftColumn;
 
     // --- the item row ------------------------------------------------------------------
     // Indexed by EUsableItemType; null where the level does not offer the item.

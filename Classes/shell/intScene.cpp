@@ -38,7 +38,8 @@ void intScene::ResizeLayerForRetina(parentLayer* layer) {
     engine::Point position(win.width / 2 - 480, win.height / 2 - 320);
     if (isRetinaDisplay() || isIPad()) {
         position.x = 0;
-        position.y = isIPad() ? win.height * 0.5f - 320 * getRetinaRatio() : 0.0f;
+        // On the clip's own whole point: a layer that starts between pixels blurs every edge.
+        position.y = isIPad() ? clipRectangle().origin.y : 0.0f;
     } else if (isIphone5()) {
         position = engine::Point(0, 0);
     }

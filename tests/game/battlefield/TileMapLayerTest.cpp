@@ -114,15 +114,16 @@ TEST_F(BattlefieldTest, LayersAboveTwoOnlyMarkAndOverlappingSetsDrawTwice) {
     EXPECT_EQ(map->getTileTypeData(1, 0)->function, TILE_ROAD_ONE_WAY);
 }
 
-TEST_F(BattlefieldTest, GeometryFollowsTheDesignScreenTop) {
+TEST_F(BattlefieldTest, GeometryStandsOnTheMapsBottomEdge) {
     auto map = loadMap(4, 3, {std::vector<int>(12, 1 + 5)});
-    EXPECT_EQ(map->getTilePosition(0, 0), engine::Point(0, 600));
-    EXPECT_EQ(map->getTilePosition(2, 1), engine::Point(80, 560));
+    EXPECT_EQ(map->getTilePosition(0, 0), engine::Point(0, 80));
+    EXPECT_EQ(map->getTilePosition(2, 1), engine::Point(80, 40));
+    EXPECT_EQ(map->getTilePosition(3, 2), engine::Point(120, 0));
     const struct {
         float x, y;
         int column, row;
-    } cases[] = {{0, 640, 0, 0},  {39.9f, 601, 0, 0}, {0, 600.5f, 0, 1} /* y is cut to an integer first */,
-                 {40, 600, 1, 1}, {119, 521, 2, 2},   {-10, 650, 0, 0}};
+    } cases[] = {{0, 120, 0, 0}, {39.9f, 81, 0, 0}, {0, 80.5f, 0, 1} /* y is cut to an integer first */,
+                 {40, 80, 1, 1}, {119, 1, 2, 2},    {-10, 130, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(map->getColumnIndex(c.x), c.column) << c.x;
         EXPECT_EQ(map->getRowIndex(c.y), c.row) << c.y;

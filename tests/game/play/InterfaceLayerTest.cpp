@@ -28,7 +28,7 @@ protected:
             for (int w = 0; w < waves; ++w) start->loops.push_back(new SLoopData);
             level.startPoints.push_back(start);
         }
-        hud = new InterfaceLayer(&level, engine::Size(960, 640));
+        hud = new InterfaceLayer(&level, layoutField(engine::Size(960, 640), 1, 24, 16, 40));
     }
     void TearDown() override {
         hud.reset();
@@ -70,8 +70,12 @@ TEST_F(InterfaceLayerTest, TheWaveLabelCountsTheLevelsLargestWaveCount) {
     auto label = [this] {
         for (engine::Node* child : hud->getChildren())
             if (auto* text = dynamic_cast<engine::LabelBMFont*>(child);
-                text && text->getString().rfind("Wave", 0) == 0)
-                return text->getString();
+                text && text->getString().rfind("Wave", 0) == 0) {
+                // A narrow column breaks the counter under its word.
+                std::string shown = text->getString();
+                std::replace(shown.begin(), shown.end(), '\n', ' ');
+                return shown;
+            }
         return std::string();
     };
     EXPECT_EQ(label(), "Wave 1/4");

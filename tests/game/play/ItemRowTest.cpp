@@ -169,7 +169,7 @@ protected:
     TestFinger finger;
 };
 
-TEST_F(ItemRowTest, ThreeOfferedItemsLineUpFromThePauseButtonWithCountsAndPlusIcons) {
+TEST_F(ItemRowTest, ThreeOfferedItemsStandUpTheColumnFromThePauseButtonWithCountsAndPlusIcons) {
     GlobalVariable::instance(); // counts set below
     start("1,1,1,0,0");
     GlobalVariable::instance()->addNapalmItemCount(-2);
@@ -180,10 +180,12 @@ TEST_F(ItemRowTest, ThreeOfferedItemsLineUpFromThePauseButtonWithCountsAndPlusIc
     ButtonItemLayer* napalm = hud->getItemButton(ITEM_NAPALM);
     ButtonItemLayer* firework = hud->getItemButton(ITEM_FIREWORK);
     ASSERT_TRUE(heal && napalm && firework);
-    // Pause 70 wide, buttons 60 × 50, gap 4: the firework ends 4 points short of the pause.
-    EXPECT_EQ(firework->getPosition(), Point(960 - 70 - 34, 25));
-    EXPECT_EQ(napalm->getPosition(), Point(960 - 70 - 34 - 64, 25));
-    EXPECT_EQ(heal->getPosition(), Point(960 - 70 - 34 - 128, 25));
+    // One finger (76 points) apart above the pause button, the highest item next to it.
+    const Point pause = hud->convertToNodeSpace(
+        hud->getPauseButton()->getParent()->convertToWorldSpace(hud->getPauseButton()->getPosition()));
+    EXPECT_EQ(firework->getPosition(), Point(pause.x, pause.y + 76));
+    EXPECT_EQ(napalm->getPosition(), Point(pause.x, pause.y + 152));
+    EXPECT_EQ(heal->getPosition(), Point(pause.x, pause.y + 228));
     EXPECT_EQ(hud->getCountLabel(ITEM_HEAL)->getString(), "2");
     EXPECT_FALSE(hud->getPlusIcon(ITEM_HEAL)->isVisible());
     EXPECT_TRUE(hud->getPlusIcon(ITEM_NAPALM)->isVisible()) << "an empty stock shows the plus";
@@ -217,7 +219,8 @@ TEST_F(ItemRowTest, ThreeOfferedItemsLineUpFromThePauseButtonWithCountsAndPlusIc
 
 TEST_F(ItemRowTest, ALevelWithoutStartPointsShowsNoWaves) {
     SLevelData empty;
-    engine::RefPtr<InterfaceLayer> alone(new InterfaceLayer(&empty, engine::Size(960, 640)));
+    engine::RefPtr<InterfaceLayer> alone(
+        new InterfaceLayer(&empty, layoutField(engine::Size(960, 640), 1, 24, 16, 40)));
     EXPECT_EQ(alone->getWaveId(), 1);
 }
 

@@ -66,7 +66,7 @@ protected:
         frames(1);
         level.hp = hearts;
         level.budget = coins;
-        hud = new InterfaceLayer(&level, engine::Size(960, 640));
+        hud = new InterfaceLayer(&level, layoutField(engine::Size(960, 640), 1, 24, 16, 40));
         progress()->setCurrentLevel(L);
         auto* result = new ResultLayer(&level, hud.get());
         host->addChildAsModal(result, 4, 4);

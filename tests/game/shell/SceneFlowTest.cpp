@@ -85,8 +85,8 @@ struct WindowCase {
 TEST_F(SceneFlowTest, LaunchScalePlacementAndClipFollowTheWindow) {
     const WindowCase cases[] = {
         {960, 640, 1.0f, {0, 0}, {0, 0, 960, 640}},
-        {800, 480, 640.0f / 480.0f, {0, 0}, {0, 0, 800, 480}},            // 600 < 666: wide
-        {1024, 768, 960.0f / 1024.0f, {0, 42.6667f}, {0, 42, 1024, 682}}, // the iPad band
+        {800, 480, 640.0f / 480.0f, {0, 0}, {0, 0, 800, 480}},      // 600 < 666: wide
+        {1024, 768, 960.0f / 1024.0f, {0, 42}, {0, 42, 1024, 682}}, // the iPad band, on a whole point
         {1280, 720, 640.0f / 720.0f, {0, 0}, {0, 0, 1280, 720}},
     };
     for (const WindowCase& c : cases) {

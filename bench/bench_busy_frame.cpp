@@ -20,7 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "iFunction.h"
 #include "iRandom.h"
-#include "shell/GameSingletons.h"
+#include "program/GameSingletons.h"
 
 #include <algorithm>
 #include <chrono>

@@ -17,10 +17,10 @@
 #include "iRandom.h"
 #include "play/EnemyGuideDialog.h"
 #include "play/GameLayer.h"
+#include "program/GameApplication.h"
+#include "program/GameScene.h"
+#include "program/GameSingletons.h"
 #include "progress/GlobalVariable.h"
-#include "shell/GameApplication.h"
-#include "shell/GameScene.h"
-#include "shell/GameSingletons.h"
 
 #include <algorithm>
 #include <chrono>

@@ -7,12 +7,12 @@
 // lookups then answer -1) and one log line naming the file.
 #pragma once
 
+#include "base/parentLayer.h"
 #include "battlefield/DirectionField.h"
 #include "battlefield/PathEngineQuadTree.h"
 #include "battlefield/STileTypeData.h"
 #include "data/TowerRecords.h"
 #include "engine/base/Geometry.h"
-#include "shell/parentLayer.h"
 
 #include <string>
 #include <vector>

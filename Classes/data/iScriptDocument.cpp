@@ -1,9 +1,9 @@
 #include "data/iScriptDocument.h"
 
+#include "base/SafeFileWrite.h"
 #include "data/XMLDocumentManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "progress/SafeFileWrite.h"
 
 namespace iScriptDocument {
 

@@ -1,12 +1,12 @@
 #include "media/resourcePackage.h"
 
+#include "base/SafeFileWrite.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "iFunction.h"
-#include "progress/SafeFileWrite.h"
 
 #include <sstream>
 

@@ -2,7 +2,7 @@
 // walking to the right; once its walk is over it is replaced by its dying animation.
 #pragma once
 
-#include "shell/parentLayer.h"
+#include "base/parentLayer.h"
 
 namespace engine {
 class Sprite;

@@ -13,9 +13,9 @@
 #include "media/soundFxService.h"
 #include "menus/MessageBox.h"
 #include "menus/ShopLayer.h"
+#include "program/LoadingScene.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
-#include "shell/LoadingScene.h"
 #include "shell/iMenuItem.h"
 
 #include <cstdio>

@@ -9,8 +9,8 @@
 #include "menus/GemsCoinsLayer.h"
 #include "menus/MapLevelSelection.h"
 #include "menus/ShopLayer.h"
+#include "program/MainMenuScene.h"
 #include "progress/GlobalVariable.h"
-#include "shell/MainMenuScene.h"
 #include "shell/iMenuItem.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "play/EffectLayer.h"
 
+#include "base/parentLayer.h"
 #include "play/EffectLayerPrivate.h"
-#include "shell/parentLayer.h"
 
 #include "battlefield/ObjectManager.h"
 #include "combat/ObjectSprite.h"

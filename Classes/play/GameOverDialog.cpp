@@ -8,9 +8,9 @@
 #include "media/soundFxService.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
+#include "program/LoadingScene.h"
 #include "progress/GlobalVariable.h"
 #include "shell/DialogKit.h"
-#include "shell/LoadingScene.h"
 #include "shell/ShopDoor.h"
 #include "shell/iMenuItem.h"
 

@@ -11,8 +11,8 @@
 #include "play/GameLayer.h"
 #include "play/InterfaceLayerPrivate.h"
 #include "play/PauseDialogLayer.h"
+#include "program/GameScene.h"
 #include "progress/GlobalVariable.h"
-#include "shell/GameScene.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // an allowed tile drops one napalm on that tile's centre and uses one item.
 #pragma once
 
+#include "base/parentLayer.h"
 #include "engine/base/Geometry.h"
-#include "shell/parentLayer.h"
 
 #include <memory>
 

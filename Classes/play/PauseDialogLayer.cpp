@@ -4,8 +4,8 @@
 #include "engine/ui/Menu.h"
 #include "iFunction.h"
 #include "media/soundFxService.h"
+#include "program/LoadingScene.h"
 #include "shell/DialogKit.h"
-#include "shell/LoadingScene.h"
 #include "shell/iMenuItem.h"
 
 PauseDialogLayer::PauseDialogLayer() : UserInterfaceLayer(0, 0) {

@@ -16,10 +16,10 @@
 #include "media/soundFxService.h"
 #include "play/InterfaceLayer.h"
 #include "play/LevelSettlement.h"
+#include "program/LoadingScene.h"
 #include "progress/GlobalVariable.h"
 #include "shell/DialogKit.h"
 #include "shell/LabelFit.h"
-#include "shell/LoadingScene.h"
 #include "shell/ShopDoor.h"
 #include "shell/iMenuItem.h"
 

@@ -1,5 +1,6 @@
 #include "progress/GlobalVariable.h"
 
+#include "base/SafeFileWrite.h"
 #include "data/WorldLevelMatching.h"
 #include "data/iScriptDocument.h"
 #include "engine/base/Log.h"
@@ -7,7 +8,6 @@
 #include "iFunction.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/ProgressFieldReader.h"
-#include "progress/SafeFileWrite.h"
 
 #include <cctype>
 #include <climits>

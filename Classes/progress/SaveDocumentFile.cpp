@@ -1,8 +1,8 @@
 #include "progress/SaveDocumentFile.h"
 
+#include "base/SafeFileWrite.h"
 #include "data/iScriptDocument.h"
 #include "engine/base/Log.h"
-#include "progress/SafeFileWrite.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "progress/SaveFolderLock.h"
 
+#include "base/SafeFileWrite.h"
 #include "engine/base/Log.h"
-#include "progress/SafeFileWrite.h"
 
 #include <cstdio>
 #include <cstdlib>

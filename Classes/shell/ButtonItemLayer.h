@@ -2,8 +2,8 @@
 // touch-down, calling its target with itself as sender.
 #pragma once
 
+#include "base/parentLayer.h"
 #include "engine/base/Selectors.h"
-#include "shell/parentLayer.h"
 
 #include <memory>
 

@@ -2,11 +2,11 @@
 // stack of modal dialogs, child UI layers, and one enable flag that switches them all.
 #pragma once
 
+#include "base/parentLayer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/TouchDispatcher.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
-#include "shell/parentLayer.h"
 
 #include <map>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "shell/intScene.h"
 
+#include "base/parentLayer.h"
 #include "engine/platform/Director.h"
 #include "engine/render/RenderContext.h"
 #include "iFunction.h"
-#include "shell/parentLayer.h"
 
 intScene::intScene() {
     scheduleUpdate();

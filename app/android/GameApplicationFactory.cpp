@@ -1,7 +1,7 @@
 // The application object of libbrindlecast.so: the game itself.
 #include "GameApplicationFactory.h"
 
-#include "shell/GameApplication.h"
+#include "program/GameApplication.h"
 
 engine::Application* createGameApplication() {
     return new GameApplication();

@@ -8,8 +8,8 @@
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
 #include "play/PauseDialogLayer.h"
+#include "program/GameScene.h"
 #include "shell/ButtonItemLayer.h"
-#include "shell/GameScene.h"
 #include "shell/UserInterfaceLayer.h"
 
 namespace desktop {

@@ -1,7 +1,7 @@
 #include "DesktopSettings.h"
 
+#include "base/SafeFileWrite.h"
 #include "engine/base/Log.h"
-#include "progress/SafeFileWrite.h"
 
 #include <algorithm>
 #include <cjson/cJSON.h>

@@ -16,9 +16,9 @@
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
 #include "play/PlayStateHash.h"
+#include "program/GameApplication.h"
+#include "program/GameScene.h"
 #include "progress/GlobalVariable.h"
-#include "shell/GameApplication.h"
-#include "shell/GameScene.h"
 
 #include <chrono>
 #include <cinttypes>

@@ -6,7 +6,7 @@
 #include "DesktopOptions.h"
 #include "LevelRunner.h"
 #include "ScratchSaveDir.h"
-#include "shell/GameApplication.h"
+#include "program/GameApplication.h"
 
 #include <cstdio>
 

@@ -2,13 +2,13 @@
 // game, and shows one layer that writes down the frames and touches that reach it. The Java
 // test reads those notes through Probe's natives.
 #include "GameApplicationFactory.h"
+#include "base/parentLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/JniStrings.h"
 #include "engine/scene/Scene.h"
 #include "shell/PlatformServices.h"
-#include "shell/parentLayer.h"
 
 #include <cstdio>
 #include <jni.h>

@@ -6,7 +6,7 @@
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
-#include "shell/GameSingletons.h"
+#include "program/GameSingletons.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 

@@ -9,10 +9,10 @@
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
 #include "play/PauseDialogLayer.h"
+#include "program/GameApplication.h"
+#include "program/GameScene.h"
+#include "program/MainMenuScene.h"
 #include "progress/GlobalVariable.h"
-#include "shell/GameApplication.h"
-#include "shell/GameScene.h"
-#include "shell/MainMenuScene.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "media/soundFxService.h"
 #include "play/GameLayer.h"
 #include "play/PlayStateHash.h"
+#include "program/GameSingletons.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
-#include "shell/GameSingletons.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 

@@ -17,10 +17,10 @@
 #include "play/InterfaceLayer.h"
 #include "play/LevelSettlement.h"
 #include "play/ResultLayer.h"
+#include "program/GameApplication.h"
+#include "program/GameScene.h"
+#include "program/GameSingletons.h"
 #include "progress/GlobalVariable.h"
-#include "shell/GameApplication.h"
-#include "shell/GameScene.h"
-#include "shell/GameSingletons.h"
 
 #include <memory>
 

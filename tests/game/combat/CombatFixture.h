@@ -15,8 +15,8 @@
 #include "game/battlefield/BattlefieldFixture.h"
 #include "iRandom.h"
 #include "media/soundFxService.h"
+#include "program/GameScene.h"
 #include "progress/AchievementsCenter.h"
-#include "shell/GameScene.h"
 
 #include <string>
 #include <vector>

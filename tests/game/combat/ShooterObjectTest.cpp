@@ -3,8 +3,8 @@
 #include "combat/ShooterObject.h"
 #include "data/TowerRecords.h"
 #include "game/combat/CombatFixture.h"
+#include "program/GameApplication.h"
 #include "progress/GlobalVariable.h"
-#include "shell/GameApplication.h"
 
 #include <cmath>
 

@@ -15,7 +15,7 @@
 #include "menus/GemsCoinsLayer.h"
 #include "menus/MessageBox.h"
 #include "menus/ShopLayer.h"
-#include "shell/GameApplication.h"
+#include "program/GameApplication.h"
 #include "shell/intScene.h"
 #include "support/TestFinger.h"
 

@@ -7,8 +7,8 @@
 #include "menus/OptionsDialog.h"
 #include "menus/ShopLayer.h"
 #include "play/GameLayer.h"
-#include "shell/LoadingScene.h"
-#include "shell/MainMenuScene.h"
+#include "program/LoadingScene.h"
+#include "program/MainMenuScene.h"
 #include "shell/PlatformAchievements.h"
 
 #include <set>

@@ -13,8 +13,8 @@
 #include "menus/MapLevelSelection.h"
 #include "menus/MessageBox.h"
 #include "menus/ShopLayer.h"
-#include "shell/LoadingScene.h"
-#include "shell/MapSelectScene.h"
+#include "program/LoadingScene.h"
+#include "program/MapSelectScene.h"
 #include "shell/iMenuItem.h"
 #include "support/TestFinger.h"
 

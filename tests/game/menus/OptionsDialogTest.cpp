@@ -4,7 +4,7 @@
 #include "engine/ui/MenuItemToggle.h"
 #include "game/menus/MenuFixture.h"
 #include "media/musicPlayerService.h"
-#include "shell/GameApplication.h"
+#include "program/GameApplication.h"
 
 #include <vector>
 

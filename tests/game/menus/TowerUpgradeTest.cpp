@@ -17,8 +17,8 @@
 #include "menus/TowerUpgradeColumn.h"
 #include "menus/TowerUpgradeInfoBar.h"
 #include "menus/TowerUpgradeLayer.h"
+#include "program/GameApplication.h"
 #include "shell/ButtonItemLayer.h"
-#include "shell/GameApplication.h"
 #include "shell/iMenuItem.h"
 #include "support/TestFinger.h"
 

@@ -7,7 +7,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/ui/Menu.h"
 #include "game/support/GameResourceTest.h"
-#include "shell/GameScene.h"
+#include "program/GameScene.h"
 
 #include <algorithm>
 

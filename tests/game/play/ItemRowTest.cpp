@@ -23,9 +23,9 @@
 #include "play/InterfaceLayer.h"
 #include "play/NapalmCursorLayer.h"
 #include "play/PauseDialogLayer.h"
+#include "program/GameApplication.h"
 #include "progress/GlobalVariable.h"
 #include "shell/ButtonItemLayer.h"
-#include "shell/GameApplication.h"
 #include "shell/intScene.h"
 #include "support/TestFinger.h"
 

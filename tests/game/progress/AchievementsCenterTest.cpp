@@ -2,7 +2,7 @@
 #include "support/FileSizeLimit.h"
 
 #include "engine/scene/Scene.h"
-#include "shell/GameApplication.h"
+#include "program/GameApplication.h"
 
 #include <climits>
 #include <filesystem>

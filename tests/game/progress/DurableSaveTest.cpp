@@ -1,9 +1,9 @@
 // A disk that fails at each step of a save, damaged documents with and without their backup,
 // saves from a shorter campaign and values no game writes: the player always loads the last
 // good progress, or a new player, and every repair is said in the log.
+#include "base/SafeFileWrite.h"
 #include "game/progress/ProgressFixture.h"
 #include "iFunction.h"
-#include "progress/SafeFileWrite.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // One game per save folder: the second one is told who owns it and saves nothing.
 #include "progress/SaveFolderLock.h"
+#include "base/SafeFileWrite.h"
 #include "game/progress/ProgressFixture.h"
-#include "progress/SafeFileWrite.h"
 
 #include <filesystem>
 #include <unistd.h>

@@ -8,11 +8,11 @@
 #include "menus/OptionsDialog.h"
 #include "play/GameLayer.h"
 #include "play/PauseDialogLayer.h"
+#include "program/GameApplication.h"
+#include "program/GameScene.h"
+#include "program/MainMenuScene.h"
+#include "program/MapSelectScene.h"
 #include "progress/GlobalVariable.h"
-#include "shell/GameApplication.h"
-#include "shell/GameScene.h"
-#include "shell/MainMenuScene.h"
-#include "shell/MapSelectScene.h"
 
 #include <functional>
 

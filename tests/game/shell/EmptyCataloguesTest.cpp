@@ -11,10 +11,10 @@
 #include "menus/MapWorldSelection.h"
 #include "menus/ShopLayer.h"
 #include "menus/TowerUpgradeLayer.h"
+#include "program/GameScene.h"
+#include "program/MainMenuScene.h"
+#include "program/MapSelectScene.h"
 #include "progress/GlobalVariable.h"
-#include "shell/GameScene.h"
-#include "shell/MainMenuScene.h"
-#include "shell/MapSelectScene.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "shell/parentLayer.h"
+#include "base/parentLayer.h"
 #include "ShellTestSupport.h"
 #include "engine/scene/Scene.h"
 #include "shell/UserInterfaceLayer.h"

@@ -6,7 +6,7 @@
 #include "data/XMLDocumentManager.h"
 #include "engine/platform/FileUtils.h"
 #include "media/resourcePackage.h"
-#include "shell/GameSingletons.h"
+#include "program/GameSingletons.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "shell/MapSelectScene.h"
+#include "program/MapSelectScene.h"
 
 #include "engine/platform/Director.h"
 #include "menus/MapWorldSelection.h"

@@ -1,9 +1,9 @@
 // Resource and save-document paths, and the first-start copy of the save documents.
+#include "base/SafeFileWrite.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "gameAssert.h"
 #include "iFunction.h"
-#include "progress/SafeFileWrite.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "progress/SafeFileWrite.h"
+#include "base/SafeFileWrite.h"
 
 #include <atomic>
 #include <cerrno>

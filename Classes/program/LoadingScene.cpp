@@ -1,11 +1,11 @@
-#include "shell/LoadingScene.h"
+#include "program/LoadingScene.h"
 
 #include "engine/platform/Director.h"
 #include "media/musicPlayerService.h"
 #include "media/soundFxService.h"
 #include "menus/LoadingLayer.h"
-#include "shell/GameScene.h"
-#include "shell/MapSelectScene.h"
+#include "program/GameScene.h"
+#include "program/MapSelectScene.h"
 #include "shell/SceneChange.h"
 
 void LoadingScene::go(ELoadingMode mode, const std::string& origin) {

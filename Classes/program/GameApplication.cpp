@@ -1,4 +1,4 @@
-#include "shell/GameApplication.h"
+#include "program/GameApplication.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Director.h"
@@ -8,11 +8,11 @@
 #include "media/musicPlayerService.h"
 #include "media/soundFxService.h"
 #include "play/GameLayer.h"
+#include "program/GameScene.h"
+#include "program/SplashScene.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
-#include "shell/GameScene.h"
 #include "shell/PlatformServices.h"
-#include "shell/SplashScene.h"
 #include "shell/UserInterfaceLayer.h"
 
 namespace {

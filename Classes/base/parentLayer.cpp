@@ -1,4 +1,4 @@
-#include "shell/parentLayer.h"
+#include "base/parentLayer.h"
 
 #include "engine/base/RefPtr.h"
 

@@ -1,4 +1,4 @@
-#include "shell/GameScene.h"
+#include "program/GameScene.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"

@@ -1,4 +1,4 @@
-#include "shell/GameSingletons.h"
+#include "program/GameSingletons.h"
 
 #include "battlefield/ObjectManager.h"
 #include "data/EnemyCenter.h"

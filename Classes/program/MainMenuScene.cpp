@@ -1,4 +1,4 @@
-#include "shell/MainMenuScene.h"
+#include "program/MainMenuScene.h"
 
 #include "engine/scene/Sprite.h"
 #include "iFunction.h"

@@ -1,9 +1,9 @@
-#include "shell/SplashScene.h"
+#include "program/SplashScene.h"
 
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "iFunction.h"
-#include "shell/MainMenuScene.h"
+#include "program/MainMenuScene.h"
 #include "shell/PlatformServices.h"
 
 void SplashScene::Run() {

@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test test-sanitize build deps configure bench assets fuzz clean balance install package
+.PHONY: run test test-sanitize build deps configure bench assets fuzz clean balance install package layers
 
 deps:
 	@bash cmake/install-deps.sh
@@ -20,6 +20,12 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@if [ -n "$$CI" ] && [ "$$CI" != "false" ]; then $(MAKE) --no-print-directory test-sanitize; fi
+
+# Every layer of the game built on its own: an include that points to a layer above fails here
+# (docs/architecture.md draws the layers).
+LAYERS = base data progress media battlefield combat shell play menus program
+layers: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target $(addprefix game_,$(LAYERS))
 
 # The suite again under AddressSanitizer and UndefinedBehaviorSanitizer (CI runs both).
 test-sanitize: deps

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/resourcePackage.h"
 
 #include <cstring>

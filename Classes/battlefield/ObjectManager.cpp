@@ -1,8 +1,8 @@
 #include "battlefield/ObjectManager.h"
 
+#include "battlefield/ObjectInterfaces.h"
 #include "battlefield/STileTypeData.h"
 #include "battlefield/TileObject.h"
-#include "combat/CombatInterfaces.h"
 #include "data/GameProperty.h"
 #include "engine/base/Log.h"
 

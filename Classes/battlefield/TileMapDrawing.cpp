@@ -5,6 +5,7 @@
 #include "battlefield/jsonTileReader.h"
 #include "engine/scene/Sprite.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 
 #include <cstdio>
 

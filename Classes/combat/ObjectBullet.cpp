@@ -9,6 +9,7 @@
 #include "data/TowerRecords.h"
 #include "engine/base/Log.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 
 #include <cmath>

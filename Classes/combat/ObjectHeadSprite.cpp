@@ -2,6 +2,7 @@
 
 #include "battlefield/TileMapLayer.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 
 #include <algorithm>
 

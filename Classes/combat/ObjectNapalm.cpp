@@ -10,6 +10,7 @@
 #include "engine/base/RefPtr.h"
 #include "iFunction.h"
 #include "iRandom.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 
 #include <algorithm>

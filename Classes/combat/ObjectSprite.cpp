@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 
 ObjectSprite::ObjectSprite(const char* file, engine::Point position, engine::Node* parent, float scale,
                            bool autoRemove, engine::Action* extraAction)

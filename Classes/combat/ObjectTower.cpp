@@ -13,6 +13,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 
 #include <string>

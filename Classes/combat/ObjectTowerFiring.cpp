@@ -14,6 +14,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/TintBy.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 
 #include <algorithm>
 #include <vector>

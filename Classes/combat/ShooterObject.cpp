@@ -4,6 +4,7 @@
 #include "data/TowerRecords.h"
 #include "engine/base/RefPtr.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 
 #include <cctype>

@@ -8,6 +8,7 @@
 #include "data/SEnemyInfo.h"
 #include "engine/base/Log.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,6 @@
-// Pictures and their animation scripts (the sprite half of iFunction.h).
+// Pictures and their animation scripts.
+#include "media/iFunctionSprites.h"
+
 #include "data/XMLDocumentManager.h"
 #include "data/iScriptDocument.h"
 #include "engine/actions/Animate.h"

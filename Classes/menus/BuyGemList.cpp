@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "menus/MessageBox.h"
 #include "progress/GlobalVariable.h"
 #include "shell/LabelFit.h"

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "menus/BuyGemList.h"
 
 BuyGemsLayer::BuyGemsLayer(engine::Ref* target, engine::SEL_MenuHandler callback, UserInterfaceLayer* host)

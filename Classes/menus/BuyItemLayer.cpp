@@ -7,6 +7,7 @@
 #include "engine/ui/MenuItem.h"
 #include "iFunction.h"
 #include "media/ScrollPanel.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 #include "menus/ShopLayer.h"
 #include "progress/GlobalVariable.h"

@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "progress/GlobalVariable.h"
 #include "shell/LabelFit.h"
 

@@ -5,6 +5,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 #include "shell/DialogKit.h"
 #include "shell/LabelFit.h"

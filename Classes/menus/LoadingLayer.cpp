@@ -5,6 +5,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 
 LoadingLayer::LoadingLayer() : parentLayer(0, 0) {
     const float r = getRetinaRatio();

@@ -8,9 +8,9 @@
 #include "menus/MessageBox.h"
 #include "menus/OptionsDialog.h"
 #include "menus/ShopLayer.h"
-#include "program/LoadingScene.h"
 #include "progress/AchievementsCenter.h"
 #include "shell/PlatformServices.h"
+#include "shell/SceneDoors.h"
 #include "shell/ScreenKit.h"
 #include "shell/iMenuItem.h"
 
@@ -63,7 +63,7 @@ void MainMenuLayer::onButtonPress(engine::Ref* sender) {
         // The new scene takes over only with the next frame: a second tap in this one must
         // not start a second load.
         setEnable(false);
-        LoadingScene::go(LOADING_MAP_SELECT, "MainMenuLayer");
+        goThroughLoading(LOADING_MAP_SELECT, "MainMenuLayer");
         break;
     case BUTTON_OPTIONS:
         addChildAsModal(new OptionsDialog(), 0, 0);

@@ -9,13 +9,14 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/musicPlayerService.h"
 #include "media/soundFxService.h"
 #include "menus/MessageBox.h"
 #include "menus/ShopLayer.h"
-#include "program/LoadingScene.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
+#include "shell/SceneDoors.h"
 #include "shell/iMenuItem.h"
 
 #include <cstdio>
@@ -190,7 +191,7 @@ void MapLevelSelection::onLevelPress(engine::Ref* sender) {
     d->host->setEnable(false);
     GlobalVariable::instance()->setCurrentLevel(level);
     musicPlayerService::instance()->playMusic("sound/music/Ashen_Rampart_Ingame.mp3", true);
-    LoadingScene::go(LOADING_GAME, "MapLevelSelection");
+    goThroughLoading(LOADING_GAME, "MapLevelSelection");
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }
 

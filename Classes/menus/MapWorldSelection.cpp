@@ -9,8 +9,8 @@
 #include "menus/GemsCoinsLayer.h"
 #include "menus/MapLevelSelection.h"
 #include "menus/ShopLayer.h"
-#include "program/MainMenuScene.h"
 #include "progress/GlobalVariable.h"
+#include "shell/SceneDoors.h"
 #include "shell/iMenuItem.h"
 
 #include <algorithm>
@@ -125,7 +125,7 @@ void MapWorldSelection::pressButton(int tag) {
     } else if (tag == BUTTON_EXIT) {
         // The title takes over with the next frame; nothing here may be pressed until then.
         setEnable(false);
-        MainMenuScene::go("MapWorldSelection");
+        goToTitle("MapWorldSelection");
     }
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 #include "shell/iMenuItem.h"
 

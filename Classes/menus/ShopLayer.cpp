@@ -21,7 +21,7 @@ enum { MENU_TABS = 0, MENU_EXIT = 1 };
 enum { Z_CONTENT = 0, Z_BAR = 1, Z_NOTE = 2 };
 } // namespace
 
-UserInterfaceLayer* createShopLayer(EShopTab firstTab, bool tabsLocked, engine::Ref* target,
+UserInterfaceLayer* ShopLayer::make(EShopTab firstTab, bool tabsLocked, engine::Ref* target,
                                     engine::SEL_MenuHandler callback) {
     return new ShopLayer(firstTab, tabsLocked, target, callback);
 }

@@ -20,6 +20,9 @@ class ShopLayer : public UserInterfaceLayer {
 public:
     ShopLayer(EShopTab firstTab, bool tabsLocked, engine::Ref* target, engine::SEL_MenuHandler callback);
     ~ShopLayer() override;
+    // The shop door's maker (shell/ShopDoor.h): a new shop, not yet added anywhere.
+    static UserInterfaceLayer* make(EShopTab firstTab, bool tabsLocked, engine::Ref* target,
+                                    engine::SEL_MenuHandler callback);
 
     // The shop `node` is part of (itself or its nearest ShopLayer ancestor), or null: a tab
     // built on its own, as tests do, buys without a shop to refresh.

@@ -5,6 +5,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "progress/GlobalVariable.h"
 #include "shell/ButtonItemLayer.h"
 

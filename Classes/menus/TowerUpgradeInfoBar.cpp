@@ -7,6 +7,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 #include "menus/ShopLayer.h"
 #include "menus/TowerUpgradeColumn.h"

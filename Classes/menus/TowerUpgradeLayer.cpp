@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 #include "menus/TowerUpgradeColumn.h"
 #include "menus/TowerUpgradeInfoBar.h"

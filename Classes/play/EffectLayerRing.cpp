@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 #include "play/EffectLayer.h"
 #include "play/EffectLayerPrivate.h"

@@ -4,6 +4,7 @@
 #include "engine/platform/Director.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "shell/DialogKit.h"
 #include "shell/iMenuItem.h"
 

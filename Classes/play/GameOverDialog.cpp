@@ -5,12 +5,13 @@
 #include "engine/platform/Director.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
-#include "program/LoadingScene.h"
 #include "progress/GlobalVariable.h"
 #include "shell/DialogKit.h"
+#include "shell/SceneDoors.h"
 #include "shell/ShopDoor.h"
 #include "shell/iMenuItem.h"
 
@@ -118,7 +119,7 @@ void GameOverDialog::pressButton(int tag) {
     switch (tag) {
     case GAME_OVER_MAP:
     case GAME_OVER_RETRY:
-        LoadingScene::go(tag == GAME_OVER_MAP ? LOADING_MAP_SELECT : LOADING_GAME, "GameOverDialog");
+        goThroughLoading(tag == GAME_OVER_MAP ? LOADING_MAP_SELECT : LOADING_GAME, "GameOverDialog");
         removeFromParentAndCleanup(true);
         soundFxService::instance()->playOnce(kClick);
         return;

@@ -6,13 +6,14 @@
 #include "engine/actions/Sequence.h"
 #include "engine/platform/Director.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 #include "play/EffectLayer.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayerPrivate.h"
 #include "play/PauseDialogLayer.h"
-#include "program/GameScene.h"
 #include "progress/GlobalVariable.h"
+#include "shell/intScene.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -137,7 +138,7 @@ int InterfaceLayer::getWaveId() const {
 
 void InterfaceLayer::onMultipleSpeedPress(engine::Ref* sender) {
     const int t = static_cast<engine::Node*>(sender)->getTag() == TAG_X1 ? 1 : 0;
-    if (auto* scene = dynamic_cast<GameScene*>(engine::Director::instance()->getRunningScene()))
+    if (auto* scene = dynamic_cast<intScene*>(engine::Director::instance()->getRunningScene()))
         scene->setMultipleTime(t + 1);
     if (d->speedX1) d->speedX1->setVisible(t == 0);
     if (d->speedX2) d->speedX2->setVisible(t == 1);

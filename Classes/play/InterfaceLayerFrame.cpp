@@ -1,6 +1,7 @@
 // The frame round the battlefield and the world's walls in the columns beside it.
 #include "engine/platform/Director.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "play/InterfaceLayer.h"
 #include "progress/GlobalVariable.h"
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Director.h"
 #include "iFunction.h"
 #include "iRandom.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayerPrivate.h"

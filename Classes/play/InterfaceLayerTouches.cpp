@@ -5,6 +5,7 @@
 #include "combat/ObjectTower.h"
 #include "engine/platform/Director.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "play/EffectLayer.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayerPrivate.h"

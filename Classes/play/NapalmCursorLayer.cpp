@@ -8,6 +8,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "progress/GlobalVariable.h"
 
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include "engine/ui/Menu.h"
 #include "iFunction.h"
 #include "media/soundFxService.h"
-#include "program/LoadingScene.h"
 #include "shell/DialogKit.h"
+#include "shell/SceneDoors.h"
 #include "shell/iMenuItem.h"
 
 PauseDialogLayer::PauseDialogLayer() : UserInterfaceLayer(0, 0) {
@@ -35,7 +35,7 @@ void PauseDialogLayer::pressButton(int tag) {
     if (tag == PAUSE_RESUME) {
         if (auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent())) owner->removeChildModal(this);
     } else {
-        LoadingScene::go(tag == PAUSE_RESTART ? LOADING_GAME : LOADING_MAP_SELECT, "PauseDialogLayer");
+        goThroughLoading(tag == PAUSE_RESTART ? LOADING_GAME : LOADING_MAP_SELECT, "PauseDialogLayer");
         removeFromParentAndCleanup(true);
     }
     // After the scene change, which silences what was playing.

@@ -13,13 +13,14 @@
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Menu.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 #include "play/InterfaceLayer.h"
 #include "play/LevelSettlement.h"
-#include "program/LoadingScene.h"
 #include "progress/GlobalVariable.h"
 #include "shell/DialogKit.h"
 #include "shell/LabelFit.h"
+#include "shell/SceneDoors.h"
 #include "shell/ShopDoor.h"
 #include "shell/iMenuItem.h"
 
@@ -280,7 +281,7 @@ void ResultLayer::pressButton(int tag) {
 void ResultLayer::leaveFor(ELoadingMode mode) {
     // A second tap in the same frame, or the back key after a tap, starts nothing more.
     d->leaving = true;
-    LoadingScene::go(mode, "ResultLayer");
+    goThroughLoading(mode, "ResultLayer");
 }
 
 const SLevelSettlement& ResultLayer::getSettlement() const {

@@ -8,6 +8,7 @@
 #include "media/musicPlayerService.h"
 #include "media/soundFxService.h"
 #include "play/GameLayer.h"
+#include "program/Doors.h"
 #include "program/GameScene.h"
 #include "program/SplashScene.h"
 #include "progress/AchievementsCenter.h"
@@ -31,6 +32,10 @@ engine::SEL_SCHEDULE achievementsFlushSelector() {
 }
 
 } // namespace
+
+GameApplication::GameApplication() {
+    fitDoors();
+}
 
 GameApplication::~GameApplication() {
     if (m_achievementsFlush)

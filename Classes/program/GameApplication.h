@@ -8,6 +8,8 @@
 
 class GameApplication : public engine::Application {
 public:
+    // Fits the doors the screens leave through.
+    GameApplication();
     ~GameApplication() override;
 
     bool applicationDidFinishLaunching() override;

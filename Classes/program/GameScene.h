@@ -26,8 +26,8 @@ public:
     // One frame of `frameTime` real seconds: frameTime × the speed multiple joins what is left
     // from earlier frames, and every whole step it holds is run.
     void advance(float frameTime);
-    void setMultipleTime(int multiple) { m_multiple = multiple; }
-    int getMultipleTime() const { return m_multiple; }
+    void setMultipleTime(int multiple) override { m_multiple = multiple; }
+    int getMultipleTime() const override { return m_multiple; }
     GameLayer* getGameLayer() const { return m_layer.get(); }
     // The next frame's time is dropped: coming back from the background must not fast-forward
     // the level by the time it was away.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/musicPlayerService.h"
 #include "menus/MainMenuLayer.h"
 #include "play/GameLayer.h"

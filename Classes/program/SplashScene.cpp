@@ -3,6 +3,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "program/MainMenuScene.h"
 #include "shell/PlatformServices.h"
 

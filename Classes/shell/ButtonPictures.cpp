@@ -1,6 +1,7 @@
 #include "shell/ButtonPictures.h"
 
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 
 #include <cstdio>
 

@@ -3,6 +3,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 
 namespace DialogKit {
 

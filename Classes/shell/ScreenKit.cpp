@@ -3,6 +3,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "shell/UserInterfaceLayer.h"
 #include "shell/iMenuItem.h"
 

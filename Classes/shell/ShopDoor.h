@@ -1,6 +1,5 @@
-// The shop as every screen opens it. Declared here, below the level's dialogs, so that the
-// game-over dialog, the result and the HUD (play/) open the shop (menus/) without including
-// it; menus/ShopLayer.cpp defines it.
+// The shop as every screen opens it. The game-over dialog, the result and the HUD (play/) open
+// the shop (menus/) without including it: the program fits the door with the shop's maker.
 #pragma once
 
 #include "engine/base/Selectors.h"
@@ -19,3 +18,7 @@ enum EShopTab {
 // shop as sender, before the shop takes itself off its parent.
 UserInterfaceLayer* createShopLayer(EShopTab firstTab, bool tabsLocked, engine::Ref* target,
                                     engine::SEL_MenuHandler callback);
+
+using ShopMaker = UserInterfaceLayer* (*)(EShopTab firstTab, bool tabsLocked, engine::Ref* target,
+                                          engine::SEL_MenuHandler callback);
+void fitShopDoor(ShopMaker maker);

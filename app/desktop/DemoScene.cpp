@@ -18,6 +18,7 @@
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/ProgressTimer.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 
 #include <cmath>
 #include <cstdio>

@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "play/EffectLayer.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include "engine/scene/TextureCache.h"
 #include "game/support/GameResourceTest.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 
 #include <filesystem>
 #include <map>

@@ -1,5 +1,6 @@
 #include "game/support/GameResourceTest.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "support/FileSizeLimit.h"
 
 #include <filesystem>

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
+#include "media/iFunctionSprites.h"
 
 #include <sstream>
 #include <string>

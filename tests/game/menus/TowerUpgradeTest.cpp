@@ -12,6 +12,7 @@
 #include "engine/ui/LabelBMFont.h"
 #include "game/data/RealResourcesTest.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "menus/GemsCoinsLayer.h"
 #include "menus/ShopLayer.h"
 #include "menus/TowerUpgradeColumn.h"

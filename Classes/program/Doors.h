@@ -1,0 +1,5 @@
+// The doors the screens leave through (shell/SceneDoors.h, shell/ShopDoor.h), fitted with the
+// scenes and the shop. Every program that shows screens fits them once before the first one.
+#pragma once
+
+void fitDoors();

@@ -22,6 +22,7 @@ EffectLayer::~EffectLayer() = default;
 
 void EffectLayer::loops(float) {
     loopsForCreateTowerRing();
+    loopsForRingInfo();
 }
 
 void EffectLayer::setEnable(bool enable) {

@@ -10,11 +10,16 @@
 #include "shell/UserInterfaceLayer.h"
 
 #include <memory>
+#include <string>
 
 struct SLevelData;
 struct EffectLayerPrivate;
 struct STowerRingData;
 class parentLayer;
+class iMenuItem;
+namespace engine {
+class Sprite;
+}
 
 class EffectLayer : public UserInterfaceLayer {
 public:
@@ -35,6 +40,21 @@ public:
     void updateRingStatus();
     void onTowerOptionPress(engine::Ref* sender);
     void onSellTowerPress(engine::Ref* sender);
+    // The panel over the ring: after a tap on a tower level still to be bought in the shop,
+    // a tap on the panel opens the shop's tower tab.
+    void onRingPanelPress(engine::Ref* sender);
+
+    // What the open ring tells the player, for the tests and the screenshots: the state of
+    // the option with that tag (RING_OPTION_READY for the sell button; -1 when not shown),
+    // and the panel's three lines (empty strings while it is hidden).
+    int getOptionState(int tag) const;
+    struct RingPanelText {
+        std::string title, facts, reason;
+    };
+    RingPanelText getRingPanelText() const;
+    engine::Node* getRingPanel() const;
+    // The reach of the tower level under the finger on a free area's ring, while shown.
+    engine::Sprite* getPreviewRange() const;
 
     // --- the napalm cursor -----------------------------------------------------------
     // finger: the touch id the cursor follows; other fingers neither move nor drop it.
@@ -57,6 +77,15 @@ private:
     void makeOptions(STowerRingData& ring);
     void revealOptions(STowerRingData& ring);
     void emptyRingMenus();
+    // What the open ring explains (EffectLayerRingInfo.cpp).
+    void addOptionMarks(STowerRingData& ring, int option, iMenuItem* item);
+    void showOptionState(STowerRingData& ring, int option);
+    void showRingReason(int option, int state);
+    void loopsForRingInfo();
+    int optionUnderPointer(const STowerRingData& ring) const;
+    void showPanel(const STowerRingData& ring, int option);
+    void hideRingInfo();
+    void showPreviewRange(const STowerRingData& ring, int option);
 
     SLevelData* m_level;
     engine::RefPtr<engine::Node> m_play;

@@ -37,27 +37,6 @@ float property(const char* name) {
     return GameProperty::instance()->getPropertyNumber(name);
 }
 
-const STowerData* towerLevel(ETowerType kind, int level) {
-    const std::string name = TileMapLayer::getNameFormTowerType(kind, level);
-    return name.empty() ? nullptr : TowerCenter::instance()->getTowerData(name);
-}
-
-// The level document and the player's unlocks both have to allow a tower level.
-bool isAllowed(const SLevelData* level, int levelIndex, ETowerType kind) {
-    const int kindIndex = kind - TOWER_ARROW;
-    if (!level || levelIndex < 0 || levelIndex > 3 || kindIndex < 0 || kindIndex > 3) return false;
-    return level->towers[levelIndex][kindIndex] &&
-           GlobalVariable::instance()->isTowerUnlocked(levelIndex, kindIndex);
-}
-
-// The tower level an option leads to (1-4) and whether the ring may offer it.
-int targetLevel(const STowerRingData& ring, int option) {
-    return ring.level == 0 ? 1 : ring.level + 1 + option;
-}
-ETowerType targetKind(const STowerRingData& ring, int option) {
-    return ring.level == 0 ? static_cast<ETowerType>(TOWER_ARROW + option) : ring.kind;
-}
-
 // A sale gives back a share of the current level's price only, not of what the earlier
 // levels cost.
 int refundOf(ETowerType kind, int level) {
@@ -78,7 +57,6 @@ ObjectTower* liveTowerOn(int column, int row) {
 }
 
 void setOption(iMenuItem* item, bool usable, bool layerEnabled) {
-    // The status flag keeps the option greyed out when the whole layer is enabled again.
     item->setStatusEnable(usable);
     item->setEnabled(layerEnabled);
 }
@@ -100,6 +78,11 @@ std::vector<OptionPlace> optionPlaces(int level) {
 }
 
 } // namespace
+
+const STowerData* towerLevel(ETowerType kind, int level) {
+    const std::string name = TileMapLayer::getNameFormTowerType(kind, level);
+    return name.empty() ? nullptr : TowerCenter::instance()->getTowerData(name);
+}
 
 STowerRingData* EffectLayer::newestOpenRing() const {
     if (d->rings.empty() || !d->rings.back()->open) return nullptr;
@@ -183,8 +166,8 @@ void EffectLayer::makeOptions(STowerRingData& ring) {
             label = engine::LabelBMFont::create(std::to_string(ring.amounts[i]), kPriceFont);
             if (item) label->setPosition(item->getContentSize().width / 2, -10 * r);
         } else {
-            const int level = targetLevel(ring, i);
-            const ETowerType kind = targetKind(ring, i);
+            const int level = ring.targetLevel(i);
+            const ETowerType kind = ring.targetKind(i);
             const std::string name = TileMapLayer::getNameFormTowerType(kind, level);
             const STowerData* data = towerLevel(kind, level);
             char stem[64];
@@ -197,6 +180,7 @@ void EffectLayer::makeOptions(STowerRingData& ring) {
             if (item) label->setPosition(item->getContentSize().width / 2 + 8 * r, 17 * r);
         }
         if (!item) continue;
+        if (!ring.isSell(i)) addOptionMarks(ring, i, item);
         item->addChild(label, 0);
         item->setPosition(place.x * radius, place.y * radius);
         // Shown and pressable from the first moment: the ring's growth is only its picture,
@@ -275,12 +259,19 @@ void EffectLayer::updateRingStatus() {
     InterfaceLayer* hud = sibling<InterfaceLayer>(this, TAG_HUD);
     const int coins = hud ? hud->getCoins() : 0;
     for (int i = 0; i < STowerRingData::kOptions; ++i) {
-        iMenuItem* item = ring->options[static_cast<size_t>(i)].get();
-        if (!item || ring->amounts[static_cast<size_t>(i)] == 0) continue;
-        const bool usable =
-            ring->isSell(i) || (coins >= ring->amounts[static_cast<size_t>(i)] &&
-                                isAllowed(m_level, targetLevel(*ring, i) - 1, targetKind(*ring, i)));
-        setOption(item, usable, getEnable());
+        const auto at = static_cast<size_t>(i);
+        iMenuItem* item = ring->options[at].get();
+        if (!item || ring->amounts[at] == 0) continue;
+        if (ring->isSell(i)) {
+            setOption(item, true, getEnable());
+            continue;
+        }
+        ring->states[at] =
+            ringOptionState(m_level, ring->targetLevel(i) - 1, ring->targetKind(i), coins, ring->amounts[at]);
+        // Every option answers a tap, if only to say why it cannot be bought; its look tells
+        // a lock from a price not yet reached.
+        setOption(item, true, getEnable());
+        showOptionState(*ring, i);
     }
 }
 
@@ -311,8 +302,15 @@ void EffectLayer::onTowerOptionPress(engine::Ref* sender) {
         clearTowerSelection();
         return;
     }
-    // Refused whatever the button shows; the ring stays for when the coins are there.
-    if (hud->getCoins() < data->cost || !isAllowed(m_level, level - 1, kind)) return;
+    // Judged again whatever the button shows: a refusal says why, and the ring stays for when
+    // the coins are there.
+    const ERingOption state = ringOptionState(m_level, level - 1, kind, hud->getCoins(), data->cost);
+    if (state != RING_OPTION_READY) {
+        for (int i = 0; i < STowerRingData::kOptions; ++i)
+            if (ring->options[static_cast<size_t>(i)].get() == item) showRingReason(i, state);
+        soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+        return;
+    }
     // The old tower goes first: taking down a site clears the area's countdown, which would
     // stop the new tower's construction.
     if (old) old->setDestroy();

@@ -38,7 +38,15 @@ void DesktopInput::handle(const SDL_Event& event, const engine::FrameFit& fit, i
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+        // A mouse that only rests over an option is a question the ring answers.
+        if (onFrame(mousePoint(event.motion.x, event.motion.y)))
+            dispatcher()->setHoverPoint(mousePoint(event.motion.x, event.motion.y));
+        else
+            dispatcher()->clearHoverPoint();
         moved(MOUSE_KEY, mousePoint(event.motion.x, event.motion.y));
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) dispatcher()->clearHoverPoint();
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;

@@ -36,6 +36,18 @@ public:
     void touchesEnded(const TouchSet& touches);
     void touchesCancelled(const TouchSet& touches);
 
+    // A pointer resting over the view without pressing (a desktop mouse), in view points;
+    // phones have none. Screens read it to explain what lies under it.
+    void setHoverPoint(const Point& view) {
+        m_hover = view;
+        m_hovering = true;
+    }
+    void clearHoverPoint() { m_hovering = false; }
+    bool getHoverPoint(Point* view) const {
+        if (m_hovering && view) *view = m_hover;
+        return m_hovering;
+    }
+
 private:
     enum class Phase { Began, Moved, Ended, Cancelled };
     struct Targeted {
@@ -62,6 +74,8 @@ private:
     unsigned long m_nextOrder = 0;
     int m_dispatching = 0;
     bool m_dispatch = true;
+    Point m_hover;
+    bool m_hovering = false;
 };
 
 } // namespace engine

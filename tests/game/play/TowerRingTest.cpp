@@ -10,13 +10,16 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/platform/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "game/battlefield/BattlefieldFixture.h"
 #include "game/shell/ShellTestSupport.h"
+#include "menus/ShopLayer.h"
 #include "play/EffectLayer.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
+#include "play/TowerRingOption.h"
 #include "progress/GlobalVariable.h"
 #include "shell/ButtonItemLayer.h"
 #include "shell/iMenuItem.h"
@@ -29,7 +32,7 @@
 namespace {
 
 constexpr float kStep = 1.0f / 60;
-constexpr int kRingWidth = 200, kRangeWidth = 256, kButton = 60;
+constexpr int kRingWidth = 200, kRangeWidth = 256, kButton = 60, kLockWidth = 44;
 const char* const kKinds[4] = {"arrow", "slow", "bomb", "machine"};
 // Prices by kind and level; arrow2 gives a sale of 91 × 60 % = 54.6, so truncation shows.
 const int kCost[4][4] = {{70, 91, 150, 160}, {80, 95, 155, 165}, {120, 130, 170, 180}, {100, 110, 175, 185}};
@@ -83,22 +86,29 @@ protected:
                         "<enemy name=\"shambler\" delay=\"0\" /></wave></point></level></iScript>");
         resources.write("enemys/enemys.xml", "<iScript><enemy name=\"shambler\" speed=\"20\" hp=\"50\" "
                                              "atk=\"1\" reword=\"5\" radius=\"10\" /></iScript>");
-        // Every level reaches 100 points; slow1 carries a range aura over 200 points.
+        // Ranges of 100 + 5 × kind + 10 × (level - 1) points, arrow1 reaching 100; reloads of
+        // 1 s, 0.8 s from level 2; a harder weapon from level 2. slow1 carries a range aura over
+        // 200 points.
         std::string towers = "<iScript>";
         for (int k = 0; k < 4; ++k) {
             towers += std::string("<group name=\"") + kKinds[k] + "\">";
             for (int l = 0; l < 4; ++l)
                 towers += std::string("<tower name=\"") + kKinds[k] + std::to_string(l + 1) +
-                          "\" atkRang=\"100\" tReload=\"1\" buildTime=\"3\" bullet=\"hit\" cost=\"" +
-                          std::to_string(kCost[k][l]) + "\"" +
+                          "\" atkRang=\"" + std::to_string(100 + 5 * k + 10 * l) + "\" tReload=\"" +
+                          (l ? "0.8" : "1") + "\" buildTime=\"3\" bullet=\"" + (l ? "hard" : "hit") +
+                          "\" cost=\"" + std::to_string(kCost[k][l]) + "\"" +
                           (k == 1 && l == 0 ? " bufRadius=\"200\" bufType=\"rang\"" : "") +
                           "><shooter name=\"s\" posX=\"0\" posY=\"40\" /></tower>";
             towers += "</group>";
         }
         resources.write("towers/towers.xml", towers + "</iScript>");
         resources.write("towers/weapons/hit.xml", "<iScript><bullet atk=\"10\" /></iScript>");
+        resources.write("towers/weapons/hard.xml", "<iScript><bullet atk=\"14\" /></iScript>");
         resources.write("gameProperty.xml", "<iScript><property name=\"percentSellTower\" value=\"60\" />"
-                                            "<property name=\"percentAuraRange\" value=\"20\" /></iScript>");
+                                            "<property name=\"percentAuraRange\" value=\"20\" />"
+                                            "<property name=\"towerUpgradeGem\" "
+                                            "value=\"5,6,7,8,20,21,22,23,40,41,42,43,60,61,62,63\" />"
+                                            "</iScript>");
         documents.write("achievements.xml", "<iScript><node name=\"Builder\" target=\"TARGET_UNLOCK_TOWER\" "
                                             "value=\"1000\" count=\"0\" /></iScript>");
     }
@@ -113,6 +123,8 @@ protected:
         shell_test::writeButtonPictures(resources, "UI/game/sellBtn", kButton, kButton);
         shell_test::writeButtonPictures(resources, "UI/game/itemEngineer", kButton, kButton);
         shell_test::writePicture(resources, "UI/game/towerRing.png", kRingWidth, kRingWidth);
+        std::filesystem::create_directories(resources.path() + "UI/menu");
+        shell_test::writePicture(resources, "UI/menu/lockLevel.png", kLockWidth, kLockWidth);
         shell_test::writePicture(resources, "UI/game/towerRange.png", kRangeWidth, kRangeWidth);
     }
 
@@ -170,6 +182,26 @@ protected:
                 if (child->getTag() == tag && child->isVisible() && effects->getMenu(menu, 1)->isVisible())
                     return dynamic_cast<iMenuItem*>(child);
         return nullptr;
+    }
+    static bool lockShown(const engine::Node* item) {
+        for (engine::Node* child : item->getChildren())
+            if (shell_test::pictureWidth(child) == kLockWidth) return child->isVisible();
+        return false;
+    }
+    // The price is the option's last child.
+    static engine::LabelBMFont* priceLabel(const engine::Node* item) {
+        return dynamic_cast<engine::LabelBMFont*>(item->getChildren().back());
+    }
+    // The mouse rests over the node (null: it leaves the window); the ring looks on its next step.
+    void hover(const engine::Node* node) {
+        auto* touches = director()->touchDispatcher();
+        if (!node) {
+            touches->clearHoverPoint();
+        } else {
+            const engine::Rect box = worldBox(node);
+            touches->setHoverPoint(director()->convertToUI(engine::Point(box.getMidX(), box.getMidY())));
+        }
+        settle(1);
     }
     int shownOptions() const {
         int n = 0;
@@ -235,7 +267,9 @@ protected:
     testing_support::TestFinger finger;
 };
 
-TEST_F(TowerRingTest, AnOptionIsEnabledWhenTheCoinsCoverItAndBothTheLevelAndTheUnlocksAllowIt) {
+// Every option answers a tap; what stands in its way shows on it: a lock when the level or
+// the shop forbids it, a red price when only coins are missing.
+TEST_F(TowerRingTest, EachOptionShowsWhetherTheLevelTheShopOrTheCoinsStandInItsWay) {
     struct Option {
         int towerLevel; // of the area
         int tag, cost, levelIndex, kind;
@@ -261,9 +295,20 @@ TEST_F(TowerRingTest, AnOptionIsEnabledWhenTheCoinsCoverItAndBothTheLevelAndTheU
                     effects->getLevel()->towers[o.levelIndex][o.kind] = levelFlag;
                     GlobalVariable::instance()->setTowerUnlocked(o.levelIndex, o.kind, unlocked);
                     setCoins(o.cost + delta);
-                    EXPECT_EQ(item->isEnabled(), delta >= 0 && levelFlag && unlocked)
-                        << "option " << o.tag << ", coins " << o.cost + delta << ", level flag " << levelFlag
-                        << ", unlocked " << unlocked;
+                    const int expected = !levelFlag  ? RING_OPTION_NOT_ON_LEVEL
+                                         : !unlocked ? RING_OPTION_LOCKED
+                                         : delta < 0 ? RING_OPTION_SHORT
+                                                     : RING_OPTION_READY;
+                    const std::string trace = "option " + std::to_string(o.tag) + ", coins " +
+                                              std::to_string(o.cost + delta) + ", level flag " +
+                                              std::to_string(levelFlag) + ", unlocked " +
+                                              std::to_string(unlocked);
+                    EXPECT_EQ(effects->getOptionState(o.tag), expected) << trace;
+                    EXPECT_TRUE(item->isEnabled()) << trace;
+                    EXPECT_EQ(lockShown(item), expected >= RING_OPTION_NOT_ON_LEVEL) << trace;
+                    EXPECT_EQ(priceLabel(item)->getColor() == engine::Color3B(255, 255, 255),
+                              expected == RING_OPTION_READY)
+                        << trace;
                 }
     }
 }
@@ -295,7 +340,8 @@ TEST_F(TowerRingTest, EachAreaLevelOffersItsOptionsWithPricesAndASellButtonThatI
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->getString(), c.labels[i]);
             const bool sell = c.tags[i] < 1000;
-            EXPECT_EQ(item->isEnabled(), sell) << "no coins: only the sell button";
+            EXPECT_EQ(effects->getOptionState(c.tags[i]), sell ? RING_OPTION_READY : RING_OPTION_SHORT)
+                << "no coins: only the sell button";
         }
     }
 }
@@ -423,9 +469,7 @@ TEST_F(TowerRingTest, APurchaseTheCoinsDoNotCoverIsRefusedEvenFromAnEnabledButto
     open(4, 2);
     iMenuItem* bomb = option(1012);
     ASSERT_NE(bomb, nullptr);
-    ASSERT_FALSE(bomb->isEnabled());
-    bomb->setStatusEnable(true);
-    bomb->setEnabled(true);
+    ASSERT_EQ(effects->getOptionState(1012), RING_OPTION_SHORT);
     effects->onTowerOptionPress(bomb);
     EXPECT_EQ(hud->getCoins(), 100);
     EXPECT_EQ(liveTower(4, 2), nullptr);
@@ -433,7 +477,7 @@ TEST_F(TowerRingTest, APurchaseTheCoinsDoNotCoverIsRefusedEvenFromAnEnabledButto
     EXPECT_EQ(shownOptions(), 4) << "the ring stays for when the coins are there";
 }
 
-// The press itself is judged again, so a button enabled by mistake must still count the coins.
+// The press itself counts the coins again, whatever the button showed.
 TEST_F(TowerRingTest, ExactlyThePriceBuildsOrUpgradesAndOneCoinLessDoesNot) {
     struct Case {
         int towerLevel, tag, price;
@@ -447,9 +491,7 @@ TEST_F(TowerRingTest, ExactlyThePriceBuildsOrUpgradesAndOneCoinLessDoesNot) {
             open(4, 2);
             iMenuItem* item = option(c.tag);
             ASSERT_NE(item, nullptr);
-            EXPECT_EQ(item->isEnabled(), short_ == 0);
-            item->setStatusEnable(true);
-            item->setEnabled(true);
+            EXPECT_EQ(effects->getOptionState(c.tag), short_ ? RING_OPTION_SHORT : RING_OPTION_READY);
             effects->onTowerOptionPress(item);
             EXPECT_EQ(hud->getCoins(), short_ ? c.price - 1 : 0);
             EXPECT_EQ(area(4, 2)->towerLevel, short_ ? c.towerLevel : c.towerLevel + 1);
@@ -493,7 +535,8 @@ TEST_F(TowerRingTest, CoinsChangingWithNoRingOpenLeaveItsOptionsAlone) {
     ASSERT_NE(arrow.get(), nullptr);
     effects->clearTowerSelection();
     setCoins(500);
-    EXPECT_FALSE(arrow->isEnabled()) << "a closing ring is not refreshed";
+    EXPECT_NE(priceLabel(arrow.get())->getColor(), engine::Color3B(255, 255, 255))
+        << "a closing ring is not refreshed";
     settle();
     open(8, 2); // empties the menus the first ring's options were in
     effects->clearTowerSelection();
@@ -533,6 +576,118 @@ TEST_F(TowerRingTest, ARingLeftOpenOnAnAreaTheEngineerFillsBuildsNothingThere) {
     EXPECT_EQ(liveTower(8, 2), moved);
     EXPECT_EQ(area(8, 2)->shape, TOWER_SLOW);
     EXPECT_EQ(shownOptions(), 0) << "the stale ring closes";
+}
+
+// A tap on an option that cannot be bought takes nothing and says why, in one line that stays
+// a few seconds; the shop's reason opens the shop's tower tab, and what was bought there
+// shows on the ring at once.
+TEST_F(TowerRingTest, ATapOnAnOptionThatCannotBeBoughtSaysWhy) {
+    struct Case {
+        const char* what;
+        int towerLevel, tag;
+        bool levelFlag, unlocked;
+        int coins;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"build, not on the level", 0, 1011, false, true, 500, "Not on this level"},
+        {"build, locked", 0, 1011, true, false, 500, "Unlock it in the shop: 6 skulls"},
+        {"build, short", 0, 1011, true, true, 50, "30 more coins needed"},
+        {"upgrade, not on the level", 1, 2011, false, true, 500, "Not on this level"},
+        {"upgrade, locked", 1, 2011, true, false, 500, "Unlock it in the shop: 21 skulls"},
+        {"upgrade, short", 1, 2011, true, true, 94, "1 more coin needed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freeArea(4, 2);
+        if (c.towerLevel) standTower(TOWER_SLOW, c.towerLevel, 4, 2);
+        allowEverything(true);
+        const int levelIndex = c.tag / 1000 - 1;
+        effects->getLevel()->towers[levelIndex][1] = c.levelFlag;
+        GlobalVariable::instance()->setTowerUnlocked(levelIndex, 1, c.unlocked);
+        setCoins(c.coins);
+        open(4, 2);
+        ASSERT_NE(option(c.tag), nullptr);
+        tap(option(c.tag));
+        settle(1);
+        EXPECT_EQ(hud->getCoins(), c.coins);
+        EXPECT_EQ(area(4, 2)->towerLevel, c.towerLevel);
+        EXPECT_EQ(effects->getRingPanelText().reason, c.reason);
+        EXPECT_EQ(shownOptions(), c.towerLevel ? 2 : 4) << "the ring stays";
+        settle(60 * 3 + 5);
+        EXPECT_EQ(effects->getRingPanel(), nullptr) << "the line goes after a while";
+    }
+
+    // The shop's reason is a way into the shop.
+    freeArea(4, 2);
+    allowEverything(true);
+    GlobalVariable::instance()->setTowerUnlocked(0, 2, false);
+    setCoins(500);
+    open(4, 2);
+    tap(option(1012));
+    settle(1);
+    ASSERT_NE(effects->getRingPanel(), nullptr);
+    tap(effects->getRingPanel());
+    auto* shop = dynamic_cast<ShopLayer*>(game->getTopModal());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getOpenTab(), SHOP_TAB_UPGRADE_TOWER);
+    GlobalVariable::instance()->setTowerUnlocked(0, 2, true); // bought there
+    game->removeChildModal(shop);
+    settle(1);
+    EXPECT_EQ(effects->getOptionState(1012), RING_OPTION_READY);
+    tap(option(1012));
+    EXPECT_EQ(hud->getCoins(), 500 - 120);
+}
+
+// The option under the mouse (or a finger held on it) shows its name and numbers, an upgrade
+// with the change from the tower standing there; on a free area its reach is drawn too.
+TEST_F(TowerRingTest, TheOptionUnderThePointerShowsItsNumbersAndItsReach) {
+    setCoins(500);
+    open(4, 2);
+    EXPECT_EQ(effects->getRingPanel(), nullptr);
+    hover(option(1012));
+    EXPECT_EQ(effects->getRingPanelText().title, "bomb1") << "the catalogue name without the shop's text";
+    EXPECT_EQ(effects->getRingPanelText().facts, "Damage 10  Range 110  Reload 1.0 s");
+    EXPECT_EQ(effects->getRingPanelText().reason, "");
+    ASSERT_NE(effects->getPreviewRange(), nullptr);
+    EXPECT_FLOAT_EQ(effects->getPreviewRange()->getScale() * kRangeWidth / 2, 110);
+    EXPECT_EQ(effects->getPreviewRange()->getPosition(), game->getTileMap()->getTilePosition(5, 2));
+    hover(option(1013));
+    EXPECT_FLOAT_EQ(effects->getPreviewRange()->getScale() * kRangeWidth / 2, 115);
+    hover(nullptr);
+    EXPECT_EQ(effects->getRingPanel(), nullptr);
+    EXPECT_EQ(effects->getPreviewRange(), nullptr);
+
+    // A finger held on an option does the same; lifted, it builds.
+    finger.press(director()->convertToUI(
+        engine::Point(worldBox(option(1011)).getMidX(), worldBox(option(1011)).getMidY())));
+    settle(1);
+    EXPECT_EQ(effects->getRingPanelText().title, "slow1");
+    finger.release();
+    settle(1);
+    EXPECT_EQ(area(4, 2)->towerLevel, 1);
+    EXPECT_EQ(effects->getRingPanel(), nullptr);
+
+    // An upgrade and the two tops: the change from the level standing there, the tops named.
+    for (int level : {1, 2}) {
+        freeArea(8, 2);
+        standTower(TOWER_ARROW, level, 8, 2);
+        open(8, 2);
+        hover(option((level + 1) * 1000 + TOWER_ARROW));
+        EXPECT_EQ(effects->getRingPanelText().facts,
+                  level == 1 ? "Damage 14 (+4)  Range 110 (+10)  Reload 0.8 s (-0.2)"
+                             : "Damage 14  Range 120 (+10)  Reload 0.8 s");
+        EXPECT_EQ(effects->getPreviewRange(), nullptr) << "a built tower shows its own reach";
+    }
+    for (int tag : {3010, 4010}) {
+        std::vector<std::string> names;
+        for (engine::Node* child : option(tag)->getChildren())
+            if (auto* label = dynamic_cast<engine::LabelBMFont*>(child);
+                label && label != priceLabel(option(tag)))
+                names.push_back(label->getString());
+        EXPECT_EQ(names, std::vector<std::string>{tag == 3010 ? "arrow3" : "arrow4"});
+    }
+    hover(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,280 @@
+// What the open tower ring explains: a lock on each option the coins alone cannot buy and a
+// red price on one they do not cover yet, the names under the two tops, a panel with the
+// name and numbers of the option under the finger (or the mouse) and why a tap was refused,
+// and, on a free area, the reach of the tower under the finger.
+#include "battlefield/TileMapLayer.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/TouchDispatcher.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/TextAlignment.h"
+#include "iFunction.h"
+#include "media/soundFxService.h"
+#include "play/EffectLayer.h"
+#include "play/EffectLayerPrivate.h"
+#include "play/InterfaceLayer.h"
+#include "shell/ShopDoor.h"
+
+#include <algorithm>
+
+namespace {
+
+enum { MENU_PANEL = 2, ACTION_REASON = 4554, TAG_BATTLEFIELD = 1, TAG_HUD = 3 };
+// Long enough to read the line twice.
+constexpr float kReasonSeconds = 3;
+constexpr const char* kPanelFont = "fonts/fontTallow30.fnt";
+const engine::Color3B kPlain(255, 255, 255), kLocked(110, 110, 110), kShort(255, 80, 60),
+    kTitle(255, 220, 90), kLockReason(255, 190, 110);
+
+template <class T> T* sibling(const engine::Node* layer, int tag) {
+    engine::Node* parent = layer->getParent();
+    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
+}
+
+void tintPictures(iMenuItem* item, engine::Color3B colour) {
+    for (engine::Node* picture : {item->getNormalImage(), item->getSelectedImage()})
+        if (picture) picture->setColor(colour);
+}
+
+engine::LabelBMFont* panelLine(engine::Node* back, float scale, engine::Color3B colour) {
+    auto* label = engine::LabelBMFont::create("", kPanelFont);
+    label->setScale(scale);
+    label->setColor(colour);
+    back->addChild(label, 1);
+    return label;
+}
+
+float shownWidth(const engine::LabelBMFont* label) {
+    return label->getString().empty() ? 0 : label->getContentSize().width * label->getScale();
+}
+float shownHeight(const engine::LabelBMFont* label) {
+    return label->getString().empty() ? 0 : label->getContentSize().height * label->getScale();
+}
+
+} // namespace
+
+void EffectLayer::addOptionMarks(STowerRingData& ring, int option, iMenuItem* item) {
+    const float r = getRetinaRatio();
+    const auto at = static_cast<size_t>(option);
+    const engine::Size size = item->getContentSize();
+    engine::Sprite* badge = createAnimationSprite("UI/menu/lockLevel.png");
+    badge->setScale(0.55f);
+    badge->setPosition(size.width - 4 * r, size.height - 6 * r);
+    badge->setVisible(false);
+    item->addChild(badge, 0);
+    ring.badges[at] = badge;
+    // A level-2 tower offers two tops that look alike: each says its name above it.
+    if (ring.level != 2) return;
+    const STowerData* top = towerLevel(ring.targetKind(option), ring.targetLevel(option));
+    // Two words a line, so that the two names fit side by side above their buttons.
+    std::string title = towerLevelTitle(top);
+    if (const size_t space = title.find(' '); space != std::string::npos) title[space] = '\n';
+    auto* name = engine::LabelBMFont::create(title, kPanelFont);
+    name->setAlignment(engine::TextAlignment::Center);
+    name->setScale(0.45f);
+    name->setColor(kTitle);
+    name->setAnchorPoint(engine::Point(0.5f, 0));
+    name->setPosition(size.width / 2, size.height);
+    item->addChild(name, 0);
+    ring.names[at] = name;
+}
+
+void EffectLayer::showOptionState(STowerRingData& ring, int option) {
+    const auto at = static_cast<size_t>(option);
+    const ERingOption state = ring.states[at];
+    if (iMenuItem* item = ring.options[at].get()) tintPictures(item, isForbidden(state) ? kLocked : kPlain);
+    if (ring.badges[at]) ring.badges[at]->setVisible(isForbidden(state));
+    if (ring.labels[at])
+        ring.labels[at]->setColor(state == RING_OPTION_SHORT ? kShort
+                                  : isForbidden(state)       ? kLocked
+                                                             : kPlain);
+}
+
+void EffectLayer::showRingReason(int option, int) {
+    STowerRingData* ring = newestOpenRing();
+    if (!ring) return;
+    d->reasonOption = option;
+    showPanel(*ring, option);
+    if (!d->panel) return;
+    d->panel->stopActionByTag(ACTION_REASON);
+    engine::Action* wait = engine::DelayTime::create(kReasonSeconds);
+    wait->setTag(ACTION_REASON);
+    d->panel->runAction(wait);
+}
+
+int EffectLayer::optionUnderPointer(const STowerRingData& ring) const {
+    if (!getEnable()) return -1;
+    for (int i = 0; i < STowerRingData::kOptions; ++i) {
+        const iMenuItem* item = ring.options[static_cast<size_t>(i)].get();
+        if (item && !ring.isSell(i) && item->isVisible() && item->isSelected()) return i;
+    }
+    engine::Point view;
+    if (!engine::Director::instance()->touchDispatcher()->getHoverPoint(&view)) return -1;
+    const engine::Point world = engine::Director::instance()->convertToGL(view);
+    for (int i = 0; i < STowerRingData::kOptions; ++i) {
+        const iMenuItem* item = ring.options[static_cast<size_t>(i)].get();
+        if (!item || ring.isSell(i) || !item->isVisible()) continue;
+        const engine::Point local = item->convertToNodeSpace(world);
+        const engine::Size size = item->getContentSize();
+        if (local.x >= 0 && local.y >= 0 && local.x < size.width && local.y < size.height) return i;
+    }
+    return -1;
+}
+
+void EffectLayer::loopsForRingInfo() {
+    STowerRingData* ring = newestOpenRing();
+    if (!ring || !ring->revealed) {
+        hideRingInfo();
+        return;
+    }
+    if (d->reasonOption >= 0 && !(d->panel && d->panel->getActionByTag(ACTION_REASON))) d->reasonOption = -1;
+    const int under = optionUnderPointer(*ring);
+    // Another option under the finger takes the panel over from a reason.
+    if (under >= 0 && under != d->reasonOption) d->reasonOption = -1;
+    const int shown = under >= 0 ? under : d->reasonOption;
+    if (shown < 0) {
+        if (d->panel) d->panel->setVisible(false);
+        d->focused = -1;
+    } else {
+        showPanel(*ring, shown);
+    }
+    showPreviewRange(*ring, ring->level == 0 ? shown : -1);
+}
+
+void EffectLayer::showPanel(const STowerRingData& ring, int option) {
+    const float r = getRetinaRatio();
+    if (!d->panel) {
+        d->panelBack = engine::LayerColor::create(engine::Color4B(20, 14, 10, 235), 10, 10);
+        d->panelTitle = panelLine(d->panelBack.get(), 0.7f, kTitle);
+        d->panelFacts = panelLine(d->panelBack.get(), 0.55f, kPlain);
+        d->panelReason = panelLine(d->panelBack.get(), 0.6f, kShort);
+        d->panel = iMenuItem::create(d->panelBack.get(), nullptr, nullptr, this,
+                                     engine::menuSelector(&EffectLayer::onRingPanelPress));
+        if (!d->panel) return;
+        addMenuItem(d->panel.get(), MENU_PANEL, 3);
+        getMenu(MENU_PANEL, 3)->setPosition(engine::Point(0, 0));
+    }
+    const auto at = static_cast<size_t>(option);
+    const STowerData* target = towerLevel(ring.targetKind(option), ring.targetLevel(option));
+    const STowerData* current = ring.level > 0 ? towerLevel(ring.kind, ring.level) : nullptr;
+    const InterfaceLayer* hud = sibling<InterfaceLayer>(this, TAG_HUD);
+    const ERingOption state = ring.states[at];
+    d->panelTitle->setString(towerLevelTitle(target));
+    d->panelFacts->setString(towerLevelFacts(target, current));
+    d->panelReason->setString(ringOptionReason(state, ring.targetLevel(option) - 1, ring.targetKind(option),
+                                               hud ? hud->getCoins() : 0, ring.amounts[at]));
+    d->panelReason->setColor(state == RING_OPTION_SHORT ? kShort : kLockReason);
+    d->focused = option;
+
+    const float pad = 10 * r, gap = 2 * r;
+    engine::LabelBMFont* lines[3] = {d->panelTitle.get(), d->panelFacts.get(), d->panelReason.get()};
+    float width = 0, height = 2 * pad;
+    for (engine::LabelBMFont* line : lines) {
+        width = std::max(width, shownWidth(line));
+        height += shownHeight(line) + (line->getString().empty() ? 0 : gap);
+    }
+    width += 2 * pad;
+    d->panelBack->setContentSize(engine::Size(width, height));
+    float y = height - pad;
+    for (engine::LabelBMFont* line : lines) {
+        line->setVisible(!line->getString().empty());
+        if (!line->isVisible()) continue;
+        line->setPosition(width / 2, y - shownHeight(line) / 2);
+        y -= shownHeight(line) + gap;
+    }
+    d->panel->setContentSize(engine::Size(width, height));
+
+    // Above the ring when there is room in the window, else below it.
+    const engine::Point centre = ring.ringSprite->getPosition();
+    // Clear of the ring and of the sell button's refund under it.
+    const float reach = ring.ringSprite->getContentSize().height / 2 * 1.2f + 16 * r;
+    // Inside the window and over the map (wide windows show walls beside it).
+    const engine::Size win = engine::Director::instance()->getWinSize();
+    engine::Point low = convertToNodeSpace(engine::Point(0, 0));
+    engine::Point high = convertToNodeSpace(engine::Point(win.width, win.height));
+    if (const auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD)) {
+        const engine::Size field = map->getSize();
+        low.x = std::max(low.x, convertToNodeSpace(map->convertToWorldSpace(engine::Point(0, 0))).x);
+        high.x =
+            std::min(high.x, convertToNodeSpace(map->convertToWorldSpace(engine::Point(field.width, 0))).x);
+    }
+    // The HUD's rows along the top and the bottom of the window cover the map there.
+    const float top = high.y - 64 * r, bottom = low.y + 64 * r;
+    float py = centre.y + reach + height / 2;
+    if (py + height / 2 > top) {
+        const float below = centre.y - reach - height / 2;
+        py = below - height / 2 >= bottom || top - centre.y - reach < centre.y - reach - bottom ? below : py;
+    }
+    // The HUD's frame covers the map's side edges too.
+    const float left = low.x + 20 * r + width / 2, right = high.x - 20 * r - width / 2;
+    const float px = std::clamp(centre.x, left, std::max(left, right));
+    d->panel->setPosition(
+        px, std::clamp(py, low.y + height / 2, std::max(low.y + height / 2, high.y - height / 2)));
+    d->panel->setVisible(true);
+    getMenu(MENU_PANEL, 3)->setVisible(true);
+}
+
+void EffectLayer::showPreviewRange(const STowerRingData& ring, int option) {
+    const STowerData* tower =
+        option >= 0 ? towerLevel(ring.targetKind(option), ring.targetLevel(option)) : nullptr;
+    auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD);
+    if (!tower || !map) {
+        if (d->previewRange) d->previewRange->setVisible(false);
+        d->previewOption = -1;
+        return;
+    }
+    if (!d->previewRange) {
+        d->previewRange = createAnimationSprite("UI/game/towerRange.png");
+        addChild(d->previewRange.get(), -1);
+    }
+    if (d->previewOption == option && d->previewRange->isVisible()) return;
+    d->previewOption = option;
+    // On the area itself, where the tower would stand, even when the ring moved inward.
+    d->previewRange->setPosition(map->getTilePosition(ring.column, ring.row) +
+                                 engine::Point(static_cast<float>(map->getTileWidth()), 0));
+    const float halfWidth = d->previewRange->getContentSize().width / 2;
+    if (halfWidth > 0) d->previewRange->setScale(static_cast<float>(tower->atkRang) / halfWidth);
+    d->previewRange->setVisible(true);
+}
+
+void EffectLayer::hideRingInfo() {
+    if (d->panel) d->panel->setVisible(false);
+    if (d->previewRange) d->previewRange->setVisible(false);
+    d->focused = d->reasonOption = d->previewOption = -1;
+}
+
+void EffectLayer::onRingPanelPress(engine::Ref*) {
+    STowerRingData* ring = newestOpenRing();
+    const int option = d->reasonOption;
+    if (!ring || option < 0 || ring->states[static_cast<size_t>(option)] != RING_OPTION_LOCKED) return;
+    auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent());
+    if (!owner) return;
+    d->reasonOption = -1;
+    soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+    // The ring stays: back from the shop, it shows what was bought.
+    owner->addChildAsModal(createShopLayer(SHOP_TAB_UPGRADE_TOWER, false, nullptr, nullptr), 4, 0);
+}
+
+int EffectLayer::getOptionState(int tag) const {
+    const STowerRingData* ring = newestOpenRing();
+    if (!ring) return -1;
+    for (int i = 0; i < STowerRingData::kOptions; ++i) {
+        const iMenuItem* item = ring->options[static_cast<size_t>(i)].get();
+        if (item && item->getTag() == tag && item->isVisible())
+            return ring->isSell(i) ? RING_OPTION_READY : ring->states[static_cast<size_t>(i)];
+    }
+    return -1;
+}
+
+EffectLayer::RingPanelText EffectLayer::getRingPanelText() const {
+    if (!d->panel || !d->panel->isVisible()) return {};
+    return {d->panelTitle->getString(), d->panelFacts->getString(), d->panelReason->getString()};
+}
+
+engine::Node* EffectLayer::getRingPanel() const {
+    return d->panel && d->panel->isVisible() ? d->panel.get() : nullptr;
+}
+
+engine::Sprite* EffectLayer::getPreviewRange() const {
+    return d->previewRange && d->previewRange->isVisible() ? d->previewRange.get() : nullptr;
+}

@@ -47,8 +47,10 @@ package: build
 balance: build
 	bash tools/autoplay/balance.sh $(BUILD) $(JOBS)
 
-# Regenerates resources/ with the tools (the results are committed).
+# Regenerates the level sources from the campaign model, then resources/ with the tools (the
+# results are committed).
 assets: build
+	python3 tools/levelgen/levelgen.py >/dev/null
 	bash tools/make-assets.sh $(BUILD)
 
 bench: build

@@ -88,12 +88,28 @@ TEST_F(MapcTest, RefusesUnplayableMapsNamingTheTile) {
         {"1##A.\n.T...\n.TT..\n", "'T' block at column 1, row 1 is not a whole 2 x 2 block"},
         {"1#A\n1#\n", "grid row of 2 cells, expected 3"},
         {"1#Z\n", "unknown grid character 'Z'"},
+        // runs laid side by side, which zombies would cut across: the line and column of the
+        // first tile that touches too many (the grid starts on line 3)
+        {"1###A\n..#..\n", "line 3, column 3: road touches 3 others side by side"},
+        {"....A\n1####\n.###.\n", "line 4, column 2: four road tiles in a square"},
     };
     for (const Case& c : cases) {
         auto r = compile(std::string(kHeader) + c.grid + "end\n", m_dir.path() + "bad.json");
         EXPECT_NE(r.exitCode, 0) << c.grid;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.grid << " gave: " << r.output;
     }
+}
+
+// A junction marked '+' may meet three or four runs and takes the shape of its neighbours; a
+// spur that leads nowhere keeps no start from its end point.
+TEST_F(MapcTest, MarkedJunctionJoinsTheRunsItMeets) {
+    const std::string out = m_dir.path() + "junction.json";
+    auto r = compile(std::string(kHeader) + "..1..\n..#..\n1#+#A\n..#..\n" + "end\n", out);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto layers = layersOf(readAll(out));
+    ASSERT_EQ(layers.size(), 4u);
+    EXPECT_EQ(layers[0].second[2 * 5 + 2], 26 + 1); // the crossing: left, right, up and down
+    EXPECT_EQ(layers[3].second[2 * 5 + 2], 0);      // and no end-point id of its own
 }
 
 // The map editor itself must accept what mapc writes and keep every tile.

@@ -31,9 +31,9 @@ WORLDS = [
                    "The split at the chapel", "Three lanes to the gatehouse", "The long furrow",
                    "Where the carts turned back", "Ashes on three roads", "The bell that would not ring",
                    "The Grave Lord rises"],
-        # starts, f: a fork to two gates, o: a one-way lane, m: the gates on the west side
-        "layouts": ["1", "1o", "2", "1o", "2", "1", "2", "2o", "2f", "2", "1", "2f", "3", "2o",
-                    "2fm", "3", "3o", "2"],
+        # starts, then the shape (see layout), f: a fork to two gates, o: a one-way lane
+        "layouts": ["1w", "1wo", "2w", "1n", "2w", "1p", "2c", "2wo", "2wf", "1l", "1s", "2nf", "3c",
+                    "2lo", "2ef", "3w", "3no", "2p"],
     },
     {
         "name": "Mirewater Fen",
@@ -46,8 +46,8 @@ WORLDS = [
                    "The ferryman's detour", "Frogspawn crossing", "The drowned mill", "Reed maze",
                    "Sunken chapel", "The peat cutters' road", "Heron's fork", "Will-o'-the-wisps",
                    "The black pool", "The fen's last night"],
-        "layouts": ["1m", "1o", "2m", "2f", "2om", "3", "2fm", "3", "2fo", "3m", "3f", "2o", "3m",
-                    "3f", "2fom", "3", "3fm", "3o"],
+        "layouts": ["1e", "1no", "2w", "2wf", "1p", "3c", "2ef", "1l", "2sf", "3w", "3nf", "2l", "3e",
+                    "3cf", "2p", "3s", "3lf", "3c"],
     },
     {
         "name": "Sunscorch Town",
@@ -60,8 +60,8 @@ WORLDS = [
                    "The assayer's office", "Mesa road", "The bell tower split", "Tumbleweed alley",
                    "The jailhouse", "Rattlesnake pass", "The cattle pens", "The mine railway",
                    "Sundown", "The burning town"],
-        "layouts": ["1", "2o", "2", "2fm", "3", "3m", "2f", "3o", "3fm", "3", "3f", "2om", "3",
-                    "3fm", "3o", "3f", "3fom", "3"],
+        "layouts": ["1s", "2wo", "2n", "2ef", "3c", "3e", "1p", "3lo", "3nf", "3w", "3sf", "2l", "3p",
+                    "3cf", "3no", "3wf", "3lf", "3c"],
     },
     {
         "name": "Frostgate City",
@@ -74,8 +74,8 @@ WORLDS = [
                    "The broken aqueduct", "Statue garden", "The tram depot", "Frost on the railings",
                    "The crystal palace", "Avenue of the fallen", "The twin gates", "Blizzard",
                    "The last lamp", "Frostgate"],
-        "layouts": ["1m", "2o", "2m", "2f", "3m", "3o", "3fm", "3", "3fo", "3m", "3f", "3om", "3",
-                    "3fm", "3f", "3om", "3fm", "3f"],
+        "layouts": ["1n", "2eo", "2s", "2wf", "3c", "3lo", "3ef", "3p", "3nf", "3w", "3cf", "3so", "3l",
+                    "3sf", "3e", "3po", "3lf", "3c"],
     },
 ]
 
@@ -86,12 +86,20 @@ def world_of(n):
     return (n - 1) // 18 + 1, (n - 1) % 18 + 1  # W 1..4, i 1..18
 
 
+# The shapes of a layout code's second letter: w from the west edge to a gate on the east, e the
+# other way, n from the north edge to the south, s the other way, c a gate inside the field, p a
+# spiral wound round a gate in the middle, l a roundabout the horde runs three sides of. Further
+# starts come in from the other edges and join the road or run into a gate of the field.
+SHAPE_WORDS = {"w": "west to east", "e": "east to west", "n": "north to south", "s": "south to north",
+               "c": "a gate in the field", "p": "a spiral", "l": "a roundabout"}
+
+
 def layout(n):
     W, i = world_of(n)
     code = WORLDS[W - 1]["layouts"][i - 1]
     starts = int(code[0])
-    shape = {"starts": starts, "gates": 2 if "f" in code else 1, "oneway": "o" in code,
-            "mirror": "m" in code}
+    shape = {"code": code, "starts": starts, "kind": code[1], "gates": 2 if "f" in code else 1,
+             "oneway": "o" in code}
     # the more starts, the shorter each road; later worlds give the towers less road
     base = {1: (46, 60), 2: (38, 50), 3: (32, 44)}[starts]
     shape["length"] = (base[0] - 2 * (W - 1), base[1] - 2 * (W - 1))

@@ -17,262 +17,19 @@ import sys
 sys.dont_write_bytecode = True  # keep tools/levelgen free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import campaign as C  # noqa: E402
+import roads as R  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-COLS, ROWS = 24, 16
-RIGHT, LEFT, UP, DOWN = (1, 0), (-1, 0), (0, -1), (0, 1)
-ARROW = {RIGHT: ">", LEFT: "<", UP: "^", DOWN: "v"}
+COLS, ROWS = R.COLS, R.ROWS
 
 
 def under_hud(c, r):
     return r == 0 or r == ROWS - 1 or (r < 2 and (c < 5 or c >= COLS - 5))
 
 
-def interior(c, r):
-    # Roads keep one column in from the sides (the castle pictures of wide windows cover the
-    # outer one) and off the HUD's rows and row 14 under the item buttons.
-    return 2 <= c <= 21 and 2 <= r <= 13
-
-
-class Grid:
-    def __init__(self):
-        self.g = [["."] * COLS for _ in range(ROWS)]
-
-    def get(self, c, r):
-        return self.g[r][c] if 0 <= c < COLS and 0 <= r < ROWS else " "
-
-    def set(self, c, r, ch):
-        self.g[r][c] = ch
-
-    def is_road(self, c, r):
-        return self.get(c, r) not in ".TdeX "
-
-
-def neighbours(c, r):
-    return [(c + 1, r), (c - 1, r), (c, r - 1), (c, r + 1)]
-
-
-def walk(grid, start, first_dir, length, rng, finish):
-    """A random road from start (already a road cell) that never runs beside another road.
-    finish(cell, dir, path) returns the cells that close the road when it may end at cell."""
-    path = [start]
-    cur, d = start, first_dir
-    taken = {start}
-    seg = rng.randint(2, 4)
-    while len(path) < length[1]:
-        if seg == 0:
-            options = [d, (d[1], d[0]), (-d[1], -d[0])]
-            weights = [2, 3, 3]
-            pick = rng.choices(options, weights)[0]
-            d = pick
-            seg = rng.randint(2, 6)
-        nxt = (cur[0] + d[0], cur[1] + d[1])
-        if len(path) >= length[0]:
-            end = finish(nxt, d, path, taken)
-            if end is not None:
-                return path + end
-        if not interior(*nxt) or nxt in taken or grid.is_road(*nxt):
-            return None
-        for n in neighbours(*nxt):
-            if n != cur and (n in taken or grid.is_road(*n)):
-                return None
-        path.append(nxt)
-        taken.add(nxt)
-        cur = nxt
-        seg -= 1
-    return None
-
-
-def free_around(grid, cell, taken, allow):
-    for n in neighbours(*cell):
-        if n in allow:
-            continue
-        if n in taken or grid.is_road(*n):
-            return False
-    return True
-
-
-def gate_finish(grid, rows, gate_char):
-    def finish(nxt, d, path, taken):
-        # the road reaches column 21 heading east and the gate stands at column 22
-        c, r = nxt
-        if d != RIGHT or c != 21 or r not in rows:
-            return None
-        gate = (22, r)
-        if grid.is_road(*nxt) or nxt in taken:
-            return None
-        if not free_around(grid, nxt, taken, {path[-1], gate}):
-            return None
-        if not free_around(grid, gate, taken, {nxt}):
-            return None
-        return [nxt, gate]
-    return finish
-
-
-def join_finish(grid, road, lo, hi):
-    """Closes a side road onto road[lo:hi] at a straight cell, meeting it square on."""
-    index = {cell: i for i, cell in enumerate(road)}
-
-    def finish(nxt, d, path, taken):
-        ahead = (nxt[0] + d[0], nxt[1] + d[1])
-        i = index.get(ahead)
-        if i is None or not (lo <= i < hi):
-            return None
-        a, b = road[i - 1], road[i + 1]
-        horizontal = a[1] == b[1]
-        vertical = a[0] == b[0]
-        if not (horizontal and d[0] == 0) and not (vertical and d[1] == 0):
-            return None
-        if not interior(*nxt) or grid.is_road(*nxt) or nxt in taken:
-            return None
-        if not free_around(grid, nxt, taken, {path[-1], ahead}):
-            return None
-        return [nxt]
-    return finish
-
-
-def draw(grid, cells, ch="#"):
-    for c, r in cells:
-        if grid.get(c, r) == ".":
-            grid.set(c, r, ch)
-
-
-def direction(a, b):
-    return (b[0] - a[0], b[1] - a[1])
-
-
-def road_from_west(grid, rng, length, gate_rows, gate_char, start_rows):
-    for _ in range(4000):
-        r = rng.choice(start_rows)
-        start = (1, r)
-        if grid.is_road(*start) or any(grid.is_road(*n) for n in neighbours(*start)):
-            continue
-        path = walk(grid, (2, r), RIGHT, length, rng, gate_finish(grid, gate_rows, gate_char))
-        if path:
-            return [start] + path
-    return None
-
-
-def side_road(grid, rng, road, length, lo, hi, north):
-    for _ in range(6000):
-        if north:
-            start = (rng.randint(6, 17), 1)
-            first = (start[0], 2)
-            d = DOWN
-        else:
-            start = (1, rng.randint(2, 13))
-            first = (2, start[1])
-            d = RIGHT
-        if grid.is_road(*start) or grid.is_road(*first):
-            continue
-        if any(grid.is_road(*n) for n in neighbours(*first) if n != start):
-            continue
-        path = walk(grid, first, d, length, rng, join_finish(grid, road, lo, hi))
-        if path:
-            return [start] + path
-    return None
-
-
-def branch_road(grid, rng, road, lo, hi, length, gate_rows):
-    """A road leaving road[lo:hi] sideways for a second gate on the east side."""
-    for _ in range(6000):
-        i = rng.randrange(lo, hi)
-        c, r = road[i]
-        a, b = road[i - 1], road[i + 1]
-        if a[1] == b[1] == r:
-            dirs = [UP, DOWN]
-        elif a[0] == b[0] == c:
-            dirs = [RIGHT]
-        else:
-            continue
-        d = rng.choice(dirs)
-        first = (c + d[0], r + d[1])
-        if not interior(*first) or grid.is_road(*first):
-            continue
-        if any(grid.is_road(*n) for n in neighbours(*first) if n != (c, r)):
-            continue
-        path = walk(grid, first, d, length, rng, gate_finish(grid, gate_rows, "B"))
-        if path:
-            return path
-    return None
-
-
-def make_roads(shape, rng):
-    """Roads for a layout: 'starts' start points, 'gates' gates (a fork when two), optional
-    one-way stretch. Returns the grid and the roads (each start's path to its gate)."""
-    starts, gates = shape["starts"], shape["gates"]
-    for attempt in range(200):
-        grid = Grid()
-        lo, hi = shape["length"]
-        main = road_from_west(grid, rng, (lo, hi), list(range(3, 13)), "A", list(range(3, 13)))
-        if not main:
-            continue
-        draw(grid, main[1:-1])
-        grid.set(*main[0], "1")
-        grid.set(*main[-1], "A")
-        roads = [{"cells": main, "gate": "A", "id": "1"}]
-        ok = True
-        branch = None
-        if gates == 2:
-            blen = (6, max(8, len(main) // 2))
-            branch = branch_road(grid, rng, main, len(main) // 3, len(main) - 6, blen,
-                                 [r for r in range(3, 13) if abs(r - main[-1][1]) >= 3])
-            if not branch:
-                continue
-            draw(grid, branch[:-1])
-            grid.set(*branch[-1], "B")
-        for s in range(1, starts):
-            north = (s % 2 == 1) if shape.get("north", True) else False
-            join_hi = len(main) - 5
-            if branch:
-                # the second horde joins the main road before the fork so it takes the branch
-                fork_index = next(i for i, cell in enumerate(main)
-                                  if any(n == branch[0] for n in neighbours(*cell)))
-                join_hi = fork_index - 2
-            slen = shape.get("side", (10, 26))
-            side = side_road(grid, rng, main, slen, 4, max(5, join_hi), north)
-            if not side:
-                ok = False
-                break
-            # with a fork the second horde takes the branch to gate 2, any third the main road
-            start_id = "2" if (branch and s == 1) else "1"
-            draw(grid, side[1:])
-            grid.set(*side[0], start_id)
-            roads.append({"cells": side, "gate": "B" if start_id == "2" else "A", "id": start_id})
-        if not ok:
-            continue
-        if gates == 2 and starts < 2:
-            continue
-        if shape.get("oneway"):
-            if not one_way(grid, roads, rng):
-                continue
-        return grid, roads, branch
-    raise RuntimeError("no road layout for %r" % shape)
-
-
-def one_way(grid, roads, rng):
-    """Turns a straight stretch of a side road (or of the main road) into a one-way lane in
-    the direction its zombies walk."""
-    candidates = []
-    for road in roads[1:] + roads[:1]:
-        cells = road["cells"]
-        for i in range(2, len(cells) - 6):
-            run = cells[i:i + 4]
-            d = direction(run[0], run[1])
-            if all(direction(run[j], run[j + 1]) == d for j in range(3)):
-                # keep one ordinary tile before and after, and no junction inside
-                if all(sum(grid.is_road(*n) for n in neighbours(*c)) == 2 for c in run) and \
-                        direction(cells[i - 1], run[0]) == d and direction(run[-1], cells[i + 4]) == d:
-                    candidates.append((run, d))
-        if candidates:
-            break
-    if not candidates:
-        return False
-    run, d = rng.choice(candidates)
-    for c, r in run:
-        grid.set(c, r, ARROW[d])
-    return True
+class PlotsShort(Exception):
+    """The roads left no room for every plot the model asks for."""
 
 
 def block_free(grid, c, r, taken):
@@ -330,7 +87,7 @@ def place_blocks(grid, rng, plots, decorations):
             chosen.append((s, c, r))
     # decorations sit on spots a tower would like
     placed = 0
-    for s, c, r in cands:
+    for s, c, r in cands + cands:
         if placed >= decorations:
             break
         if block_free(grid, c, r, taken) and rng.random() < 0.5:
@@ -344,6 +101,8 @@ def place_blocks(grid, rng, plots, decorations):
         if block_free(grid, c, r, taken):
             claim(c, r, "T")
             chosen.append((s, c, r))
+    if len(chosen) < plots or placed < decorations:
+        raise PlotsShort("%d of %d plots, %d of %d decorations" % (len(chosen), plots, placed, decorations))
     return chosen, placed
 
 
@@ -387,12 +146,6 @@ def place_scenery(grid, rng, palette, count):
         elif free(c, r):
             put(s, rng.choice(pal["single"]), c, r)
     return placed
-
-
-def mirror(grid):
-    swap = {">": "<", "<": ">"}
-    for r in range(ROWS):
-        grid.g[r] = [swap.get(ch, ch) for ch in reversed(grid.g[r])]
 
 
 # ---- the level document ----------------------------------------------------------------
@@ -514,72 +267,93 @@ def write_map(lvl, grid, scenery):
     return "\n".join(out) + "\n"
 
 
+def edge_of(cell):
+    c, r = cell
+    return "west" if c <= 1 else "east" if c >= COLS - 2 else "north" if r <= 1 else \
+        "south" if r >= ROWS - 2 else "field"
+
+
+def stagger(net):
+    """When each start sets out: a horde that joins another's road leaves so that the heads of
+    both reach the meeting point together (walkers cover a tile in 4/3 s)."""
+    begins = []
+    for i, road in enumerate(net.roads):
+        begin = 3
+        for j in range(i):
+            other = net.roads[j]["walk"]
+            index = {cell: k for k, cell in enumerate(other)}
+            meet = next((k for k, cell in enumerate(road["walk"]) if cell in index), None)
+            if meet is not None:
+                lag = (index[road["walk"][meet]] - meet) * 40 / 30.0
+                begin = max(2, min(20, round(begins[j] + lag)))
+                break
+        begins.append(begin)
+    return begins
+
+
+def describe(net, shape):
+    """The layout in words, for the comments of the two documents."""
+    starts = [edge_of(road["cells"][0]) for road in net.roads]
+    gates = ["%s (gate %d)" % ("inside the field" if edge_of(cell) == "field" else "on the %s edge" %
+                               edge_of(cell), i + 1) for i, (name, cell) in enumerate(sorted(net.gates.items()))]
+    words = "%d start%s (%s), %s %s" % (len(starts), "" if len(starts) == 1 else "s", ", ".join(starts),
+                                        "gates" if len(gates) > 1 else "the gate", " and ".join(gates))
+    kind = {"p": "; a spiral", "l": "; a roundabout", "c": ""}.get(shape["kind"], "")
+    if len(net.roads) > 1:
+        kind += "; the roads merge"
+    if shape["gates"] == 2:
+        kind += "; a fork"
+    if shape["oneway"]:
+        kind += "; a one-way lane"
+    return words + kind
+
+
+def lay_out(n, shape):
+    """Roads, plots and decorations, trying again with the next seed until every plot the
+    model asks for finds a place; a level that cannot is an error, not a smaller level."""
+    W = (n - 1) // 18
+    for attempt in range(80):
+        rng = random.Random((1000 + n) * 100 + attempt)
+        net = R.build_roads(shape, rng)
+        try:
+            chosen, decorations = place_blocks(net.grid, rng, C.plots(n), shape["decorations"])
+        except PlotsShort:
+            continue
+        scenery = place_scenery(net.grid, rng, C.WORLDS[W]["palette"], 34 + rng.randint(0, 8))
+        return rng, net, chosen, decorations, scenery
+    raise RuntimeError("level %d: no layout of %r holds its %d plots" % (n, shape["code"], C.plots(n)))
+
+
 def build_level(n):
-    rng = random.Random(1000 + n)
     world, index = (n - 1) // 18, (n - 1) % 18
     shape = C.layout(n)
-    grid, roads, branch = make_roads(shape, rng)
-    # walking distances to the meeting points, for the stagger of the hordes
-    main = roads[0]["cells"]
+    rng, net, chosen, decorations, scenery = lay_out(n, shape)
     starts = []
-    main_len = len(main) - 2
-    lengths = [main_len]
-    for road in roads[1:]:
-        cells = road["cells"]
-        join = cells[-1]
-        ahead = next(c for c in neighbours(*join) if c in main and c != cells[-2])
-        j = main.index(ahead)
-        rest = len(main) - 1 - j
-        if road["gate"] == "B":
-            fork = next(i for i, cell in enumerate(main) if any(x == branch[0] for x in neighbours(*cell)))
-            rest = (fork - j) + len(branch)
-        lengths.append(len(cells) - 1 + rest)
-        road["meet"] = (len(cells), j)
-    base_begin = 3
-    for i, road in enumerate(roads):
-        if i == 0:
-            begin = base_begin
-        else:
-            # set out so the heads of both hordes reach the meeting point together
-            side_len, j = road["meet"]
-            lag = (j - side_len) * 40 / 30.0
-            begin = max(2, min(20, round(base_begin + lag)))
-        starts.append({"cell": road["cells"][0], "begin": begin, "len": lengths[i],
-                       "gate": road["gate"], "id": road["id"]})
+    for road, begin in zip(net.roads, stagger(net)):
+        length = len(road["walk"]) - 2
+        starts.append({"cell": road["cells"][0], "begin": begin, "len": length, "gate": road["gate"],
+                       "id": road["id"],
+                       "what": "the %s start, %d tiles to gate %s" % (
+                           edge_of(road["cells"][0]), length, "1" if road["gate"] == "A" else "2")})
     total = sum(s["len"] for s in starts)
-    for i, s in enumerate(starts):
+    for s in starts:
         # the longest road gets the largest share: it gives the towers the most time
         s["share"] = (0.5 + 0.5 * s["len"] / (total / len(starts))) / len(starts)
     norm = sum(s["share"] for s in starts)
     for s in starts:
         s["share"] /= norm
-    if shape.get("mirror"):
-        mirror(grid)
-        for s in starts:
-            s["cell"] = (COLS - 1 - s["cell"][0], s["cell"][1])
-    chosen, decorations = place_blocks(grid, rng, C.plots(n), shape.get("decorations", 2))
-    scenery = place_scenery(grid, rng, C.WORLDS[world]["palette"], 34 + rng.randint(0, 8))
-    edge_w = "east" if shape.get("mirror") else "west"
-    edge_g = "west" if shape.get("mirror") else "east"
-    for i, s in enumerate(starts):
-        where = "north edge" if s["cell"][1] == 1 else edge_w + " side"
-        s["what"] = "the %s start, %d tiles to gate %s" % (where, s["len"], "1" if s["gate"] == "A" else "2")
     title = C.WORLDS[world]["titles"][index]
-    oneway = " with a one-way lane" if shape.get("oneway") else ""
-    shape = ("%d start%s, %s%s" % (len(starts), "" if len(starts) == 1 else "s",
-                                    "a fork to two gates on the %s side" % edge_g if branch
-                                    else "one gate on the %s side" % edge_g, oneway))
+    words = describe(net, shape)
     lvl = {"n": n, "world": world, "index": index, "title": title, "starts": starts,
            "map_comment": ["%s; roads of %s tiles; %d plots, %d decorations." %
-                           (shape, ", ".join(str(s["len"]) for s in starts), len(chosen), decorations)],
-           "comment": ["%s %d, %s: %s." % (C.WORLDS[world]["name"], index + 1, title.lower(), shape),
-                       None],
-           "plots": len(chosen), "shape": shape}
+                           (words, ", ".join(str(s["len"]) for s in starts), len(chosen), decorations)],
+           "comment": ["%s %d, %s: %s." % (C.WORLDS[world]["name"], index + 1, title.lower(), words), None],
+           "plots": len(chosen), "shape": words}
     points = wave_list(lvl, rng)
     sent = [k for k in C.ENEMY_HP if any(kind == k for p in points for w in p for kind, _ in w)]
     lvl["comment"][1] = "Zombies: %s%s." % (", ".join(sent), "; new: " + C.new_kind(n) if C.new_kind(n) else "")
     lvl["enemies"] = sum(len(w) for p in points for w in p)
-    return lvl, write_map(lvl, grid, scenery), write_xml(lvl, points)
+    return lvl, write_map(lvl, net.grid, scenery), write_xml(lvl, points)
 
 
 def main():

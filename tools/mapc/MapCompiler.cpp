@@ -1,6 +1,7 @@
 #include "MapCompiler.h"
 
 #include <deque>
+#include <functional>
 #include <sstream>
 
 namespace mapc {
@@ -26,7 +27,7 @@ constexpr int kShapeExits[15] = {Right | Down,
                                  Down};
 
 bool isRoadChar(char c) {
-    return c == '#' || (c >= '1' && c <= '9') || c == '<' || c == '>' || c == '^' || c == 'v';
+    return c == '#' || c == '+' || (c >= '1' && c <= '9') || c == '<' || c == '>' || c == '^' || c == 'v';
 }
 bool joinsRoad(char c) {
     return isRoadChar(c) || (c >= 'A' && c <= 'I');
@@ -56,6 +57,32 @@ std::string at(int column, int row) {
     return "column " + std::to_string(column) + ", row " + std::to_string(row);
 }
 
+// Two runs of road laid side by side join into one wide road whose tiles all have three or four
+// exits, and zombies cut across it; only a tile the source marks '+' may meet more than two
+// others. Four road tiles in a square are two runs touching as well, whatever their marks say.
+bool checkRunsApart(const MapSource& src, const std::function<char(int, int)>& cell, std::string& error) {
+    auto where = [&](int c, int r) {
+        return "line " + std::to_string(src.gridLine + r) + ", column " + std::to_string(c + 1);
+    };
+    for (int r = 0; r < src.rows(); ++r)
+        for (int c = 0; c < src.columns(); ++c) {
+            const char ch = cell(c, r);
+            if (!isRoadChar(ch)) continue;
+            if (isRoadChar(cell(c + 1, r)) && isRoadChar(cell(c, r + 1)) && isRoadChar(cell(c + 1, r + 1))) {
+                error = where(c, r) + ": four road tiles in a square: two roads touch side by side";
+                return false;
+            }
+            const int touching = joinsRoad(cell(c - 1, r)) + joinsRoad(cell(c + 1, r)) +
+                                 joinsRoad(cell(c, r - 1)) + joinsRoad(cell(c, r + 1));
+            if (touching > 2 && ch != '+') {
+                error = where(c, r) + ": road touches " + std::to_string(touching) +
+                        " others side by side; mark a junction with '+'";
+                return false;
+            }
+        }
+    return true;
+}
+
 } // namespace
 
 int roadLocalForShape(int shape) {
@@ -80,6 +107,7 @@ bool compileMap(const MapSource& src, CompiledMap& out, std::string& error) {
     const size_t n = static_cast<size_t>(cols * rows);
     CompiledLayer ground{"ground", std::vector<int>(n, 0)}, areas{"areas", std::vector<int>(n, 0)},
         scenery{"scenery", std::vector<int>(n, 0)}, ids{"ids", std::vector<int>(n, 0)};
+    if (!checkRunsApart(src, cell, error)) return false;
     const int g0 = out.firstGids[0];
     std::vector<int> shape(n, -1);
     std::vector<bool> claimed(n, false);
@@ -89,7 +117,7 @@ bool compileMap(const MapSource& src, CompiledMap& out, std::string& error) {
             const size_t i = static_cast<size_t>(r * cols + c);
             const char ch = cell(c, r);
             ground.data[i] = g0 + src.groundTile;
-            if (ch == '#' || (ch >= '1' && ch <= '9')) {
+            if (ch == '#' || ch == '+' || (ch >= '1' && ch <= '9')) {
                 int exits = (joinsRoad(cell(c - 1, r)) ? Left : 0) | (joinsRoad(cell(c + 1, r)) ? Right : 0) |
                             (joinsRoad(cell(c, r - 1)) ? Up : 0) | (joinsRoad(cell(c, r + 1)) ? Down : 0);
                 if (exits == 0) {
@@ -98,7 +126,7 @@ bool compileMap(const MapSource& src, CompiledMap& out, std::string& error) {
                 }
                 shape[i] = shapeFromExits(exits);
                 ground.data[i] = g0 + roadLocalForShape(shape[i]);
-                if (ch != '#') ids.data[i] = g0 + idMarker(ch - '0');
+                if (ch >= '1' && ch <= '9') ids.data[i] = g0 + idMarker(ch - '0');
             } else if (ch == '>' || ch == '<' || ch == 'v' || ch == '^') {
                 const int local = ch == '>' ? 36 : ch == '<' ? 37 : ch == 'v' ? 38 : 39;
                 shape[i] = ch == '>' ? 12 : ch == '<' ? 11 : ch == 'v' ? 14 : 13;

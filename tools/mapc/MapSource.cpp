@@ -26,8 +26,9 @@ bool parseMapSource(const std::string& text, MapSource& out, std::string& error)
                 return fail("grid row of " + std::to_string(line.size()) + " cells, expected " +
                             std::to_string(out.grid[0].size()));
             for (char c : line)
-                if (std::string(".#<>^v123456789ABCDEFGHITasbmde").find(c) == std::string::npos)
+                if (std::string(".#+<>^v123456789ABCDEFGHITasbmde").find(c) == std::string::npos)
                     return fail(std::string("unknown grid character '") + c + "'");
+            if (out.grid.empty()) out.gridLine = number;
             out.grid.push_back(line);
             continue;
         }

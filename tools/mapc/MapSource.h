@@ -10,10 +10,11 @@
 //   ....rows of the grid, all the same width....
 //   end
 //
-// Grid: '.' ground; '#' road (its shape comes from its neighbours); '>' '<' '^' 'v' one-way
-// road; '1'-'9' a start tile whose enemies walk to end point of that id; 'A'-'I' end points
-// 1-9; 'T' a tower area, 'a' 's' 'b' 'm' one with a pre-built arrow, slow, bomb or machine
-// tower, 'd' 'e' a decoration of either picture, each as a whole 2 × 2 block.
+// Grid: '.' ground; '#' road (its shape comes from its neighbours); '+' a road tile where roads
+// meet (a fork, a merge or a crossing: the only road tile that may touch more than two others);
+// '>' '<' '^' 'v' one-way road; '1'-'9' a start tile whose enemies walk to end point of that id; 'A'-'I' end
+// points 1-9; 'T' a tower area, 'a' 's' 'b' 'm' one with a pre-built arrow, slow, bomb or machine tower, 'd'
+// 'e' a decoration of either picture, each as a whole 2 × 2 block.
 #pragma once
 
 #include <string>
@@ -36,6 +37,7 @@ struct MapSource {
     std::vector<TileSetSource> tileSets;
     std::vector<Placement> scenery;
     std::vector<std::string> grid; // grid[row][column], row 0 at the top
+    int gridLine = 0;              // the source line of grid row 0, for messages
     int columns() const { return grid.empty() ? 0 : static_cast<int>(grid[0].size()); }
     int rows() const { return static_cast<int>(grid.size()); }
 };

@@ -20,11 +20,13 @@ namespace {
 
 // The 960 × 640 design screen in 40-point tiles. The HUD's frames cover the top and bottom
 // rows, the hearts and the wave counter the top-left corner, the speed button the top-right.
-constexpr int kColumns = 24, kRows = 16, kCornerColumns = 5, kCornerRows = 2;
+// A zombie's picture stands a tile and a half above its feet, so a road keeps a row further
+// from the corners than a plot does: on row 2 it would walk over the counters.
+constexpr int kColumns = 24, kRows = 16, kCornerColumns = 5, kCornerRows = 2, kRoadCornerRows = 3;
 
-bool underHud(int column, int row) {
+bool underHud(int column, int row, int cornerRows = kCornerRows) {
     return row == 0 || row == kRows - 1 ||
-           (row < kCornerRows && (column < kCornerColumns || column >= kColumns - kCornerColumns));
+           (row < cornerRows && (column < kCornerColumns || column >= kColumns - kCornerColumns));
 }
 
 bool isRoad(const STileTypeData* tile) {
@@ -46,10 +48,11 @@ void expectClearOfTheHud(const TileMapLayer& map) {
             const STileTypeData* tile = map.getTileTypeData(column, row);
             if (tile->function == TILE_NONE) continue;
             // Areas and decorations are marked on their top-left tile only.
-            const int extent = tile->function == TILE_TOWER_AREA || tile->function == TILE_DECORATE ? 2 : 1;
+            const bool block = tile->function == TILE_TOWER_AREA || tile->function == TILE_DECORATE;
+            const int extent = block ? 2 : 1;
             for (int dc = 0; dc < extent; ++dc)
                 for (int dr = 0; dr < extent; ++dr)
-                    EXPECT_FALSE(underHud(column + dc, row + dr))
+                    EXPECT_FALSE(underHud(column + dc, row + dr, block ? kCornerRows : kRoadCornerRows))
                         << "tile of kind " << tile->function << " at " << at(column, row)
                         << " lies under the HUD";
         }

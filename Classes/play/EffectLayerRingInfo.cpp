@@ -9,6 +9,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/TextAlignment.h"
 #include "iFunction.h"
+#include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 #include "play/EffectLayer.h"
 #include "play/EffectLayerPrivate.h"

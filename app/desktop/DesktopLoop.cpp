@@ -4,6 +4,7 @@
 #include "DesktopKeys.h"
 #include "DesktopSettings.h"
 #include "DesktopWindow.h"
+#include "LogFile.h"
 #include "WindowDrawing.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
@@ -240,29 +241,12 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
 } // namespace
 
 int runDesktop(const DesktopOptions& options, engine::Application& application, const char* argv0) {
-    // --log FILE: every line goes to stderr and to the file, for bug reports.
-    FILE* logFile = nullptr;
-    engine::LogSink previous;
-    if (!options.logPath.empty()) {
-        logFile = std::fopen(options.logPath.c_str(), "a");
-        if (!logFile) {
-            std::fprintf(stderr, "brindlecast: cannot open the log file %s\n", options.logPath.c_str());
-            return 1;
-        }
-        previous = engine::setLogSink([logFile](const std::string& line) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-            std::fprintf(logFile, "%s\n", line.c_str());
-            std::fflush(logFile);
-        });
-    }
+    LogFile log;
+    if (!log.open(options.logPath)) return 1;
     setUpFiles(options, argv0);
     // One game per save folder; a second one plays without saving (progress/SaveFolderLock.h).
     lockSaveFolderForThisProcess(engine::FileUtils::instance()->getWritablePath());
     int code = options.headless ? runHeadless(options, application) : runWindowed(options, application);
-    if (logFile) {
-        engine::setLogSink(previous);
-        std::fclose(logFile);
-    }
     return code;
 }
 

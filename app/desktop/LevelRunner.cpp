@@ -1,5 +1,6 @@
 #include "LevelRunner.h"
 
+#include "LogFile.h"
 #include "ScratchSaveDir.h"
 
 #include "data/WorldLevelRecords.h"
@@ -19,6 +20,7 @@
 #include "program/GameApplication.h"
 #include "program/GameScene.h"
 #include "progress/GlobalVariable.h"
+#include "progress/SaveFolderLock.h"
 
 #include <chrono>
 #include <cinttypes>
@@ -133,6 +135,8 @@ LevelRunReport runLevel(const LevelRunSettings& settings) {
 }
 
 int runLevelHeadless(const DesktopOptions& options, const char* argv0) {
+    LogFile log;
+    if (!log.open(options.logPath)) return 1;
     engine::FileUtils* files = engine::FileUtils::instance();
     std::string root = options.resourcesDir;
     if (root.empty()) root = engine::FileUtils::defaultResourceRoot(argv0, BRINDLECAST_SOURCE_RESOURCES);
@@ -147,6 +151,9 @@ int runLevelHeadless(const DesktopOptions& options, const char* argv0) {
         files->setWritablePath(scratch.writablePath());
     } else {
         files->setWritablePath(options.saveDir);
+        // A game playing on that folder owns it: this run then plays without saving, as a
+        // second window would.
+        lockSaveFolderForThisProcess(files->getWritablePath());
     }
     prepareResource();
 

@@ -5,6 +5,7 @@
 #include "DesktopLoop.h"
 #include "DesktopOptions.h"
 #include "LevelRunner.h"
+#include "SaveFolderChoice.h"
 #include "ScratchSaveDir.h"
 #include "program/GameApplication.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         return desktop::runDesktop(*options, demo, argv[0]);
     }
     if (options->level > 0) return desktop::runLevelHeadless(*options, argv[0]);
+    if (!desktop::checkSaveFolder(*options)) return 64;
     GameApplication game;
     return desktop::runDesktop(*options, game, argv[0]);
 }

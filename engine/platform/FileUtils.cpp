@@ -158,6 +158,10 @@ std::string FileUtils::defaultResourceRoot(const std::string& argv0, const std::
     return "";
 }
 
+bool FileUtils::hasHomeForSaves() {
+    return defaultWritablePath().front() == '/';
+}
+
 std::string FileUtils::getWritablePath() const {
     std::string path = m_writablePath.empty() ? defaultWritablePath() : m_writablePath;
     std::error_code ec;

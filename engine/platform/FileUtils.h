@@ -54,8 +54,12 @@ public:
     // missing; when that fails the failure is logged and the path is still returned, so the
     // later write fails with a clear name. Default: $XDG_DATA_HOME/brindlecast/ (only when
     // that variable holds an absolute path), else $HOME/.local/share/brindlecast/, else
-    // ./brindlecast/ when HOME is unset.
+    // ./brindlecast/ when HOME is unset (hasHomeForSaves() is false then: the launcher refuses
+    // that folder unless it was named).
     std::string getWritablePath() const;
+    // The environment names a home for the default save folder (an absolute XDG_DATA_HOME or
+    // a HOME); without one the default would follow whatever folder the game started in.
+    static bool hasHomeForSaves();
     // Replaces the default (the launcher's --save-dir, tests' temporary folders); "" restores
     // the default.
     void setWritablePath(const std::string& dir);

@@ -1,6 +1,7 @@
 // A game killed (SIGKILL) at random moments while it saves, or while it makes the save folder
 // on a first start: after every kill both documents load, each holds its last or its previous
 // state, and nothing that was saved before is lost.
+#include "base/SafeFileWrite.h"
 #include "game/progress/ProgressFixture.h"
 #include "iFunction.h"
 
@@ -48,6 +49,23 @@ protected:
                         name == "variable.xml.backup" || name == "achievements.xml.backup" || temporary)
                 << name;
         }
+    }
+    // Runs `work` in a child that dies by SIGKILL just before the `step`-th step (from 0) of
+    // its writes; true when it died, false when the work had fewer steps and ended.
+    template <class Work> static bool killedAtStep(Work work, int step) {
+        const pid_t child = fork();
+        if (child == 0) {
+            int seen = 0;
+            safeFile::setStepHook([&](safeFile::Step, const std::string&) {
+                if (seen++ == step) raise(SIGKILL);
+                return true;
+            });
+            work();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
     static std::string readFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -128,6 +146,55 @@ TEST_F(SaveKillTest, KilledDuringAFirstStart) {
         expectCleanFolder();
     }
     files->setSearchPaths(savedPaths);
+}
+
+// A purchase and a win, each completing an achievement, killed before every single step of
+// their writes: an achievement on the disk is never ahead of the progress that earned it, and
+// each change is there whole or not at all.
+TEST_F(SaveKillTest, KilledAtEveryStepOfAPurchaseAndAWin) {
+    const std::string records =
+        "<node name=\"Spend\" target=\"TARGET_GEM_USED\" value=\"5\" count=\"0\"/>\n"
+        "<node name=\"Earn\" target=\"TARGET_COLLECT_COIN\" value=\"100\" count=\"0\"/>\n"
+        "<node name=\"Gems\" target=\"TARGET_COLLECT_GEM\" value=\"3\" count=\"0\"/>\n";
+    auto purchaseAndWin = [] {
+        GlobalVariable* store = GlobalVariable::instance();
+        store->addPlayerGems(-5); // a heal bought with gems
+        store->addHealItemCount(1);
+        store->save();
+        // A win as the result settles it: score, coins, the gem bonus and its own report.
+        store->setLevelScore(0, 3);
+        store->addPlayerCoins(100);
+        store->setReceiveLevelBonus(0, true);
+        store->addPlayerGems(3);
+        AchievementsCenter::instance()->registerAchievements(TARGET_COLLECT_GEM, 3);
+        store->save();
+    };
+    int step = 0;
+    for (;; ++step) {
+        SCOPED_TRACE(testing::Message() << "killed before step " << step);
+        closeAll();
+        fs::remove_all(dir.path());
+        fs::create_directories(dir.path());
+        writeDocument("variable.xml", "<node _playersGems=\"20\"/><node _levelsScore=\"0,-1\"/>\n");
+        writeDocument("achievements.xml", records);
+        if (!killedAtStep(purchaseAndWin, step)) break;
+        clearLog();
+        GlobalVariable* store = GlobalVariable::instance();
+        AchievementsCenter::instance();
+        ASSERT_EQ(achievements.size(), 3u);
+        expectCleanFolder();
+        const bool bought = store->getItemHealCount() == 1;
+        const bool won = store->getLevelScore(0) == 3;
+        EXPECT_EQ(store->getPlayersGems(), 20 - (bought ? 5 : 0) + (won ? 3 : 0));
+        EXPECT_EQ(store->getPlayersCoins(), won ? 100 : 0);
+        EXPECT_EQ(store->isReceiveLevelBonus(0), won);
+        EXPECT_TRUE(bought || !won);
+        EXPECT_TRUE(achievements[0]->count < 5 || bought) << "the purchase's achievement went first";
+        EXPECT_TRUE(achievements[1]->count < 100 || won) << "the win's achievement went first";
+        EXPECT_TRUE(achievements[2]->count < 3 || won) << "the bonus's achievement went first";
+    }
+    // Two documents each saved twice, four steps a save, and the first start's creations.
+    EXPECT_GE(step, 16) << "fewer steps than the saves take: the kill points missed some";
 }
 
 // Two games saving into one folder at once (what the folder lock keeps from happening): with

@@ -20,7 +20,8 @@ constexpr float kButtonX[kTowerLevels] = {109, 109, 45, 173};
 constexpr float kButtonY[kTowerLevels] = {268, 158, 52, 52};
 const char* const kTitles[kTowerKinds] = {"Arrow", "Slow", "Bomb", "Gun"};
 const engine::Color3B kLabelColour(0, 255, 0);
-constexpr float kLabelScale = 0.6f;
+// 1.9 mm on a 6.5-inch phone at least, the smallest text a player should have to read.
+constexpr float kLabelScale = 0.66f;
 constexpr float kTitleScale = 0.7f;
 const engine::Color3B kSelectedColour(255, 255, 0);
 

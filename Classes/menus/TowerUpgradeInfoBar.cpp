@@ -36,6 +36,9 @@ std::string format(const char* pattern, ...) {
     return text;
 }
 
+// The bar's smallest text: 1.9 mm on a 6.5-inch phone (docs/layout.md).
+constexpr float kSmallText = 0.86f;
+
 engine::LabelBMFont* addLabel(engine::Node* parent, const std::string& text, float scale,
                               engine::Point anchor, engine::Point at) {
     engine::LabelBMFont* label = engine::LabelBMFont::create(text, kFont);
@@ -112,12 +115,12 @@ void TowerUpgradeInfoBar::build() {
     if (SInformationData* info = InformationCenter::instance()->getInformation("towerBar", tower->name)) {
         // The texts are data: a long one shrinks to stay on the bar's left panel.
         const float panelWidth = B.width / 2 - 32 * r;
-        d.title = addLabel(bar, info->title, 0.9f, engine::Point(0, 0.5f), engine::Point(16 * r, 78 * r));
+        d.title = addLabel(bar, info->title, 0.9f, engine::Point(0, 0.5f), engine::Point(16 * r, 98 * r));
         d.title->setColor(kYellow);
         fitLabel(d.title.get(), d.title->getScale(), panelWidth, 30 * r);
-        d.description = addLabel(bar, wordWrap(info->message, 50), 0.7f, engine::Point(0, 1),
-                                 engine::Point(16 * r, 67 * r));
-        fitLabel(d.description.get(), d.description->getScale(), panelWidth, 57 * r);
+        d.description = addLabel(bar, wordWrap(info->message, 38), kSmallText, engine::Point(0, 1),
+                                 engine::Point(16 * r, 86 * r));
+        fitLabel(d.description.get(), d.description->getScale(), panelWidth, 76 * r);
     } else {
         engine::log("TowerUpgradeInfoBar: no \"towerBar\" text for %s", tower->name.c_str());
     }
@@ -141,9 +144,9 @@ void TowerUpgradeInfoBar::build() {
         // player reads the design points, the same on every screen.
         const auto design = [r](int points) { return static_cast<int>(std::ceil(points / r - 1e-3f)); };
         addLabel(bar,
-                 format("Damage %d Radius %d Speed %d", weapon->atk, design(weapon->aoeRadius),
+                 format("Damage %d Radius %d\nSpeed %d", weapon->atk, design(weapon->aoeRadius),
                         design(weapon->speed)),
-                 0.7f, engine::Point(0, 1), engine::Point(P.getMaxX() + 10 * r, 100 * r));
+                 kSmallText, engine::Point(0, 1), engine::Point(P.getMaxX() + 10 * r, 100 * r));
     } else {
         engine::log("TowerUpgradeInfoBar: %s has no weapon", tower->name.c_str());
     }
@@ -156,19 +159,19 @@ void TowerUpgradeInfoBar::build() {
         d.shooterIcon->setPosition(engine::Point(P.getMinX(), 10 * r));
         d.shooterIcon->setColor(tint);
         bar->addChild(d.shooterIcon.get(), 1);
-        engine::LabelBMFont* count =
-            addLabel(bar, format("x %d", static_cast<int>(tower->shooters.size())), 0.7f, engine::Point(0, 0),
-                     engine::Point(d.shooterIcon->boundingBox().getMaxX() + 10 * r, 10 * r));
+        engine::LabelBMFont* count = addLabel(
+            bar, format("x %d", static_cast<int>(tower->shooters.size())), kSmallText, engine::Point(0, 0),
+            engine::Point(d.shooterIcon->boundingBox().getMaxX() + 10 * r, 10 * r));
         right = count->boundingBox().getMaxX();
     } else {
         engine::log("TowerUpgradeInfoBar: %s has no shooter", tower->name.c_str());
     }
-    addLabel(bar, format("Reload %0.1f Sec.", static_cast<double>(tower->tReload)), 0.7f, engine::Point(0, 0),
-             engine::Point(right + 20 * r, 40 * r));
+    addLabel(bar, format("Reload %0.1f Sec.", static_cast<double>(tower->tReload)), kSmallText,
+             engine::Point(0, 0), engine::Point(right + 20 * r, 33 * r));
     std::string auraName, auraPercent;
     auraText(*tower, auraName, auraPercent);
-    addLabel(bar, format("Aura %s %s%%", auraName.c_str(), auraPercent.c_str()), 0.7f, engine::Point(0, 0),
-             engine::Point(right + 20 * r, 10 * r));
+    addLabel(bar, format("Aura %s %s%%", auraName.c_str(), auraPercent.c_str()), kSmallText,
+             engine::Point(0, 0), engine::Point(right + 20 * r, 8 * r));
 
     const int tag = kindIndex * 1000 + d.level;
     d.plus =

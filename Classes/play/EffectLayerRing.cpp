@@ -16,6 +16,7 @@
 #include "play/EffectLayerPrivate.h"
 #include "play/InterfaceLayer.h"
 #include "progress/GlobalVariable.h"
+#include "shell/TouchTargets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,6 +184,8 @@ void EffectLayer::makeOptions(STowerRingData& ring) {
         if (!ring.isSell(i)) addOptionMarks(ring, i, item);
         item->addChild(label, 0);
         item->setPosition(place.x * radius, place.y * radius);
+        // The ring shares the battlefield's scale: a finger on screen is more of its units.
+        item->setHitSize(fingerSize(getScale()));
         // Shown and pressable from the first moment: the ring's growth is only its picture,
         // and a tap must do the same however far that picture has grown.
         item->setVisible(true);

@@ -3,7 +3,9 @@
 #include "engine/base/RefPtr.h"
 #include "engine/platform/Director.h"
 #include "shell/ButtonPictures.h"
+#include "shell/TouchTargets.h"
 
+#include <algorithm>
 #include <array>
 
 struct ButtonItemLayerPrivate {
@@ -61,7 +63,9 @@ void ButtonItemLayer::OnTouchBegin(engine::Point point) {
     if (!m_private->enable) return;
     const engine::Point p = engine::Director::instance()->convertToGL(point);
     const engine::Point centre = convertToWorldSpace(m_private->pictures[0]->getPosition());
-    const engine::Size size = boundingBox().size;
+    // A finger-sized target however small the picture.
+    const engine::Size picture = boundingBox().size, finger = fingerSize();
+    const engine::Size size(std::max(picture.width, finger.width), std::max(picture.height, finger.height));
     const engine::Rect hit(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
     if (!engine::Rect(p.x, p.y, 1, 1).intersectsRect(hit)) return;
 

@@ -1,4 +1,5 @@
 #include "shell/UserInterfaceLayer.h"
+#include "shell/TouchTargets.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
@@ -157,6 +158,7 @@ engine::MenuItemToggle* UserInterfaceLayer::createMenuItemToggle(const char* ste
         engine::MenuItemSprite::create(makePicture(disabled), makePicture(pressed), nullptr, nullptr);
     engine::MenuItemToggle* toggle = engine::MenuItemToggle::createWithTarget(this, callback, {a, b, c});
     if (toggle && tag != -1) toggle->setTag(tag);
+    if (toggle) toggle->setHitSize(fingerSize());
     return toggle;
 }
 

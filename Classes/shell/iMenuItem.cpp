@@ -1,5 +1,7 @@
 #include "shell/iMenuItem.h"
 
+#include "shell/TouchTargets.h"
+
 iMenuItem* iMenuItem::create(engine::Node* normal, engine::Node* pressed, engine::Node* disabled,
                              engine::Ref* target, engine::SEL_MenuHandler callback) {
     iMenuItem* item = new iMenuItem();
@@ -8,6 +10,7 @@ iMenuItem* iMenuItem::create(engine::Node* normal, engine::Node* pressed, engine
         return nullptr;
     }
     item->autorelease();
+    item->setHitSize(fingerSize());
     return item;
 }
 

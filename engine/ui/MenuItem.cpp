@@ -1,5 +1,7 @@
 #include "engine/ui/MenuItem.h"
 
+#include <algorithm>
+
 namespace engine {
 
 MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
@@ -33,6 +35,13 @@ void MenuItem::activate() {
     retain();
     (m_target->*m_selector)(this);
     release();
+}
+
+Rect MenuItem::rect() const {
+    const Rect box = boundingBox();
+    const float w = std::max(box.size.width, m_hitSize.width);
+    const float h = std::max(box.size.height, m_hitSize.height);
+    return Rect(box.getMidX() - w / 2, box.getMidY() - h / 2, w, h);
 }
 
 } // namespace engine

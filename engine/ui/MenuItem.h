@@ -29,8 +29,13 @@ public:
     // Calls target->selector(this) when enabled and a call-back is set.
     virtual void activate();
 
-    // The item's box in its parent's (the menu's) space, scale included: where it is hit.
-    Rect rect() const { return boundingBox(); }
+    // The item's box in its parent's (the menu's) space, scale included, grown about its
+    // centre to at least the hit size: where it is hit. A small picture still takes a
+    // finger-sized touch.
+    Rect rect() const;
+    // In the parent's (the menu's) units; zero by default (the picture's box alone).
+    void setHitSize(Size size) { m_hitSize = size; }
+    Size getHitSize() const { return m_hitSize; }
 
 protected:
     MenuItem();
@@ -41,6 +46,7 @@ protected:
 private:
     Ref* m_target = nullptr;
     SEL_MenuHandler m_selector = nullptr;
+    Size m_hitSize;
 };
 
 } // namespace engine

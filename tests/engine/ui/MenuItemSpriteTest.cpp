@@ -52,6 +52,10 @@ TEST_F(MenuItemSpriteTest, TakesTheNormalImagesSizeAndCoversItsBoxWithTheImages)
     EXPECT_EQ(item->getContentSize(), Size(80, 30));
     EXPECT_EQ(item->getAnchorPoint(), Point(0.5f, 0.5f));
     EXPECT_EQ(item->rect(), Rect(60, 85, 80, 30));
+    // A hit size grows the box about its centre where the picture is smaller, never shrinks it.
+    item->setHitSize(Size(72, 72));
+    EXPECT_EQ(item->rect(), Rect(60, 64, 80, 72));
+    item->setHitSize(Size());
     EXPECT_EQ(normal->getParent(), item.get());
     EXPECT_EQ(pressed->getParent(), item.get());
     EXPECT_EQ(normal->boundingBox(), Rect(0, 0, 80, 30)) << "the image fills the item's box";

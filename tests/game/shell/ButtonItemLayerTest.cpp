@@ -85,11 +85,16 @@ TEST_F(ButtonItemLayerTest, ATouchDownOnTheButtonCallsBackAndKeepsOrSwitchesTheP
     }
 }
 
-TEST_F(ButtonItemLayerTest, IgnoresTouchesOutsideItOrWhileDisabled) {
+TEST_F(ButtonItemLayerTest, TakesAFingerSizedTouchButIgnoresTouchesOutsideItOrWhileDisabled) {
     ButtonItemLayer* button = makeButton(false);
-    button->OnTouchBegin(view(230, 100));
-    button->OnTouchBegin(view(200, 115));
+    // The picture is 40 × 20; its target is 72 × 72 about the same centre.
+    button->OnTouchBegin(view(237, 100));
+    button->OnTouchBegin(view(200, 137));
     EXPECT_EQ(target.presses, 0);
+    button->OnTouchBegin(view(235, 134));
+    EXPECT_EQ(target.presses, 1);
+    target.presses = 0;
+    button->setSelectedIndex(0);
 
     button->setEnable(false);
     EXPECT_FALSE(button->isEnable());

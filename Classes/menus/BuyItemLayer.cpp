@@ -12,6 +12,7 @@
 #include "menus/ShopLayer.h"
 #include "progress/GlobalVariable.h"
 #include "shell/LabelFit.h"
+#include "shell/PlatformServices.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,8 @@ namespace {
 enum { TAG_GEM_BUTTON = 0, TAG_COIN_BUTTON = 1 };
 constexpr int kPanelZ = 33333;
 
-const char* const kTooFewGems = "Not enough gems: trade coins for gems here";
+const engine::Color3B kPriceColour(255, 255, 0), kShortColour(255, 90, 70);
+const char* const kTooFewGems = "Not enough skulls: trade coins for skulls here";
 
 // Draws its panel inside the panel's view as it stands on screen at the moment of drawing,
 // wherever the shop has put the tab and whatever the window.
@@ -133,6 +135,13 @@ BuyItemLayer::~BuyItemLayer() = default;
 
 void BuyItemLayer::readData() {
     m_private->items = readShopItems("items.xml");
+    // No ads are shown where there is no store: nothing to sell their removal for.
+    const bool ads = hasPlatformStore();
+    for (auto& column : m_private->items)
+        column.erase(
+            std::remove_if(column.begin(), column.end(),
+                           [ads](const SShopItemData& item) { return !isShopItemOffered(item, ads); }),
+            column.end());
 }
 
 const std::vector<SShopItemData>& BuyItemLayer::getItems(int column) const {
@@ -172,11 +181,13 @@ void BuyItemLayer::buildColumn(int column) {
         }
         item.countLabel = rowLabel(number(getVariableCount(item.link)), "fonts/fontTallow40.fnt",
                                    engine::Point(0, 0), engine::Point(-212 * r, 64 * r), yellow);
+        item.gemPrice = rowLabel(number(item.gems), "fonts/fontTallow35.fnt", engine::Point(0, 0),
+                                 engine::Point(-75 * r, -9 * r), yellow);
+        item.coinPrice = rowLabel(number(item.coins), "fonts/fontTallow35.fnt", engine::Point(0, 0),
+                                  engine::Point(71 * r, -9 * r), yellow);
         const std::vector<engine::LabelBMFont*> labels = {
-            rowLabel(number(item.gems), "fonts/fontTallow35.fnt", engine::Point(0, 0),
-                     engine::Point(-75 * r, -9 * r), yellow),
-            rowLabel(number(item.coins), "fonts/fontTallow35.fnt", engine::Point(0, 0),
-                     engine::Point(71 * r, -9 * r), yellow),
+            item.gemPrice.get(),
+            item.coinPrice.get(),
             fitWidth(rowLabel(item.name, "fonts/fontTallow40.fnt", engine::Point(0, 0),
                               engine::Point(-117 * r, 64 * r), yellow),
                      300 * r),
@@ -235,8 +246,12 @@ void BuyItemLayer::refreshCounts(const std::string& link) {
 void BuyItemLayer::refreshButtons() {
     for (auto& column : m_private->items)
         for (SShopItemData& item : column) {
-            if (item.gemButton) item.gemButton->setStatusEnable(mayBuyWithGems(item));
+            if (item.gemButton)
+                item.gemButton->setStatusEnable(mayBuyWithGems(item) && canAfford(item, true));
             if (item.coinButton) item.coinButton->setStatusEnable(mayBuyWithCoins(item));
+            for (bool gems : {true, false})
+                if (engine::LabelBMFont* price = (gems ? item.gemPrice : item.coinPrice).get())
+                    price->setColor(canAfford(item, gems) ? kPriceColour : kShortColour);
         }
     // The panels follow the tab's enabling; then what is out of view goes off again.
     for (auto& panel : m_private->panels) panel->setIsTouchEnabled(getEnable());

@@ -13,16 +13,17 @@
 namespace {
 const char* const kFont = "fonts/fontTallow40.fnt";
 
-// The bar's wells are 110 points wide: a long balance shrinks to stay inside its well instead
-// of running over the next icon.
+// The bar's wells are 108 × 36 points: a long balance shrinks to stay inside its well instead
+// of running over the next icon, and every balance is no taller than the well. The font's
+// line is taller than its digits, so the line may pass the well by a little.
 void fitWell(engine::LabelBMFont* label) {
-    fitLabel(label, 1, 100 * getRetinaRatio());
+    fitLabel(label, 1, 100 * getRetinaRatio(), 46 * getRetinaRatio());
 }
 
 engine::LabelBMFont* makeLabel(engine::Sprite* bar, int value, engine::Point at) {
     engine::LabelBMFont* label = engine::LabelBMFont::create(std::to_string(value), kFont);
     fitWell(label);
-    label->setAnchorPoint(engine::Point(0, 0));
+    label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setPosition(at);
     label->setColor(engine::Color3B(255, 255, 0));
     bar->addChild(label, 1);
@@ -41,8 +42,9 @@ GemsCoinsLayer::GemsCoinsLayer() : UserInterfaceLayer(0, 0) {
     GlobalVariable* progress = GlobalVariable::instance();
     m_coins = progress->getPlayersCoins();
     m_gems = progress->getPlayersGems();
-    m_coinsLabel = makeLabel(bar, m_coins, engine::Point(330 * r, 20 * r));
-    m_gemsLabel = makeLabel(bar, m_gems, engine::Point(470 * r, 20 * r));
+    // On the middle of each well (the wells stand 20 to 56 points over the bar's foot).
+    m_coinsLabel = makeLabel(bar, m_coins, engine::Point(330 * r, 38 * r));
+    m_gemsLabel = makeLabel(bar, m_gems, engine::Point(470 * r, 38 * r));
 }
 
 void GemsCoinsLayer::loops(float) {

@@ -201,7 +201,7 @@ void MapLevelSelection::onLockWorldPress(engine::Ref*) {
     if (progress->getPlayersGems() < cost) {
         // Too few gems: straight to the exchange, saying why.
         auto* shop = new ShopLayer(SHOP_TAB_BUY_SKULLS, false, nullptr, nullptr);
-        shop->openTab(SHOP_TAB_BUY_SKULLS, "Not enough gems to open this world");
+        shop->openTab(SHOP_TAB_BUY_SKULLS, "Not enough skulls to open this world");
         d->host->addChildAsModal(shop, TAG_HOSTED_DIALOG, TAG_HOSTED_DIALOG);
     } else if (!isUnlockAllTower()) {
         d->host->addChildAsModal(
@@ -211,7 +211,7 @@ void MapLevelSelection::onLockWorldPress(engine::Ref*) {
             TAG_HOSTED_DIALOG, TAG_HOSTED_DIALOG);
     } else {
         char question[96];
-        std::snprintf(question, sizeof question, "You want to use %d gem%s for unlock this world.", cost,
+        std::snprintf(question, sizeof question, "You want to use %d skull%s for unlock this world.", cost,
                       cost < 2 ? "" : "s");
         d->host->addChildAsModal(
             new messageBoxLayer("Unlocking World", question, MSG_BUTTON_YES_NO, this,

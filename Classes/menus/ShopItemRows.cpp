@@ -49,5 +49,14 @@ bool mayBuyWithGems(const SShopItemData& item) {
 }
 
 bool mayBuyWithCoins(const SShopItemData& item) {
-    return mayBuyWithGems(item) && GlobalVariable::instance()->getPlayersCoins() >= item.coins;
+    return mayBuyWithGems(item) && canAfford(item, false);
+}
+
+bool canAfford(const SShopItemData& item, bool withGems) {
+    GlobalVariable* store = GlobalVariable::instance();
+    return withGems ? store->getPlayersGems() >= item.gems : store->getPlayersCoins() >= item.coins;
+}
+
+bool isShopItemOffered(const SShopItemData& item, bool platformHasAds) {
+    return platformHasAds || item.link != kRemoveAdLink;
 }

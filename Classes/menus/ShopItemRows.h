@@ -23,6 +23,7 @@ struct SShopItemData {
     engine::RefPtr<iMenuItem> gemButton;
     engine::RefPtr<iMenuItem> coinButton;
     engine::RefPtr<engine::LabelBMFont> countLabel;
+    engine::RefPtr<engine::LabelBMFont> gemPrice, coinPrice;
 };
 
 // The left column and the right column.
@@ -40,3 +41,8 @@ bool isShopItemOwned(const SShopItemData& item);
 // Gem prices are not checked here: a press without enough gems leads to the gem exchange.
 bool mayBuyWithGems(const SShopItemData& item);
 bool mayBuyWithCoins(const SShopItemData& item);
+// The balance covers the price. An unaffordable price looks the same in both currencies: a
+// red price and a greyed button.
+bool canAfford(const SShopItemData& item, bool withGems);
+// The offers a platform without ads has no use for (the remove-ad item) are left out there.
+bool isShopItemOffered(const SShopItemData& item, bool platformHasAds);

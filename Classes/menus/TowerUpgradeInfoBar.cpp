@@ -222,7 +222,7 @@ void TowerUpgradeInfoBar::onPlusePress(engine::Ref*) {
         return;
     }
     if (store->getPlayersGems() < price) {
-        if (shop) shop->openTab(SHOP_TAB_BUY_SKULLS, "Not enough gems for this tower level");
+        if (shop) shop->openTab(SHOP_TAB_BUY_SKULLS, "Not enough skulls for this tower level");
         return;
     }
     store->addPlayerGems(-price);

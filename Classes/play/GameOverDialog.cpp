@@ -9,8 +9,10 @@
 #include "media/soundFxService.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
+#include "play/ItemCountBadge.h"
 #include "progress/GlobalVariable.h"
 #include "shell/DialogKit.h"
+#include "shell/LabelFit.h"
 #include "shell/SceneDoors.h"
 #include "shell/ShopDoor.h"
 #include "shell/iMenuItem.h"
@@ -22,14 +24,13 @@ namespace {
 enum { MENU_BUTTONS = 0, MENU_HEAL = 1, TAG_SHOP = 10, Z_SHOP = 10 };
 constexpr const char* kClick = "sound/sfx/click.mp3";
 
-std::string healCountText() {
-    return std::to_string(GlobalVariable::instance()->getItemHealCount());
-}
 } // namespace
 
 struct GameOverDialogPrivate {
     engine::RefPtr<engine::LabelBMFont> countLabel;
     engine::RefPtr<engine::Node> plusIcon;
+    // Under the heal offer when it is off.
+    engine::RefPtr<engine::LabelBMFont> healNote;
     engine::RefPtr<iMenuItem> continueItem;
     engine::RefPtr<iMenuItem> buttons[GAME_OVER_CONTINUE + 1];
 };
@@ -77,20 +78,22 @@ GameOverDialog::GameOverDialog(int hearts, bool healAllowed)
     const float healX = heal ? heal->getPositionX() : 0;
     healRow->setPosition(engine::Point(p.getMinX() + 580 * r - healX, p.getMinY() + 190 * r));
 
-    d->countLabel = engine::LabelBMFont::create(healCountText(), "fonts/Font_Yellow_45.fnt");
-    d->countLabel->setScale(0.9f);
-    d->countLabel->setColor(engine::Color3B(255, 255, 0));
-    // Count and plus icon sit on the item's corners as on the HUD's heal button: the count
-    // low on the right, the plus above it.
+    // Count and plus icon sit on the item's corners as on the HUD's heal button.
     const engine::Size healSize = heal ? heal->getContentSize() : engine::Size();
     const engine::Point healCentre(healSize.width / 2, healSize.height / 2);
-    d->countLabel->setPosition(healCentre + engine::Point(30 * r, -10 * r));
-    d->plusIcon = createAnimationSprite("UI/menu/iconPlusItem.png");
-    d->plusIcon->setPosition(healCentre + engine::Point(36 * r, 26 * r));
-    d->plusIcon->setVisible(GlobalVariable::instance()->getItemHealCount() == 0);
     engine::Node* healHolder = heal ? static_cast<engine::Node*>(heal) : this;
-    healHolder->addChild(d->countLabel.get(), 1);
-    healHolder->addChild(d->plusIcon.get(), 0);
+    d->countLabel =
+        addItemCountBadge(healHolder, healCentre, healSize, GlobalVariable::instance()->getItemHealCount());
+    d->plusIcon = addItemPlusIcon(healHolder, healCentre, healSize);
+    d->plusIcon->setVisible(GlobalVariable::instance()->getItemHealCount() == 0);
+    // A greyed heal says why: the offer is for the level's first loss only.
+    if (!healAllowed) {
+        d->healNote = engine::LabelBMFont::create("One refill per level", "fonts/fontTallow30.fnt");
+        d->healNote->setColor(engine::Color3B(214, 72, 40));
+        fitLabel(d->healNote.get(), 0.8f, 150 * r);
+        d->healNote->setPosition(engine::Point(p.getMinX() + 580 * r, p.getMinY() + 126 * r));
+        addChild(d->healNote.get(), 2);
+    }
 
     soundFxService::instance()->playOnce("sound/sfx/gameOver.mp3");
 }
@@ -147,7 +150,7 @@ void GameOverDialog::pressButton(int tag) {
     default:
         break; // the continue item is kept hidden and does nothing
     }
-    d->countLabel->setString(healCountText());
+    showItemCount(d->countLabel.get(), GlobalVariable::instance()->getItemHealCount());
     if (d->continueItem) d->continueItem->setEnabled(getEnable() && hud && hud->getHP() > 0);
     soundFxService::instance()->playOnce(kClick);
 }
@@ -165,7 +168,7 @@ void GameOverDialog::onShopClosed(engine::Ref*) {
 }
 
 void GameOverDialog::refreshHealCount() {
-    d->countLabel->setString(healCountText());
+    showItemCount(d->countLabel.get(), GlobalVariable::instance()->getItemHealCount());
     d->plusIcon->setVisible(GlobalVariable::instance()->getItemHealCount() == 0);
 }
 
@@ -175,6 +178,10 @@ iMenuItem* GameOverDialog::getButton(EGameOverButton tag) const {
 
 engine::LabelBMFont* GameOverDialog::getCountLabel() const {
     return d->countLabel.get();
+}
+
+engine::LabelBMFont* GameOverDialog::getHealNote() const {
+    return d->healNote.get();
 }
 
 engine::Node* GameOverDialog::getPlusIcon() const {

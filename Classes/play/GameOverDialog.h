@@ -39,6 +39,8 @@ public:
     iMenuItem* getButton(EGameOverButton tag) const;
     engine::LabelBMFont* getCountLabel() const;
     engine::Node* getPlusIcon() const;
+    // The line that says why the heal is off; null while it is offered.
+    engine::LabelBMFont* getHealNote() const;
 
 private:
     void pressButton(int tag);

@@ -13,6 +13,7 @@
 #include "play/InterfaceLayerPrivate.h"
 #include "play/PauseDialogLayer.h"
 #include "progress/GlobalVariable.h"
+#include "shell/LabelFit.h"
 #include "shell/intScene.h"
 
 #include <algorithm>
@@ -56,9 +57,11 @@ void InterfaceLayer::buildCounters(const FieldLayout& layout) {
     d->heart = getSpriteSingle("UI/game/lifeHeart.png", false);
     d->heart->setPosition(engine::Point(x, top - 44 * r));
     addChild(d->heart.get(), 1);
-    d->heartsLabel = makeLabel("fonts/fontTallow35.fnt", engine::Point(0.5f, 0.5f), 1);
-    d->heartsLabel->setPosition(d->heart->getPosition() + engine::Point(2 * r, 2 * r));
+    // The heart stands beside its number, the pair centred in the column (placeHearts).
+    d->heartsLabel = makeLabel("fonts/fontTallow35.fnt", engine::Point(0, 0.5f), 1);
+    d->heartsLabel->setPosition(d->heart->getPosition() + engine::Point(0, r));
     addChild(d->heartsLabel.get(), 1);
+    d->heartsX = x;
     d->waveLabel = makeLabel("fonts/Font_Yellow_45.fnt", engine::Point(0.5f, 1), 0.9f);
     d->waveLabel->setAlignment(engine::TextAlignment::Center);
     d->waveLabel->setPosition(engine::Point(x, top - 82 * r));
@@ -91,8 +94,27 @@ void InterfaceLayer::buildButtons(const FieldLayout& layout) {
     }
 }
 
+void InterfaceLayer::placeHearts() {
+    const float r = getRetinaRatio();
+    // A narrow column takes a smaller heart, and then a narrower number, rather than pushing
+    // the pair off the screen's edge.
+    const float room = d->leftColumn.size.width > 0 ? d->leftColumn.size.width - 6 * r : 1e6f;
+    const float gap = 2 * r;
+    // The drawn heart leaves a margin inside its picture.
+    const float fullHeart = d->heart->getContentSize().width * 0.8f;
+    d->heartScale = fullHeart + gap + d->heartsLabel->getContentSize().width > room ? 0.7f : 1.0f;
+    const float heartW = fullHeart * d->heartScale;
+    fitLabel(d->heartsLabel.get(), 1, std::max(1.0f, room - heartW - gap));
+    if (d->heart->numberOfRunningActions() == 0) d->heart->setScale(d->heartScale);
+    const float labelW = d->heartsLabel->getContentSize().width * d->heartsLabel->getScale();
+    const float left = d->heartsX - (heartW + gap + labelW) / 2;
+    d->heart->setPositionX(left + heartW / 2);
+    d->heartsLabel->setPositionX(left + heartW + gap);
+}
+
 void InterfaceLayer::refreshLabels() {
     d->heartsLabel->setString(std::to_string(d->hearts));
+    placeHearts();
     d->coinsLabel->setString(std::to_string(d->coins));
     const std::string count = std::to_string(d->wave) + "/" + std::to_string(d->waveCount);
     d->waveLabel->setString("Wave " + count);
@@ -106,9 +128,10 @@ void InterfaceLayer::addHP(int n) {
     refreshLabels();
     if (n == 0) return;
     d->heart->stopAllActions();
-    d->heart->setScale(1);
-    d->heart->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, n > 0 ? 1.5f : 0.5f),
-                                                 engine::ScaleTo::create(0.3f, 1)));
+    const float base = d->heartScale;
+    d->heart->setScale(base);
+    d->heart->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, base * (n > 0 ? 1.5f : 0.5f)),
+                                                 engine::ScaleTo::create(0.3f, base)));
     soundFxService::instance()->playOnce(n > 0 ? "sound/sfx/addHeart.mp3" : "sound/sfx/decHeart.mp3");
 }
 

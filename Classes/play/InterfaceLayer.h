@@ -107,6 +107,7 @@ private:
     void buildButtons(const FieldLayout& layout);
     void buildItemRow(const FieldLayout& layout);
     void refreshLabels();
+    void placeHearts();
     void refreshCountLabel(int item);
     void stepItemTimers(float dt);
     void endItemMode();

@@ -7,12 +7,14 @@
 #include "engine/particles/ParticleFire.h"
 #include "engine/particles/ParticleFlower.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/TextureCache.h"
 #include "iFunction.h"
 #include "iRandom.h"
 #include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayerPrivate.h"
+#include "play/ItemCountBadge.h"
 #include "progress/GlobalVariable.h"
 #include "shell/ShopDoor.h"
 
@@ -28,13 +30,15 @@ const char* const FireworkFileName[4] = {"Estarblue", "Estargreen", "Estarred", 
 // The heal locks the other buttons this long, so a double tap does not spend two.
 constexpr float kHealLock = 0.6f;
 
+// A particle draws its whole texture: it needs the picture's own file, never the package
+// page the picture was packed into (which drew a sheet of every effect a quarter of the
+// screen wide).
 engine::Texture2D* textureOf(const char* file) {
-    engine::Sprite* picture = getSpriteSingle(file, false);
-    return picture ? picture->getTexture() : nullptr;
+    return engine::TextureCache::instance()->addImage(file);
 }
 
-void createHealParticle(const char* texture, engine::Point point, float scale, engine::Node* parent, int z,
-                        float duration) {
+void createHealParticle(const char* texture, engine::Point point, float spread, float scale,
+                        engine::Node* parent, int z, float duration) {
     engine::ParticleFire* fire = engine::ParticleFire::create();
     parent->addChild(fire, z);
     engine::Texture2D* picture = textureOf(texture);
@@ -53,6 +57,10 @@ void createHealParticle(const char* texture, engine::Point point, float scale, e
     fire->setTotalParticles(20);
     fire->setLife(duration);
     fire->setDuration(duration);
+    // Sparks rising from the heart they refill, no farther than its own size.
+    fire->setPosVar(engine::Point(spread, spread / 2));
+    fire->setSpeed(spread * 1.5f);
+    fire->setSpeedVar(spread / 2);
     fire->setAutoRemoveOnFinish(true);
     fire->setPosition(point);
 }
@@ -85,7 +93,7 @@ void createFireworkParticle(const char* texture, engine::Point point, float scal
 }
 
 void showCount(engine::LabelBMFont* label, int count) {
-    if (label) label->setString(std::to_string(count));
+    showItemCount(label, count);
 }
 } // namespace
 
@@ -98,10 +106,8 @@ void setEnableMenuItemToggle(bool enable, ButtonItemLayer* button) {
 }
 
 engine::LabelBMFont* createLabelItemCount(int count, ButtonItemLayer* button) {
-    const float r = getRetinaRatio();
-    engine::LabelBMFont* label = engine::LabelBMFont::create(std::to_string(count), "fonts/fontTallow35.fnt");
-    label->setPosition(engine::Point(30 * r, -10 * r));
-    button->addChild(label, 1);
+    engine::LabelBMFont* label =
+        addItemCountBadge(button, engine::Point(), button->boundingBox().size, count);
     setEnableMenuItemToggle(count > 0, button);
     return label;
 }
@@ -167,10 +173,8 @@ void InterfaceLayer::buildItemRow(const FieldLayout& layout) {
         addChild(button, 2, item);
         d->itemButtons[static_cast<size_t>(item)] = button;
         d->countLabels[static_cast<size_t>(item)] = createLabelItemCount(itemCount(item), button);
-        engine::Sprite* plus = getSpriteSingle("UI/menu/iconPlusItem.png", false);
-        plus->setPosition(engine::Point(36 * r, 26 * r));
+        engine::Sprite* plus = addItemPlusIcon(button, engine::Point(), button->boundingBox().size);
         plus->setVisible(itemCount(item) == 0);
-        button->addChild(plus, 0);
         d->plusIcons[static_cast<size_t>(item)] = plus;
         ++k;
     }
@@ -281,7 +285,9 @@ void InterfaceLayer::useHeal(ButtonItemLayer* button) {
     addHealItemCount(-1, d->countLabels[ITEM_HEAL].get());
     d->itemTimer = kHealLock;
     d->activeItem = ITEM_HEAL;
-    createHealParticle("effects/healEffect.png", button->getPosition(), 0.6f, this, 3, kHealLock);
+    const float spread = d->heart ? d->heart->getContentSize().width / 2 : 20 * getRetinaRatio();
+    createHealParticle("effects/healEffect.png", d->heart ? d->heart->getPosition() : button->getPosition(),
+                       spread, 0.6f, this, 3, kHealLock);
 }
 
 void InterfaceLayer::useFirework(ButtonItemLayer* button) {

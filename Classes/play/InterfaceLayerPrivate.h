@@ -28,6 +28,9 @@ struct InterfaceLayerPrivate {
     engine::RefPtr<iMenuItem> speedX1, speedX2, pause;
     // The HUD's left column, which the wave counter must fit.
     engine::Rect leftColumn;
+    // The middle of the left column, where the heart and its number stand side by side.
+    float heartsX = 0;
+    float heartScale = 1;
 
     // --- the item row ------------------------------------------------------------------
     // Indexed by EUsableItemType; null where the level does not offer the item.

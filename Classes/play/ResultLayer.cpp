@@ -194,15 +194,13 @@ void ResultLayer::loops(float dt) {
 }
 
 void ResultLayer::runCounters() {
-    const bool heartsDone = runingValue(0, &d->shownHearts);
-    const bool coinsDone = runingValue(0, &d->shownCoins);
+    // The score counts up to hearts plus coins while both stay on show: a player reads what
+    // the win was made of after the count, not two zeros.
     const bool scoreDone = runingValue(saturatedSum(d->heartsLeft(), d->coinsLeft()), &d->shownScore);
     showScore(d->scoreLabel.get(), d->shownScore);
     d->heartsLabel->setString(std::to_string(d->shownHearts));
     d->coinsLabel->setString(std::to_string(d->shownCoins));
-    // The score may arrive first (9 coins take nine steps, a score of 10 one): every counter
-    // ends on its target before the stars come.
-    if (heartsDone && coinsDone && scoreDone) d->phase = PHASE_STARS;
+    if (scoreDone) d->phase = PHASE_STARS;
 }
 
 void ResultLayer::lightStars() {

@@ -6,6 +6,24 @@
 // The bridge reports failures itself; whether the activity managed is none of the game's
 // business, so every result is dropped.
 
+namespace {
+// -1: not pinned, 0 or 1: the pinned answer.
+int g_pinnedStore = -1;
+} // namespace
+
+bool hasPlatformStore() {
+    if (g_pinnedStore >= 0) return g_pinnedStore == 1;
+    return engine::JavaBridge::getJavaVM() != nullptr;
+}
+
+void pinPlatformStore(bool present) {
+    g_pinnedStore = present ? 1 : 0;
+}
+
+void unpinPlatformStore() {
+    g_pinnedStore = -1;
+}
+
 void connect() {
     engine::JavaBridge::callStaticVoidMethod(kJavaActivityClass, "gameServiceSignIn");
 }

@@ -6,6 +6,14 @@
 // The activity's class, as JNI names it.
 inline constexpr const char* kJavaActivityClass = "com/velto/game/brindlecast/Brindlecast";
 
+// Whether the game runs inside the Android activity (a Java VM is there): only there are the
+// store page, the ads and the game service's achievements screen. On the desktop, the
+// game shows its own achievements and offers neither rating nor the removal of ads.
+bool hasPlatformStore();
+// Tests of the Android screens on a desktop: the answer above, pinned until unpinned.
+void pinPlatformStore(bool present);
+void unpinPlatformStore();
+
 // gameServiceSignIn()V
 void connect();
 // showAchievements()V

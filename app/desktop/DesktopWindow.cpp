@@ -1,6 +1,7 @@
 #include "DesktopWindow.h"
 
 #include "Gles2Window.h"
+#include "WindowManagerCheck.h"
 #include "engine/base/Log.h"
 
 #include <SDL.h>
@@ -53,15 +54,48 @@ DesktopWindow::~DesktopWindow() {
 }
 
 bool DesktopWindow::isFullscreen() const {
-    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return m_byHand || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool DesktopWindow::windowManagerAnswers() const {
+    return hasWindowManager(m_window);
 }
 
 void DesktopWindow::toggleFullscreen() {
     const bool going = !isFullscreen();
     if (going) noteMovedOrResized();
+    if (m_byHand || (going && !windowManagerAnswers())) {
+        setFullscreenByHand(going);
+        return;
+    }
     // The desktop's own mode on the window's current display: no mode switch, no flicker.
     if (SDL_SetWindowFullscreen(m_window, going ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         engine::log("cannot switch fullscreen %s: %s", going ? "on" : "off", SDL_GetError());
+}
+
+void DesktopWindow::setFullscreenByHand(bool on) {
+    if (on) {
+        SDL_Rect bounds{};
+        const int display = SDL_GetWindowDisplayIndex(m_window);
+        if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+            engine::log("cannot switch fullscreen on: %s", SDL_GetError());
+            return;
+        }
+        m_byHand = true;
+        SDL_SetWindowBordered(m_window, SDL_FALSE);
+        SDL_SetWindowPosition(m_window, bounds.x, bounds.y);
+        SDL_SetWindowSize(m_window, bounds.w, bounds.h);
+        SDL_RaiseWindow(m_window);
+        engine::log("fullscreen by hand on display %d (%dx%d): no window manager answers", display, bounds.w,
+                    bounds.h);
+        return;
+    }
+    m_byHand = false;
+    SDL_SetWindowBordered(m_window, SDL_TRUE);
+    if (m_placeKnown && m_windowedW > 0 && m_windowedH > 0) {
+        SDL_SetWindowSize(m_window, m_windowedW, m_windowedH);
+        SDL_SetWindowPosition(m_window, m_windowedX, m_windowedY);
+    }
 }
 
 void DesktopWindow::sizes(int& windowW, int& windowH, int& drawableW, int& drawableH) const {
@@ -87,7 +121,8 @@ engine::FrameFit DesktopWindow::fitFrame(int frameW, int frameH) const {
 void DesktopWindow::noteMovedOrResized() {
     const Uint32 flags = SDL_GetWindowFlags(m_window);
     // A fullscreen, maximised or minimised window's size is not the one to come back to.
-    if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    if (m_byHand || (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+        return;
     SDL_GetWindowSize(m_window, &m_windowedW, &m_windowedH);
     SDL_GetWindowPosition(m_window, &m_windowedX, &m_windowedY);
     // The position is the inside's, but a new window is placed by its frame: remember the

@@ -37,7 +37,15 @@ public:
 private:
     explicit DesktopWindow(SDL_Window* window) : m_window(window) {}
 
+    // Whether a window manager will carry out SDL's fullscreen request; on a bare X server
+    // nobody does, and SDL would believe the window covers the display while it keeps its size.
+    bool windowManagerAnswers() const;
+    // Fullscreen without a window manager: the borderless window itself made as large as the
+    // display, and given its own size and place back when leaving.
+    void setFullscreenByHand(bool on);
+
     SDL_Window* m_window;
+    bool m_byHand = false;
     int m_windowedW = 0, m_windowedH = 0;
     int m_windowedX = 0, m_windowedY = 0;
     bool m_placeKnown = false;

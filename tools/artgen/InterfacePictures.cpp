@@ -371,7 +371,7 @@ bool hud(const std::string& root) {
         };
     };
     return frames(root) &&
-           // the hearts count is written on the heart, so the heart is big enough to hold two digits
+           // the heart stands beside the hearts count, as the coin beside the coins
            writePicture(root, "UI/game/lifeHeart.png", 60, 60, [](Canvas& c) { heart(c, 30, 32, 25); }) &&
            writePicture(root, "UI/game/BigCoin.png", 48, 48, [](Canvas& c) { coin(c, 24, 24, 20); }) &&
            buttonPictures(root, "UI/game/buttonx1", 60, 60,

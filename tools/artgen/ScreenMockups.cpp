@@ -150,7 +150,7 @@ bool unlockQuestion(const std::string& root, const std::string& out) {
     s.picture("UI/menu/padAnnounce.png", 480, 320);
     const double px = 180, py = 130, ph = 380; // the panel's lower-left corner and height
     s.label("Unlocking World", kDialogFont * 1.8, px + 300, py + ph - 40, kYellow);
-    s.label("You want to use 25 gems for unlock this world.", kDialogFont, px + 300, py + ph * 3 / 5,
+    s.label("You want to use 25 skulls for unlock this world.", kDialogFont, px + 300, py + ph * 3 / 5,
             kYellow);
     s.picture("UI/menu/buttonYes.png", 480 - 100, 320 - ph / 3);
     s.picture("UI/menu/buttonNo.png", 480 + 100, 320 - ph / 3);

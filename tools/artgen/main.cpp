@@ -10,6 +10,7 @@
 #include "DemoPictures.h"
 #include "EffectPictures.h"
 #include "EnemyPictures.h"
+#include "FeedbackPictures.h"
 #include "GroundTiles.h"
 #include "InterfacePictures.h"
 #include "MapPreview.h"
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
         !artgen::drawEnemyPictures(out) || !artgen::drawTowerPictures(out) || !artgen::drawGroundTiles(out) ||
         !artgen::drawWorldPictures(out) || !artgen::drawEffectPictures(out) ||
         !artgen::drawInterfacePictures(out) || !artgen::drawMenuPanels(out) ||
-        !artgen::drawMenuButtons(out) ||
+        !artgen::drawMenuButtons(out) || !artgen::drawFeedbackPictures(out) ||
         // last: the menu pages are composed from the pictures above
         !artgen::drawMenuPages(out))
         return 1;

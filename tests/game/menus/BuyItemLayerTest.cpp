@@ -16,6 +16,7 @@
 #include "menus/BuyGemsLayer.h"
 #include "menus/ShopLayer.h"
 #include "program/GameApplication.h"
+#include "shell/PlatformServices.h"
 #include "shell/intScene.h"
 #include "support/TestFinger.h"
 
@@ -51,9 +52,11 @@ protected:
         RealResourcesTest::SetUp();
         engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
         engine::FileUtils::instance()->setSearchPaths({overlay.path(), BRINDLECAST_SOURCE_RESOURCES});
-        prepareResource(); // a new player
+        prepareResource();      // a new player
+        pinPlatformStore(true); // the phone's shop, which sells the removal of its ads
     }
     void TearDown() override {
+        unpinPlatformStore();
         director()->purge();
         engine::AudioEngine::shutdown();
         RealResourcesTest::TearDown();
@@ -106,45 +109,50 @@ class BuyItemLayerTest : public ShopTabTest {};
 // Rows below the third are out of the view when a column opens.
 constexpr size_t kRowsInView = 3;
 
-void expectFirstDisplay(BuyItemLayer* layer, int coins, bool removeAdOwned) {
+// An unaffordable price looks the same in both currencies: greyed button, red price.
+void expectFirstDisplay(BuyItemLayer* layer, int coins, int gems, bool removeAdOwned) {
     for (int column : {0, 1}) {
         const std::vector<SShopItemData>& items = layer->getItems(column);
         for (size_t row = 0; row < items.size(); ++row) {
             const SShopItemData& item = items[row];
             SCOPED_TRACE(item.name);
-            const bool gem = !(item.link == kRemoveAd && removeAdOwned);
-            const bool coin = gem && coins >= item.coins;
+            const bool sold = !(item.link == kRemoveAd && removeAdOwned);
+            const bool gem = sold && gems >= item.gems;
+            const bool coin = sold && coins >= item.coins;
             const bool inView = row < kRowsInView;
             EXPECT_EQ(item.gemButton->getStatusEnable(), gem);
             EXPECT_EQ(item.coinButton->getStatusEnable(), coin);
             EXPECT_EQ(item.gemButton->isEnabled(), gem && inView);
             EXPECT_EQ(item.coinButton->isEnabled(), coin && inView);
+            EXPECT_EQ(item.gemPrice->getColor().g == 255, gems >= item.gems);
+            EXPECT_EQ(item.coinPrice->getColor().g == 255, coins >= item.coins);
         }
     }
 }
 
 TEST_F(BuyItemLayerTest, ButtonsThatCannotBuyAreOffFromTheFirstDisplayOnAndAfterReopening) {
     struct Case {
-        int coins;
+        int coins, gems;
         bool removeAdOwned;
     };
-    // The packaged prices: Heal 300 coins, No Ads 30000.
-    for (Case c : {Case{0, false}, Case{299, false}, Case{300, false}, Case{29999, false}, Case{30000, false},
-                   Case{30000, true}, Case{99999, true}}) {
-        SCOPED_TRACE(testing::Message() << c.coins << " coins, remove-ad owned " << c.removeAdOwned);
-        setBalance(c.coins, 0);
+    // The packaged prices: Heal 300 coins or 3 skulls, Constructor 6 skulls, No Ads 30000 or 60.
+    for (Case c : {Case{0, 0, false}, Case{299, 3, false}, Case{300, 5, false}, Case{29999, 59, false},
+                   Case{30000, 60, false}, Case{30000, 60, true}, Case{99999, 999, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.coins << " coins, " << c.gems << " skulls, remove-ad owned " << c.removeAdOwned);
+        setBalance(c.coins, c.gems);
         store()->setRemoveAd(c.removeAdOwned);
         ShopLayer* shop = openShop(SHOP_TAB_BUY_ITEMS);
         ASSERT_NE(itemTab(shop), nullptr);
         ASSERT_EQ(itemTab(shop)->getItems(0).size(), 5u);
-        expectFirstDisplay(itemTab(shop), c.coins, c.removeAdOwned);
+        expectFirstDisplay(itemTab(shop), c.coins, c.gems, c.removeAdOwned);
         // Off and on again, as under a closing box, and the tab built anew.
         shop->setEnable(false);
         shop->setEnable(true);
-        expectFirstDisplay(itemTab(shop), c.coins, c.removeAdOwned);
+        expectFirstDisplay(itemTab(shop), c.coins, c.gems, c.removeAdOwned);
         shop->openTab(SHOP_TAB_BUY_SKULLS);
         shop->openTab(SHOP_TAB_BUY_ITEMS);
-        expectFirstDisplay(itemTab(shop), c.coins, c.removeAdOwned);
+        expectFirstDisplay(itemTab(shop), c.coins, c.gems, c.removeAdOwned);
     }
 }
 
@@ -230,6 +238,16 @@ TEST_F(BuyItemLayerTest, RowsThatCannotGiveAnythingAreOffAndAThirdGroupIsLeftOut
         EXPECT_FALSE(find(layer, name).coinButton->isEnabled());
     }
     EXPECT_TRUE(find(layer, "Heal").coinButton->isEnabled());
+}
+
+TEST_F(BuyItemLayerTest, WithoutAStoreThereAreNoAdsAndNoOfferToRemoveThem) {
+    unpinPlatformStore(); // the desktop: no Java activity
+    BuyItemLayer* layer = itemTab(openShop(SHOP_TAB_BUY_ITEMS));
+    ASSERT_NE(layer, nullptr);
+    for (int column : {0, 1})
+        for (const SShopItemData& item : layer->getItems(column))
+            EXPECT_NE(item.link, kRemoveAd) << item.name;
+    EXPECT_EQ(layer->getItems(1).size(), 2u) << "the crates stay";
 }
 
 TEST_F(BuyItemLayerTest, EveryRowOfTheBoughtCounterShowsTheNewCount) {

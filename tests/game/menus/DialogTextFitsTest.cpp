@@ -43,7 +43,7 @@ TEST_F(DialogTextFitsTest, TheMessageBoxQuestionsFitTheirPanel) {
     // The unlock price can run to several digits.
     for (const char* message :
          {"You must unlock all towers\nbefore play this world!!",
-          "You want to use 9999 gems for unlock this world.", "Please check your coins before do this."})
+          "You want to use 9999 skulls for unlock this world.", "Please check your coins before do this."})
         expectLinesFit(message, 1.0f, panel - 2 * kMargin, "message box");
 }
 

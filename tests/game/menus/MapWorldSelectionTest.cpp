@@ -216,7 +216,7 @@ TEST_F(MapWorldSelectionTest, BuyingAWorldAsksOnlyWithEnoughGemsAndSpendsOnlyOnY
                 dynamic_cast<ShopLayer*>(screen->getChildByTag(MapLevelSelection::TAG_HOSTED_DIALOG));
             ASSERT_NE(shop, nullptr);
             EXPECT_EQ(shop->getOpenTab(), SHOP_TAB_BUY_SKULLS);
-            EXPECT_EQ(shop->getNote(), "Not enough gems to open this world");
+            EXPECT_EQ(shop->getNote(), "Not enough skulls to open this world");
             EXPECT_FALSE(page->getEnable());
         } else {
             ASSERT_NE(box, nullptr);

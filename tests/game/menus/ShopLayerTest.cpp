@@ -150,9 +150,9 @@ TEST_F(ShopLayerTest, LeavingTellsTheOpenerOnceThenGivesItBack) {
 TEST_F(ShopLayerTest, ANoteSaysWhyTheShopSwitchedUntilTheNextTab) {
     ShopLayer* shop = open(SHOP_TAB_UPGRADE_TOWER);
     EXPECT_EQ(shop->getNote(), "");
-    shop->openTab(SHOP_TAB_BUY_SKULLS, "Not enough gems for this");
+    shop->openTab(SHOP_TAB_BUY_SKULLS, "Not enough skulls for this");
     EXPECT_TRUE(contentIs(shop, SHOP_TAB_BUY_SKULLS));
-    EXPECT_EQ(shop->getNote(), "Not enough gems for this");
+    EXPECT_EQ(shop->getNote(), "Not enough skulls for this");
     shop->onTabPress(shop->getTab(SHOP_TAB_BUY_ITEMS));
     EXPECT_EQ(shop->getNote(), "");
 }

@@ -213,6 +213,7 @@ TEST_F(GameOverDialogTest, TheLastHealItemCarriesOnOnceAndTheSecondLossOffersNon
     GameOverDialog* first = loseLevel();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(enabled(first, GAME_OVER_HEAL));
+    EXPECT_EQ(first->getHealNote(), nullptr);
     EXPECT_FALSE(first->getButton(GAME_OVER_CONTINUE)->isVisible());
     engine::RefPtr<GameOverDialog> kept(first);
     m_audio->clearCalls();
@@ -235,6 +236,8 @@ TEST_F(GameOverDialogTest, TheLastHealItemCarriesOnOnceAndTheSecondLossOffersNon
     GameOverDialog* second = loseLevel();
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(enabled(second, GAME_OVER_HEAL));
+    ASSERT_NE(second->getHealNote(), nullptr) << "the greyed heal says why";
+    EXPECT_EQ(second->getHealNote()->getString(), "One refill per level");
     tap(second->getButton(GAME_OVER_UPGRADE));
     ShopLayer* shop = shopOn(second);
     ASSERT_NE(shop, nullptr);

@@ -122,14 +122,14 @@ TEST_F(ResultLayerTest, PaysAndSavesOnceHoweverLongItStaysOpen) {
 TEST_F(ResultLayerTest, EveryCounterEndsOnItsTarget) {
     struct Case {
         int hearts, coins;
-        std::vector<int> score, heartsShown, coinsShown; // each change, in order
+        std::vector<int> score; // each change, in order
     };
+    // Hearts and coins stay readable the whole time: only the score runs.
     const Case cases[] = {
-        {3, 54, {10, 20, 30, 40, 50, 51, 52, 53, 54, 55, 56, 57}, {2, 1, 0}, {44, 34, 24, 14, 4, 3, 2, 1, 0}},
-        // The score arrives in one step; the coins still need nine.
-        {1, 9, {10}, {0}, {8, 7, 6, 5, 4, 3, 2, 1, 0}},
-        // A balance below zero counts up to 0 and takes the score below it.
-        {2, -30, {-10, -20, -21, -22, -23, -24, -25, -26, -27, -28}, {1, 0}, {-20, -10, 0}},
+        {3, 54, {10, 20, 30, 40, 50, 51, 52, 53, 54, 55, 56, 57}},
+        {1, 9, {10}},
+        // A balance below zero takes the score below it.
+        {2, -30, {-10, -20, -21, -22, -23, -24, -25, -26, -27, -28}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hearts << " hearts, " << c.coins << " coins");
@@ -149,8 +149,8 @@ TEST_F(ResultLayerTest, EveryCounterEndsOnItsTarget) {
             note(coins, result->getCoinsLabel());
         }
         EXPECT_EQ(score, c.score);
-        EXPECT_EQ(hearts, c.heartsShown);
-        EXPECT_EQ(coins, c.coinsShown);
+        EXPECT_EQ(hearts, std::vector<int>{c.hearts});
+        EXPECT_EQ(coins, std::vector<int>{c.coins});
         EXPECT_EQ(result->getPhase(), 2);
     }
 }

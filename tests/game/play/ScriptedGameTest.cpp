@@ -243,7 +243,9 @@ TEST_P(ScriptedGameTest, BuildUpgradeSellDropANapalmUseEveryItemAndPlayToTheEnd)
     // Heal, then the firework once the heal's lock is over.
     const int heals = GlobalVariable::instance()->getItemHealCount();
     tapItem(ITEM_HEAL);
-    frames(60);
+    frames(12);
+    shot("heal");
+    frames(48);
     EXPECT_EQ(GlobalVariable::instance()->getItemHealCount(), heals - 1);
     const int fireworks = GlobalVariable::instance()->getItemFireworkCount();
     tapItem(ITEM_FIREWORK);

@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test test-sanitize build deps configure bench assets fuzz clean balance install package layers
+.PHONY: run test test-sanitize build deps configure bench assets fuzz clean balance replays install package layers
 
 deps:
 	@bash cmake/install-deps.sh
@@ -46,6 +46,11 @@ package: build
 # The autoplay bot plays every level with every strategy: docs/balance.md and docs/balance.png.
 balance: build
 	bash tools/autoplay/balance.sh $(BUILD) $(JOBS)
+
+# Every level recorded by the bot at x1 and played back at x2 and on uneven frames, and every
+# strategy at x1 against x2: all must match (a few minutes).
+replays: build
+	bash tools/replays.sh $(BUILD) $(JOBS)
 
 # Regenerates the level sources from the campaign model, then resources/ with the tools (the
 # results are committed).

@@ -109,6 +109,10 @@ void GameApplication::applicationWillEnterForeground() {
 }
 
 void GameApplication::applicationBackPressed() {
+    pressBack();
+}
+
+void GameApplication::pressBack() {
     engine::Scene* scene = engine::Director::instance()->getRunningScene();
     if (!scene) return;
     UserInterfaceLayer* target = nullptr;

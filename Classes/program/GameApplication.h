@@ -17,6 +17,8 @@ public:
     void applicationWillEnterForeground() override;
     // The newest dialog of the running screen hears it, or the screen itself when none is open.
     void applicationBackPressed() override;
+    // The back key's path with no application object: a replay presses it too.
+    static void pressBack();
 
     // The content scale that fits the design area inside a window of w × h pixels.
     static float contentScaleForFrame(float width, float height);

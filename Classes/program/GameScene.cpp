@@ -11,7 +11,10 @@ namespace {
 constexpr double kStepTolerance = 1e-6;
 } // namespace
 
-GameScene::GameScene() = default;
+GameScene::GameScene() {
+    static long serials = 0;
+    m_serial = ++serials;
+}
 GameScene::~GameScene() = default;
 
 void GameScene::Run() {

@@ -35,6 +35,8 @@ public:
 
     // Steps run so far; the step an input arrives on is the one run next.
     long getStepCount() const { return m_steps; }
+    // Tells one level's scene from the next even at the same address (1, 2, ... per process).
+    long getSerial() const { return m_serial; }
     // Called just before each step with its number, and just after it: the replay feeds its
     // inputs there, the bot plays there, and both see every step at any speed.
     using StepHook = std::function<void(long step)>;
@@ -50,5 +52,6 @@ private:
     bool m_discardNext = false;
     double m_carried = 0;
     long m_steps = 0;
+    long m_serial;
     StepHook m_beforeStep, m_afterStep;
 };

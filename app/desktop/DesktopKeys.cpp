@@ -123,6 +123,8 @@ bool pressButtonFor(KeyPress press) {
 
 bool DesktopKeys::handle(const SDL_Event& event) {
     KeyPress press = keyPressFor(event);
+    if (m_observer && press.action != KeyAction::None && press.action != KeyAction::Fullscreen)
+        m_observer(press);
     switch (press.action) {
     case KeyAction::None:
         return false;

@@ -39,10 +39,13 @@ public:
 
     // Acts on a key of the table; other events are left alone. Returns whether it was one.
     bool handle(const SDL_Event& event);
+    // Hears every key of the table but fullscreen, before it acts (a replay being recorded).
+    void setObserver(std::function<void(KeyPress)> observer) { m_observer = std::move(observer); }
 
 private:
     engine::Application& m_application;
     std::function<void()> m_toggleFullscreen;
+    std::function<void(KeyPress)> m_observer;
 };
 
 } // namespace desktop

@@ -2,6 +2,8 @@
 
 #include "DesktopInput.h"
 #include "DesktopKeys.h"
+#include "ReplayWindow.h"
+
 #include "DesktopSettings.h"
 #include "DesktopWindow.h"
 #include "LogFile.h"
@@ -16,6 +18,7 @@
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/render/headless/RasterisingHeadlessRenderer.h"
 #include "progress/SaveFolderLock.h"
+#include <memory>
 
 #include <SDL.h>
 #include <cstdio>
@@ -178,6 +181,18 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
         input.cancelAll();
         window->toggleFullscreen();
     });
+    // --record: a replay of every level played; --replay: one level played back, the player's
+    // own input ignored.
+    std::unique_ptr<WindowRecording> recording;
+    if (!options.recordPath.empty()) {
+        recording = std::make_unique<WindowRecording>(options.recordPath, options.seed);
+        keys.setObserver([&](KeyPress press) { recording->key(press); });
+    }
+    std::unique_ptr<WindowPlayback> playback;
+    if (code == 0 && !options.replayPath.empty()) {
+        playback = std::make_unique<WindowPlayback>();
+        if (!playback->start(options.replayPath)) code = 2;
+    }
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = code == 0;
@@ -185,6 +200,7 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
     int frames = 0;
     refit();
     while (running) {
+        if (recording) recording->frame();
         SDL_Event event;
         // While hidden nothing is drawn: sleep in the event queue instead of spinning.
         bool got = minimised ? SDL_WaitEventTimeout(&event, 100) != 0 : SDL_PollEvent(&event) != 0;
@@ -194,9 +210,11 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
                     minimised = true;
                     input.cancelAll();
+                    if (recording) recording->app(true);
                     application.applicationDidEnterBackground();
                 } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && minimised) {
                     minimised = false;
+                    if (recording) recording->app(false);
                     application.applicationWillEnterForeground();
                     last = SDL_GetPerformanceCounter();
                 } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -207,7 +225,7 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
                     refit();
                 }
             }
-            if (!keys.handle(event)) input.handle(event, fit, windowW, windowH);
+            if (!playback && !keys.handle(event)) input.handle(event, fit, windowW, windowH);
             got = SDL_PollEvent(&event) != 0;
         }
         if (!running || director->isEndRequested()) break;
@@ -220,6 +238,7 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
         if (dt > 0.25f) dt = 0.25f;
         director->mainLoop(dt);
         if (options.frames > 0 && ++frames >= options.frames) break;
+        if (playback && playback->done()) break;
 
         if (!vsync) {
             // No vsync: sleep out the rest of the frame.
@@ -229,6 +248,8 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
             if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
         }
     }
+    if (playback && code == 0) code = playback->finish();
+    recording.reset();
     code = finish(options, code);
     writeDesktopSettings(settingsPath, window->remembered(settings));
     // The renderer draws into the window (a GL context, an SDL_Renderer): it goes first.

@@ -34,6 +34,12 @@ const char* desktopUsage() {
            "                        print one line per wave and the result\n"
            "  --speed 1|2           the level's speed multiple (default 1)\n"
            "  --seed S              the level's random seed (default: the clock)\n"
+           "  --record FILE         write a replay of each level played (the window, or --level):\n"
+           "                        FILE, then FILE-2, FILE-3 ... for the levels after the first\n"
+           "  --replay FILE         play a replay back: with --headless, check it and print\n"
+           "                        'replay matches' or the first step that differs (exit 1);\n"
+           "                        otherwise on screen at real time; a damaged replay exits 2\n"
+           "  --uneven-frames       with --headless --replay: frames of 10 to 23 ms\n"
            "  --screenshot FILE     write the last frame as PNG (needs --frames)\n"
            "  --resources DIR       read the game's data from DIR\n"
            "  --save-dir DIR        keep the player's progress in DIR\n"
@@ -123,6 +129,7 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 error = "--speed wants 1 or 2, got '" + text + "'";
                 return std::nullopt;
             }
+            options.speedGiven = true;
         } else if (arg == "--seed") {
             if (!value(text)) return std::nullopt;
             int seed = 0;
@@ -131,6 +138,12 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (arg == "--record") {
+            if (!value(options.recordPath)) return std::nullopt;
+        } else if (arg == "--replay") {
+            if (!value(options.replayPath)) return std::nullopt;
+        } else if (arg == "--uneven-frames") {
+            options.unevenFrames = true;
         } else if (arg == "--demo") {
             options.demo = true;
         } else if (arg == "--demo-battlefield") {
@@ -150,7 +163,11 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
         error = "--level plays a level without a window: add --headless";
         return std::nullopt;
     }
-    if (options.headless && options.frames == 0 && options.level == 0) {
+    if (!options.replayPath.empty() && (options.level > 0 || !options.recordPath.empty())) {
+        error = "--replay plays a recorded level: it takes no --level or --record";
+        return std::nullopt;
+    }
+    if (options.headless && options.frames == 0 && options.level == 0 && options.replayPath.empty()) {
         error = "--headless needs --frames N (nothing could close it otherwise)";
         return std::nullopt;
     }

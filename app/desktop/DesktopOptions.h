@@ -34,6 +34,13 @@ struct DesktopOptions {
     int level = 0;
     // The speed multiple of that level, 1 or 2.
     int speed = 1;
+    // --speed was given (a replay otherwise keeps the speed it was recorded at).
+    bool speedGiven = false;
+    // --record FILE: a replay of each level played; --replay FILE: one played back.
+    std::string recordPath;
+    std::string replayPath;
+    // With --headless --replay: uneven frames, as a busy phone gives them.
+    bool unevenFrames = false;
     // The random source's seed for the level; unset: seeded from the clock.
     std::optional<long> seed;
     bool help = false;

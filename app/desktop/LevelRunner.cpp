@@ -1,6 +1,7 @@
 #include "LevelRunner.h"
 
 #include "LogFile.h"
+#include "ReplayRecorder.h"
 #include "ScratchSaveDir.h"
 
 #include "data/WorldLevelRecords.h"
@@ -26,7 +27,9 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <memory>
 
 #ifndef BRINDLECAST_SOURCE_RESOURCES
 #define BRINDLECAST_SOURCE_RESOURCES ""
@@ -56,7 +59,9 @@ LevelRunReport runLevel(const LevelRunSettings& settings) {
     const auto print = [&](const std::string& line) {
         if (settings.print) settings.print(line);
     };
-    if (settings.seed) iRandom::pinSeed(*settings.seed);
+    // A recorded level needs its seed written down: one from the clock when none was given.
+    const long seed = settings.seed ? *settings.seed : static_cast<long>(std::time(nullptr));
+    if (settings.seed || !settings.recordPath.empty()) iRandom::pinSeed(seed);
     GlobalVariable::instance()->setCurrentLevel(settings.level - 1);
     GlobalVariable::instance()->save();
 
@@ -74,19 +79,29 @@ LevelRunReport runLevel(const LevelRunSettings& settings) {
     }
     report.started = true;
     report.waves = game->getWaveCount();
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (!settings.recordPath.empty()) {
+        recorder = std::make_unique<ReplayRecorder>(settings.level, seed, settings.speed);
+        recorder->attach(*scene);
+    }
 
     // The level's end is read on the step it happens, not at the frame's end: at ×2 a frame
     // runs two steps, and the result must not depend on which of them it was.
     int state = game->getState();
     const auto beforeStep = [&](long step) {
         if (report.ended) return;
-        // Nobody is there to read the new zombie's guide: OK it at once.
-        if (auto* guide = dynamic_cast<EnemyGuideDialog*>(game->getGuideDialog()))
-            guide->onButtonPress(nullptr);
+        // Nobody is there to read the new zombie's guide: the back key OKs it at once, as a
+        // replay presses it.
+        if (dynamic_cast<EnemyGuideDialog*>(game->getGuideDialog())) {
+            if (recorder) recorder->key("back");
+            GameApplication::pressBack();
+        }
+        if (recorder) recorder->beforeStep(step);
         if (settings.beforeStep) settings.beforeStep(*game, step);
     };
     const auto afterStep = [&](long step) {
         if (report.ended) return;
+        if (recorder) recorder->afterStep(step);
         if (settings.afterStep) settings.afterStep(*game, step);
         const int now = game->getState();
         if (waveEnded(state, now)) {
@@ -124,6 +139,7 @@ LevelRunReport runLevel(const LevelRunSettings& settings) {
         report.playedSeconds = game->getPlayedTime();
         report.endHash = hashPlayState(*game);
     }
+    if (recorder) recorder->save(settings.recordPath, report.recordError);
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     print(format(
         "result: %s, hearts %d, coins %d, steps %ld, played %.1f s, state %016" PRIx64 ", wall %.3f s",
@@ -134,19 +150,16 @@ LevelRunReport runLevel(const LevelRunSettings& settings) {
     return report;
 }
 
-int runLevelHeadless(const DesktopOptions& options, const char* argv0) {
-    LogFile log;
-    if (!log.open(options.logPath)) return 1;
+bool setUpHeadlessPlay(const DesktopOptions& options, const char* argv0, ScratchSaveDir& scratch) {
     engine::FileUtils* files = engine::FileUtils::instance();
     std::string root = options.resourcesDir;
     if (root.empty()) root = engine::FileUtils::defaultResourceRoot(argv0, BRINDLECAST_SOURCE_RESOURCES);
     if (!root.empty()) files->setSearchPaths({root});
     // A level played by a tool must not become the player's progress.
-    ScratchSaveDir scratch;
     if (options.saveDir.empty()) {
         if (scratch.path().empty()) {
             std::perror("brindlecast: a scratch save folder");
-            return 1;
+            return false;
         }
         files->setWritablePath(scratch.writablePath());
     } else {
@@ -164,8 +177,7 @@ int runLevelHeadless(const DesktopOptions& options, const char* argv0) {
     director->setContentScaleFactor(GameApplication::contentScaleForFrame(
         static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)));
     director->setAnimationInterval(1.0 / 60.0);
-    const bool picture = !options.screenshotPath.empty();
-    if (picture)
+    if (!options.screenshotPath.empty())
         director->setRenderer(
             engine::createRasterisingHeadlessRenderer(options.windowWidth, options.windowHeight));
     else
@@ -176,23 +188,40 @@ int runLevelHeadless(const DesktopOptions& options, const char* argv0) {
     auto audio = std::make_unique<engine::NullAudioEngine>();
     audio->setRecordLimit(1000); // a long level plays thousands of sounds nobody reads
     engine::AudioEngine::setInstance(std::move(audio));
+    return true;
+}
 
+void endHeadlessPlay() {
+    std::fflush(stdout);
+    engine::Director::instance()->purge();
+    engine::AudioEngine::shutdown();
+}
+
+int runLevelHeadless(const DesktopOptions& options, const char* argv0) {
+    LogFile log;
+    if (!log.open(options.logPath)) return 1;
+    ScratchSaveDir scratch;
+    if (!setUpHeadlessPlay(options, argv0, scratch)) return 1;
+    engine::Director* director = engine::Director::instance();
     LevelRunSettings settings;
     settings.level = options.level;
     settings.speed = options.speed;
     settings.seed = options.seed;
     settings.maxFrames = options.frames;
+    settings.recordPath = options.recordPath;
     settings.print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     const LevelRunReport report = runLevel(settings);
     int code = report.started ? 0 : 1;
-    if (code == 0 && picture) {
+    if (code == 0 && !options.screenshotPath.empty()) {
         director->setDrawEnabled(true);
         director->drawScene();
         if (!engine::saveScreenshot(*director->renderer(), options.screenshotPath)) code = 1;
     }
-    std::fflush(stdout);
-    director->purge();
-    engine::AudioEngine::shutdown();
+    if (!report.recordError.empty()) {
+        std::fprintf(stderr, "brindlecast: %s\n", report.recordError.c_str());
+        code = 1;
+    }
+    endHeadlessPlay();
     return code;
 }
 

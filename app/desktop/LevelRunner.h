@@ -28,6 +28,8 @@ struct LevelRunSettings {
     // act there, a recorder takes its hashes. They see every step, at any speed.
     std::function<void(GameLayer&, long step)> beforeStep;
     std::function<void(GameLayer&, long step)> afterStep;
+    // Where to write the level's replay ("" for none); the seed is then always pinned.
+    std::string recordPath;
 };
 
 struct LevelRunReport {
@@ -44,6 +46,7 @@ struct LevelRunReport {
     // The state hash as each wave ended, in order, and as the level ended.
     std::vector<std::uint64_t> waveHashes;
     std::uint64_t endHash = 0;
+    std::string recordError; // why the replay could not be written
 };
 
 LevelRunReport runLevel(const LevelRunSettings& settings);
@@ -51,5 +54,12 @@ LevelRunReport runLevel(const LevelRunSettings& settings);
 // `--headless --level N`: a scratch save folder unless --save-dir is given (the player's
 // progress is never touched), the level run, the result printed. Returns the exit code.
 int runLevelHeadless(const DesktopOptions& options, const char* argv0);
+
+class ScratchSaveDir;
+// What a headless level needs before it starts: resources, the save folder (`scratch` unless
+// --save-dir), the window's size and scale, a renderer with drawing off, silent audio. False
+// with a line on stderr when there is no scratch folder. endHeadlessPlay undoes it.
+bool setUpHeadlessPlay(const DesktopOptions& options, const char* argv0, ScratchSaveDir& scratch);
+void endHeadlessPlay();
 
 } // namespace desktop

@@ -5,6 +5,7 @@
 #include "DesktopLoop.h"
 #include "DesktopOptions.h"
 #include "LevelRunner.h"
+#include "ReplayPlayback.h"
 #include "SaveFolderChoice.h"
 #include "ScratchSaveDir.h"
 #include "program/GameApplication.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         return desktop::runDesktop(*options, demo, argv[0]);
     }
     if (options->level > 0) return desktop::runLevelHeadless(*options, argv[0]);
+    if (!options->replayPath.empty() && options->headless)
+        return desktop::runReplayHeadless(*options, argv[0]);
     if (!desktop::checkSaveFolder(*options)) return 64;
     GameApplication game;
     return desktop::runDesktop(*options, game, argv[0]);

@@ -67,15 +67,19 @@ bool TouchDispatcher::hasDelegate(const StandardTouchDelegate* delegate) const {
 }
 
 void TouchDispatcher::touchesBegan(const TouchSet& touches) {
+    if (m_observer) m_observer(TouchPhase::Began, touches);
     dispatch(touches, Phase::Began);
 }
 void TouchDispatcher::touchesMoved(const TouchSet& touches) {
+    if (m_observer) m_observer(TouchPhase::Moved, touches);
     dispatch(touches, Phase::Moved);
 }
 void TouchDispatcher::touchesEnded(const TouchSet& touches) {
+    if (m_observer) m_observer(TouchPhase::Ended, touches);
     dispatch(touches, Phase::Ended);
 }
 void TouchDispatcher::touchesCancelled(const TouchSet& touches) {
+    if (m_observer) m_observer(TouchPhase::Cancelled, touches);
     dispatch(touches, Phase::Cancelled);
 }
 

@@ -8,15 +8,23 @@
 
 #include "engine/platform/TouchDelegate.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace engine {
 
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
 class TouchDispatcher {
 public:
     // Menus come before everything else.
     static constexpr int MENU_PRIORITY = -128;
+
+    // Hears every touch handed in, before anyone else and whether or not dispatching is on:
+    // a replay keeps what the player did, not what happened to listen.
+    using Observer = std::function<void(TouchPhase, const TouchSet&)>;
+    void setObserver(Observer observer) { m_observer = std::move(observer); }
 
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
     void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
@@ -76,6 +84,7 @@ private:
     bool m_dispatch = true;
     Point m_hover;
     bool m_hovering = false;
+    Observer m_observer;
 };
 
 } // namespace engine

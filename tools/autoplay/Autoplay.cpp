@@ -1,5 +1,7 @@
 #include "Autoplay.h"
 
+#include <cstdio>
+
 #include "BotPlayer.h"
 #include "ItemStock.h"
 
@@ -89,6 +91,7 @@ AutoplayResult playLevel(const AutoplaySettings& settings) {
     run.level = settings.level;
     run.seed = settings.seed;
     run.print = settings.print;
+    run.recordPath = settings.recordPath;
     run.beforeStep = [&bot](GameLayer& game, long) { bot.onStep(game); };
     const desktop::LevelRunReport report = desktop::runLevel(run);
     result.started = report.started;
@@ -97,6 +100,7 @@ AutoplayResult playLevel(const AutoplaySettings& settings) {
     result.hearts = report.hearts;
     result.simSeconds = report.playedSeconds;
     result.wallSeconds = report.wallSeconds;
+    if (!report.recordError.empty()) std::fprintf(stderr, "autoplay: %s\n", report.recordError.c_str());
     result.coinsSpent = bot.tally().coinsSpent;
     result.towersBuilt = bot.tally().towersBuilt;
     result.upgrades = bot.tally().upgrades;

@@ -25,6 +25,8 @@ struct AutoplaySettings {
     int itemStock = -1;
     // Where the runner's wave lines go (nothing when empty).
     std::function<void(const std::string&)> print;
+    // Where to write the run's replay ("" for none).
+    std::string recordPath;
 };
 
 // The director must be set up (renderer, drawing off, audio, files, resources prepared).

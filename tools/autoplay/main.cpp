@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ void usage() {
                 "               (default: the source tree's docs/campaign.md)\n"
                 "  --resources  the game's data folder (default: the source tree's resources/)\n"
                 "  --verbose    also the level runner's wave lines\n"
+                "  --record FILE  write each run's replay (brindlecast --headless --replay FILE checks\n"
+                "               it): FILE for one run, else FILE-L<level>-<strategy> beside it\n"
                 "  --list-strategies  the strategies' names, one a line\n");
 }
 
@@ -52,7 +55,17 @@ struct Options {
     autoplay::ReportFiles report;
     bool reporting = false;
     bool listing = false;
+    std::string record;
 };
+
+// One run records to FILE itself; several to FILE-L<level>-<strategy> beside it.
+std::string recordPathFor(const Options& o, int level, autoplay::Strategy strategy) {
+    if (o.record.empty() || (o.levels.size() == 1 && o.strategies.size() == 1)) return o.record;
+    const std::filesystem::path p(o.record);
+    return (p.parent_path() / (p.stem().string() + "-L" + std::to_string(level) + "-" +
+                               autoplay::strategyName(strategy) + p.extension().string()))
+        .string();
+}
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -83,6 +96,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.campaign = value();
         } else if (arg == "--resources" && hasValue) {
             o.resources = value();
+        } else if (arg == "--record" && hasValue) {
+            o.record = value();
         } else if (arg == "--list-strategies") {
             o.listing = true;
         } else if (arg == "--all") {
@@ -154,6 +169,7 @@ int main(int argc, char** argv) {
             settings.speed = o.speed;
             settings.itemStock = o.items;
             settings.unlocks = unlocks;
+            settings.recordPath = recordPathFor(o, level, strategy);
             if (o.verbose)
                 settings.print = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
             const autoplay::AutoplayResult result = autoplay::playLevel(settings);

@@ -12,9 +12,9 @@
 #include "iRandom.h"
 #include "play/GameLayer.h"
 #include "play/PlayStateHash.h"
-#include "progress/GlobalVariable.h"
 #include "program/GameApplication.h"
 #include "program/GameScene.h"
+#include "progress/GlobalVariable.h"
 
 #include <cinttypes>
 #include <cstdio>

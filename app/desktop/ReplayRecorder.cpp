@@ -1,12 +1,12 @@
 #include "ReplayRecorder.h"
 
 #include "DesktopOptions.h"
+#include "base/SafeFileWrite.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/TouchDispatcher.h"
 #include "play/PlayStateHash.h"
-#include "progress/GlobalVariable.h"
-#include "progress/SafeFileWrite.h"
 #include "program/GameScene.h"
+#include "progress/GlobalVariable.h"
 
 #include <filesystem>
 

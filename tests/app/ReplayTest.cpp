@@ -10,7 +10,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "iFunction.h"
-#include "shell/GameSingletons.h"
+#include "program/GameSingletons.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 

@@ -37,9 +37,9 @@ engine::LabelBMFont* addItemCountBadge(engine::Node* holder, engine::Point centr
 void showItemCount(engine::LabelBMFont* label, int count) {
     if (!label) return;
     label->setString(std::to_string(count));
-    // Inside the badge's gold ring (26 points across, the ring 3 wide).
-    const float inner = 20 * getRetinaRatio();
-    fitLabel(label, kLabelScale, inner, inner * 1.4f);
+    // Inside the badge's gold ring (30 points across); the digits stay large enough to read on
+    // a phone, and only a count of three digits is narrowed.
+    fitLabel(label, kLabelScale, 26 * getRetinaRatio());
 }
 
 engine::Sprite* addItemPlusIcon(engine::Node* holder, engine::Point centre, engine::Size size) {

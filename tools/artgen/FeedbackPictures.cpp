@@ -196,8 +196,8 @@ void doneTick(Canvas& c) {
 } // namespace
 
 bool drawFeedbackPictures(const std::string& root) {
-    return writePicture(root, "UI/game/itemCountBadge.png", 26, 26,
-                        [](Canvas& c) { countDisc(c, 13, 13, 12); }) &&
+    return writePicture(root, "UI/game/itemCountBadge.png", 30, 30,
+                        [](Canvas& c) { countDisc(c, 15, 15, 14); }) &&
            writePicture(root, "UI/game/burnMarker.png", 18, 20, burnMark) &&
            writePicture(root, "UI/game/slowMarker.png", 20, 20, slowMark) &&
            writePicture(root, "UI/game/achievementToast.png", 420, 84, toastPanel) && medals(root) &&

@@ -5,16 +5,22 @@
 #include "Autoplay.h"
 #include "DesktopOptions.h"
 #include "ReplayPlayback.h"
+#include "ReplayWindow.h"
 #include "UnlockModel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "iFunction.h"
+#include "program/GameScene.h"
 #include "program/GameSingletons.h"
+#include "progress/GlobalVariable.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
+#include "support/TestFinger.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -205,6 +211,50 @@ TEST(ReplayDocumentTest, ADamagedReplayIsRefusedWithOneLineAndExitStatusTwo) {
     desktop::DesktopOptions missing;
     missing.replayPath = dir.path() + "/none.replay";
     EXPECT_EQ(desktop::runReplayHeadless(missing, ""), 2);
+}
+
+} // namespace
+
+namespace {
+
+// The window's recording follows the scenes: a level's scene starting opens a replay, its
+// leaving writes it, and what a finger did in it plays back the same.
+TEST_F(ReplayTest, TheWindowWritesAReplayOfEachLevelPlayedThatPlaysBack) {
+    const std::string path = documents.path() + "/window.replay";
+    {
+        desktop::WindowRecording recording(path, 17);
+        GlobalVariable::instance()->setCurrentLevel(1);
+        GlobalVariable::instance()->save();
+        auto* scene = new GameScene();
+        scene->Run();
+        scene->release();
+        testing_support::TestFinger finger;
+        for (int frame = 0; frame < 900; ++frame) {
+            recording.frame();
+            // Now and then a tap on the battlefield: a plot's ring opens and closes, a tower may
+            // be built.
+            if (frame % 97 == 50)
+                finger.tapAtDesign(engine::Point(100.0f + frame % 500, 120.0f + frame % 300));
+            director()->mainLoop(frame % 3 == 0 ? 0.02f : 0.015f);
+        }
+        director()->replaceScene(engine::Scene::create());
+        director()->mainLoop(1.0f / 60);
+        recording.frame(); // the level has gone: its replay is written
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+    reset();
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    desktop::ReplayDocument replay;
+    std::string error;
+    ASSERT_TRUE(desktop::readReplay(text.str(), replay, error)) << error;
+    EXPECT_EQ(replay.level, 2);
+    EXPECT_EQ(replay.seed, 17);
+    EXPECT_GE(replay.inputs.size(), 18u) << "the taps are in it";
+    EXPECT_GT(replay.end.step, 800);
+    const desktop::ReplayOutcome outcome = playBack(replay, 2, nullptr);
+    EXPECT_TRUE(outcome.matched) << "differs at step " << outcome.step;
 }
 
 } // namespace

@@ -16,6 +16,7 @@ StartPointCreator::~StartPointCreator() = default;
 
 void StartPointCreator::setStartLoop(int wave) {
     m_wave = wave;
+    m_begun = false;
     if (!m_startPoint) return;
     m_beginWait = m_startPoint->beginTime;
     if (wave < 0 || static_cast<size_t>(wave) >= m_startPoint->loops.size()) return;
@@ -42,6 +43,7 @@ void StartPointCreator::loops(float dt) {
     if (m_queue.empty()) return;
     const SEnemyData entry = m_queue.front();
     m_queue.pop_front();
+    m_begun = true;
     if (canSpawn(entry)) {
         ObjectManager::instance()->addTileObject(
             new StandardEnemy(entry.name.c_str(), m_battlefield, m_startPoint->indexX, m_startPoint->indexY));

@@ -29,6 +29,13 @@ public:
 
     int getWave() const { return m_wave; }
     size_t getQueuedCount() const { return m_queue.size(); }
+    const SStartPointData* getStartPoint() const { return m_startPoint; }
+    // A zombie of the current wave has come out here.
+    bool hasBegun() const { return m_begun; }
+    // The time before the current wave's first zombie comes out here.
+    float getBeginWait() const { return m_beginWait; }
+    // The player calls the wave: its first zombie comes out on the next step.
+    void callNow() { m_beginWait = 0; }
 
 private:
     // False (with one log line per cause) when the start point or the kind cannot give a
@@ -42,5 +49,6 @@ private:
     float m_beginWait = 0;
     float m_nextWait = 0;
     bool m_reportedStart = false;
+    bool m_begun = false;
     std::set<std::string> m_reportedKinds;
 };

@@ -1,9 +1,11 @@
 #include "menus/HowtoplayLayer.h"
 
+#include "data/GameProperty.h"
 #include "data/iScriptDocument.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/LabelBMFont.h"
+#include "engine/ui/TextAlignment.h"
 #include "iFunction.h"
 #include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
@@ -12,6 +14,8 @@
 #include "shell/iMenuItem.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -24,7 +28,8 @@ struct HowtoplayLayerPrivate {
     std::vector<engine::Sprite*> pages;
     iMenuItem* leftArrow = nullptr;
     iMenuItem* rightArrow = nullptr;
-    engine::LabelBMFont* keys = nullptr; // a child of the layer
+    engine::LabelBMFont* keys = nullptr;     // a child of the layer
+    std::vector<engine::LabelBMFont*> notes; // children of their pages
 
     // Signed on purpose: with no pages the last page is -1, and no arrow may lead anywhere.
     int lastPage() const { return static_cast<int>(pages.size()) - 1; }
@@ -46,6 +51,7 @@ HowtoplayLayer::HowtoplayLayer() : UserInterfaceLayer(0, 0), d(std::make_unique<
         picture->setPosition(engine::Point(win.width / 2, win.height / 2));
         backdrop->addChild(picture, 0);
         d->pages.push_back(picture);
+        addPageNote(picture, page.attribute("note").as_string());
     }
 
     const auto handler = engine::menuSelector(&HowtoplayLayer::onPressButton);
@@ -91,6 +97,51 @@ HowtoplayLayer::HowtoplayLayer() : UserInterfaceLayer(0, 0), d(std::make_unique<
 }
 
 HowtoplayLayer::~HowtoplayLayer() = default;
+
+namespace {
+// "{name}" in a note stands for the game property of that name, so the page always tells the
+// number the game plays with.
+std::string withProperties(std::string text) {
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open)) {
+        const size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        char number[32];
+        std::snprintf(number, sizeof number, "%g",
+                      static_cast<double>(GameProperty::instance()->getPropertyNumber(
+                          text.substr(open + 1, close - open - 1).c_str())));
+        text.replace(open, close - open + 1, number);
+        open += std::strlen(number);
+    }
+    return text;
+}
+} // namespace
+
+// A page's note: a line or two on a dark strip along the page's foot, shown with the page.
+void HowtoplayLayer::addPageNote(engine::Sprite* page, const std::string& note) {
+    if (note.empty()) return;
+    const float r = getRetinaRatio();
+    const engine::Size size = page->getContentSize();
+    auto* label = engine::LabelBMFont::create(withProperties(note), "fonts/fontTallow30.fnt");
+    label->setAlignment(engine::TextAlignment::Center);
+    fitLabel(label, 0.7f, size.width - 40 * r);
+    const engine::Size text = label->getContentSize();
+    const float scale = label->getScale();
+    const engine::Size strip(text.width * scale + 24 * r, text.height * scale + 10 * r);
+    engine::LayerColor* backing =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 190), strip.width, strip.height);
+    backing->setPosition(engine::Point(size.width / 2 - strip.width / 2, 16 * r));
+    page->addChild(backing, 1);
+    label->setPosition(engine::Point(size.width / 2, 16 * r + strip.height / 2));
+    page->addChild(label, 2);
+    d->notes.push_back(label);
+}
+
+std::string HowtoplayLayer::getPageNote(int page) const {
+    if (page < 0 || page >= getPageCount()) return "";
+    for (engine::LabelBMFont* note : d->notes)
+        if (note->getParent() == d->pages[static_cast<size_t>(page)]) return note->getString();
+    return "";
+}
 
 std::string HowtoplayLayer::getKeysText() const {
     return d->keys ? d->keys->getString() : std::string();

@@ -10,6 +10,10 @@
 
 struct HowtoplayLayerPrivate;
 
+namespace engine {
+class Sprite;
+}
+
 class HowtoplayLayer : public UserInterfaceLayer {
 public:
     HowtoplayLayer();
@@ -26,7 +30,11 @@ public:
     engine::Node* getRightArrow() const;
     // The keys' text shown under the pages; empty on a phone or without one in the document.
     std::string getKeysText() const;
+    // The note at the foot of a page ("note" in the document, "{name}" standing for that game
+    // property's number); empty when it has none.
+    std::string getPageNote(int page) const;
 
 private:
+    void addPageNote(engine::Sprite* page, const std::string& note);
     std::unique_ptr<HowtoplayLayerPrivate> d;
 };

@@ -85,6 +85,7 @@ void GameLayer::buildLevel() {
         auto* spawner = new StartPointCreator(start, d->tileMap.get());
         spawner->setStartLoop(d->wave);
         registry->addTileObject(spawner);
+        d->spawnerIds.push_back(spawner->getTileObjectId());
         d->hasSpawners = true;
     }
     const int worldIndex = GlobalVariable::instance()->getCurrentLevel() / kLevelsPerWorld;
@@ -101,6 +102,7 @@ void GameLayer::buildLevel() {
 
     d->hud = new InterfaceLayer(lvl, layout);
     addChildAsUI(d->hud.get(), 3, TAG_HUD);
+    buildWaveCalls(layout);
 }
 
 void GameLayer::loops(float dt) {
@@ -134,6 +136,7 @@ void GameLayer::loops(float dt) {
     }
     d->effectLayer->loops(dt);
     d->hud->loops(dt);
+    refreshWaveCalls();
 }
 
 void GameLayer::presentationLoops(float realDt) {

@@ -16,6 +16,9 @@ struct GameLayerPrivate;
 class TileMapLayer;
 class InterfaceLayer;
 class EffectLayer;
+class WaveCallButton;
+class WavePreview;
+struct FieldLayout;
 
 enum EGameState {
     GAME_STATE_INTRO = 0,
@@ -88,8 +91,28 @@ public:
     // The new-zombie guide while it is open, else null.
     UserInterfaceLayer* getGuideDialog() const;
 
+    // --- the next wave (GameLayerWaves.cpp) ----------------------------------------------
+    // The wave none of whose zombies has come out yet, that each start point previews and the
+    // player may call: the next one between waves, the current one before its first zombie
+    // (the first wave too); -1 while a wave is under way or after the last.
+    int getComingWave() const;
+    // The play time until the coming wave's first zombie would come out by itself.
+    float getSecondsToComingWave() const;
+    // What calling it now pays: the seconds saved times the game property
+    // "callWaveCoinsPerSecond", truncated.
+    int getCallWaveBonus() const;
+    // Starts the coming wave at once (its first zombies on the next step) and pays the bonus;
+    // false, doing nothing, when there is none or play is not running.
+    bool callNextWave();
+    void onCallWavePress(engine::Ref* sender);
+    WaveCallButton* getWaveCallButton() const;
+    // What the start point at that place in the level's list shows, or null.
+    WavePreview* getWavePreview(size_t startPoint) const;
+
 private:
     void buildLevel();
+    void buildWaveCalls(const FieldLayout& layout);
+    void refreshWaveCalls();
     void startWave(int wave);
     // Between waves, playing, or choosing an item's target: play a pause can hold.
     bool isInPlay() const;

@@ -7,6 +7,14 @@
 #include "play/EffectLayer.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
+#include "play/WaveCallButton.h"
+#include "play/WavePreview.h"
+
+#include <vector>
+
+// After the last zombie of a wave: a second, then two more before the next wave starts.
+constexpr float kClearWait = 1;
+constexpr float kIntroWaveWait = 2;
 
 struct GameLayerPrivate {
     engine::RefPtr<TileMapLayer> tileMap;
@@ -30,6 +38,13 @@ struct GameLayerPrivate {
         return lvl ? lvl : &empty;
     }
     bool hasSpawners = false;
+    // The spawners, one a start point in the level's order, and what each shows of the next
+    // wave; the button that calls it (GameLayerWaves.cpp).
+    std::vector<int> spawnerIds;
+    std::vector<engine::RefPtr<WavePreview>> previews;
+    engine::RefPtr<WaveCallButton> callButton;
+    // No zombie of the current wave is left, alive or to come.
+    bool waveCleared = false;
     int steps = 0;
     float played = 0;
 };

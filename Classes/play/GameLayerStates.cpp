@@ -11,8 +11,6 @@
 
 namespace {
 enum { TAG_DIALOG = 4, Z_DIALOG = 4 };
-constexpr float kClearWait = 1;
-constexpr float kIntroWaveWait = 2;
 } // namespace
 
 void GameLayer::processIntro(float) {
@@ -51,6 +49,7 @@ void GameLayer::processGamePlay(float dt) {
         return;
     }
     if (enemyCount != 0 || !allSpawnersEmpty) return;
+    d->waveCleared = true;
     d->clearWait -= dt;
     if (!isCountdownOver(d->clearWait)) return;
     d->clearWait = kClearWait;
@@ -75,6 +74,7 @@ void GameLayer::processIntroWave(float dt) {
 
 void GameLayer::startWave(int wave) {
     d->wave = wave;
+    d->waveCleared = false;
     if (wave + 1 == d->waveCount) soundFxService::instance()->playOnce("sound/sfx/finalWave.mp3");
     ObjectManager::instance()->introWaveLoop(0, wave);
     d->hud->setWaveId(wave + 1);

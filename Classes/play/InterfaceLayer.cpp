@@ -112,6 +112,10 @@ void InterfaceLayer::placeHearts() {
     d->heartsLabel->setPositionX(left + heartW + gap);
 }
 
+engine::Node* InterfaceLayer::getWaveLabel() const {
+    return d->waveLabel.get();
+}
+
 void InterfaceLayer::refreshLabels() {
     d->heartsLabel->setString(std::to_string(d->hearts));
     placeHearts();

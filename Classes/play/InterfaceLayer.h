@@ -53,6 +53,8 @@ public:
     // Pauses the battle; pressed again, resumes it.
     void onPausePress(engine::Ref* sender);
 
+    // The "Wave n/m" counter, for what stands beside it.
+    engine::Node* getWaveLabel() const;
     // The speed the buttons show, 1 or 2.
     int getSpeedShown() const;
     // The buttons themselves, for the desktop keys that press them (null when missing).

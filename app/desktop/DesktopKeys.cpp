@@ -8,9 +8,11 @@
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
 #include "play/PauseDialogLayer.h"
+#include "play/WaveCallButton.h"
 #include "program/GameScene.h"
 #include "shell/ButtonItemLayer.h"
 #include "shell/UserInterfaceLayer.h"
+#include "shell/iMenuItem.h"
 
 namespace desktop {
 namespace {
@@ -92,7 +94,7 @@ KeyPress keyPressFor(const SDL_Event& event) {
         return {KeyAction::Fullscreen, 0};
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        return (mod & KMOD_ALT) ? KeyPress{KeyAction::Fullscreen, 0} : KeyPress{};
+        return (mod & KMOD_ALT) ? KeyPress{KeyAction::Fullscreen, 0} : KeyPress{KeyAction::CallWave, 0};
     default:
         break;
     }
@@ -116,6 +118,8 @@ bool pressButtonFor(KeyPress press) {
         return pressMenuItem(hud->getShownSpeedButton());
     case KeyAction::Item:
         return pressItemButton(itemButtonAt(hud, press.item));
+    case KeyAction::CallWave:
+        return level->getWaveCallButton() && pressMenuItem(level->getWaveCallButton()->getButton());
     default:
         return false;
     }

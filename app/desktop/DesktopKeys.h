@@ -18,6 +18,7 @@ enum class KeyAction {
     Item,        // 1-5: the level's item buttons, left to right
     Back,        // Escape: the back key's path
     Fullscreen,  // F11, Alt+Enter
+    CallWave,    // Enter: the next wave at once
 };
 
 struct KeyPress {

@@ -70,7 +70,8 @@ TEST_F(DesktopKeysTest, TheTableNamesEachKeyOnceAndIgnoresHeldKeys) {
         {SDLK_ESCAPE, KMOD_NONE, KeyAction::Back, 0},
         {SDLK_F11, KMOD_NONE, KeyAction::Fullscreen, 0},
         {SDLK_RETURN, KMOD_LALT, KeyAction::Fullscreen, 0},
-        {SDLK_RETURN, KMOD_NONE, KeyAction::None, 0},
+        {SDLK_RETURN, KMOD_NONE, KeyAction::CallWave, 0},
+        {SDLK_KP_ENTER, KMOD_NONE, KeyAction::CallWave, 0},
         {SDLK_6, KMOD_NONE, KeyAction::None, 0},
     };
     for (const auto& [key, mod, action, item] : table) {

@@ -448,6 +448,51 @@ bool blood(const std::string& root, int variant) {
     });
 }
 
+// Where the head sits in a kind's front pose: the middle of its top rows, found by drawing
+// the pose once, so every body (walker, crawler, flyer) is framed the same way.
+void headTop(const Kind& k, double* x, double* y) {
+    Canvas scratch(k.width, k.height);
+    drawPose(scratch, k, 0, View::Down);
+    cairo_surface_t* surface = cairo_get_target(scratch.cr());
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    *x = k.width / 2.0;
+    *y = 0;
+    for (int row = 0; row < k.height; ++row) {
+        double sum = 0;
+        int n = 0;
+        for (int column = 0; column < k.width; ++column)
+            if (data[row * stride + column * 4 + 3] > 128) { // ARGB32: alpha is the high byte
+                sum += column;
+                ++n;
+            }
+        if (n == 0) continue;
+        *x = sum / n;
+        *y = row;
+        return;
+    }
+}
+
+// The wave preview's badge of a kind: its head and shoulders in a dark round frame.
+bool writeHead(const std::string& root, const Kind& k) {
+    double hx = 0, hy = 0;
+    headTop(k, &hx, &hy);
+    return writePicture(root, std::string("enemys/") + k.name + "Head.png", 40, 40, [&](Canvas& c) {
+        cairo_t* cr = c.cr();
+        c.circle(20, 20, 18.5);
+        c.fillGradientAndOutline(rgb(0x4a3f52), rgb(0x211a26), kOutline, 2);
+        cairo_save(cr);
+        c.circle(20, 20, 16.5);
+        cairo_clip(cr);
+        const double scale = 12.0 / k.headR;
+        cairo_translate(cr, 20 - hx * scale, 6 - hy * scale);
+        cairo_scale(cr, scale, scale);
+        drawPose(c, k, 0, View::Down);
+        cairo_restore(cr);
+    });
+}
+
 } // namespace
 
 bool drawEnemyPose(Canvas& c, const std::string& kind, EnemyView view, double phase, double x, double y,
@@ -466,7 +511,7 @@ bool drawEnemyPose(Canvas& c, const std::string& kind, EnemyView view, double ph
 
 bool drawEnemyPictures(const std::string& root) {
     for (const Kind& k : kKinds)
-        if (!writeKind(root, k)) return false;
+        if (!writeKind(root, k) || !writeHead(root, k)) return false;
     return lifeBar(root) && blood(root, 1) && blood(root, 2);
 }
 

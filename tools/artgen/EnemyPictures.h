@@ -1,5 +1,5 @@
-// The zombies: for every kind its walks (sideways facing left, up, down) and its death, plus the
-// life bar and the blood splashes every kind shares.
+// The zombies: for every kind its walks (sideways facing left, up, down), its death and the
+// head badge of the wave preview, plus the life bar and the blood splashes every kind shares.
 #pragma once
 
 #include "Canvas.h"

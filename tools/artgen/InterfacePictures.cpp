@@ -381,7 +381,14 @@ bool hud(const std::string& root) {
                               triangleRight(c, 27, 28, 15, 20);
                           })) &&
            buttonPictures(root, "UI/game/buttonPause", 60, 60,
-                          roundButton([](Canvas& c) { pauseBars(c, 28, 28, 16); }));
+                          roundButton([](Canvas& c) { pauseBars(c, 28, 28, 16); })) &&
+           // Calling the next wave: skip ahead to it, two arrows against a bar.
+           buttonPictures(root, "UI/game/buttonCallWave", 60, 60, roundButton([](Canvas& c) {
+                              triangleRight(c, 11, 28, 13, 20);
+                              triangleRight(c, 23, 28, 13, 20);
+                              c.roundedRect(37, 18, 6, 20, 1.5);
+                              shade(c, rgb(0xffb74d), rgb(0xe65100), kOutline, 2);
+                          }));
 }
 
 // ---- the tower ring ----
@@ -408,6 +415,22 @@ bool buildButtons(const std::string& root) {
             if (!ok) return false;
         }
     return true;
+}
+
+// The wave preview's "times" sign before each count: a light cross on a dark outline, so it
+// reads over any ground.
+bool waveTimes(const std::string& root) {
+    return writePicture(root, "UI/game/waveTimes.png", 16, 16, [](Canvas& c) {
+        cairo_t* cr = c.cr();
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_move_to(cr, 4, 4);
+            cairo_line_to(cr, 12, 12);
+            cairo_move_to(cr, 12, 4);
+            cairo_line_to(cr, 4, 12);
+            c.stroke(pass == 0 ? rgb(0x2a1a12) : rgb(0xfff4d6), pass == 0 ? 5.0 : 2.4);
+        }
+    });
 }
 
 bool ring(const std::string& root) {
@@ -561,7 +584,7 @@ void drawItemIcon(Canvas& c, ItemIcon item, double cx, double cy, double s) {
 }
 
 bool drawInterfacePictures(const std::string& root) {
-    return hud(root) && ring(root) && items(root) && marks(root);
+    return hud(root) && ring(root) && items(root) && marks(root) && waveTimes(root);
 }
 
 } // namespace artgen

@@ -1,6 +1,7 @@
 // The how-to-play pages: the arrows show only where there is a page to go to, and no press
 // ever leaves the range, whatever the document lists (none included).
 #include "menus/HowtoplayLayer.h"
+#include "data/GameProperty.h"
 #include "game/menus/MenuFixture.h"
 
 #include <string>
@@ -72,6 +73,18 @@ TEST_F(HowtoplayLayerTest, TheDocumentsKeysRunUnderThePagesOnTheDesktop) {
     XMLDocumentManager::close();
     writePages(1);
     EXPECT_EQ(open<HowtoplayLayer>(stageHost())->getKeysText(), "") << "no text, no line";
+}
+
+// The calling of a wave is told with the number the game pays, whatever the tuning says.
+TEST_F(HowtoplayLayerTest, APageNoteTellsTheGamePropertiesItNames) {
+    resources.write("gameProperty.xml",
+                    "<iScript><property name=\"callWaveCoinsPerSecond\" value=\"2.5\" /></iScript>");
+    resources.write("howtoplay.xml", "<iScript><page file=\"p.png\" note=\"{callWaveCoinsPerSecond} coins a "
+                                     "second, {nothing} else\"/><page file=\"p.png\"/></iScript>");
+    auto* layer = open<HowtoplayLayer>(stageHost());
+    EXPECT_EQ(layer->getPageNote(0), "2.5 coins a second, 0 else");
+    EXPECT_EQ(layer->getPageNote(1), "");
+    GameProperty::close();
 }
 
 TEST_F(HowtoplayLayerTest, AMissingDocumentGivesNoPagesAndExitCloses) {

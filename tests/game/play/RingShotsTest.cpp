@@ -2,7 +2,9 @@
 // zombies, drawn only when BRINDLECAST_SHOTS names a folder, at 960 × 640 and 1280 × 720: a
 // free area's ring with one option ready, one short of coins, one left out by the level and
 // one still to be bought (the mouse over each in turn, the reach drawn), the reason after a
-// tap, and a level-2 tower's ring with its two tops named and the upgrade's numbers.
+// tap, and a level-2 tower's ring with its two tops named and the upgrade's numbers; then the
+// next wave's preview at each start point with the button that calls it, before the first
+// wave and between two.
 #include "battlefield/TileMapLayer.h"
 #include "data/TowerRecords.h"
 #include "engine/audio/AudioEngine.h"
@@ -157,6 +159,16 @@ TEST_P(RingShotsTest, TheRingInEachState) {
     frames(20);
     hover(4000 + TOWER_ARROW);
     shot("ring-upgrade");
+}
+
+TEST_P(RingShotsTest, TheWavePreviewAndTheCallButton) {
+    frames(30);
+    ASSERT_EQ(game->getComingWave(), 0);
+    shot("wave-first");
+    for (int i = 0; i < 60 * 120 && game->getComingWave() != 1; ++i) frames(1);
+    ASSERT_EQ(game->getComingWave(), 1);
+    frames(70); // into the pause before the wave
+    shot("wave-between");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RingShotsTest,

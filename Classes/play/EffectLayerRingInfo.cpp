@@ -22,6 +22,7 @@ namespace {
 
 enum { MENU_PANEL = 2, ACTION_REASON = 4554, TAG_BATTLEFIELD = 1, TAG_HUD = 3 };
 // Long enough to read the line twice.
+// Texts no smaller than 0.85 of this font stay readable on a phone.
 constexpr float kReasonSeconds = 3;
 constexpr const char* kPanelFont = "fonts/fontTallow30.fnt";
 const engine::Color3B kPlain(255, 255, 255), kLocked(110, 110, 110), kShort(255, 80, 60),
@@ -72,7 +73,7 @@ void EffectLayer::addOptionMarks(STowerRingData& ring, int option, iMenuItem* it
     if (const size_t space = title.find(' '); space != std::string::npos) title[space] = '\n';
     auto* name = engine::LabelBMFont::create(title, kPanelFont);
     name->setAlignment(engine::TextAlignment::Center);
-    name->setScale(0.45f);
+    name->setScale(0.85f);
     name->setColor(kTitle);
     name->setAnchorPoint(engine::Point(0.5f, 0));
     name->setPosition(size.width / 2, size.height);
@@ -146,9 +147,9 @@ void EffectLayer::showPanel(const STowerRingData& ring, int option) {
     const float r = getRetinaRatio();
     if (!d->panel) {
         d->panelBack = engine::LayerColor::create(engine::Color4B(20, 14, 10, 235), 10, 10);
-        d->panelTitle = panelLine(d->panelBack.get(), 0.7f, kTitle);
-        d->panelFacts = panelLine(d->panelBack.get(), 0.55f, kPlain);
-        d->panelReason = panelLine(d->panelBack.get(), 0.6f, kShort);
+        d->panelTitle = panelLine(d->panelBack.get(), 0.95f, kTitle);
+        d->panelFacts = panelLine(d->panelBack.get(), 0.85f, kPlain);
+        d->panelReason = panelLine(d->panelBack.get(), 0.85f, kShort);
         d->panel = iMenuItem::create(d->panelBack.get(), nullptr, nullptr, this,
                                      engine::menuSelector(&EffectLayer::onRingPanelPress));
         if (!d->panel) return;

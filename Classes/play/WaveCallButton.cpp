@@ -20,7 +20,7 @@ WaveCallButton::WaveCallButton(engine::Point at, engine::Ref* target, engine::SE
     getMenu(MENU_CALL, 1)->setPosition(at);
     const float r = getRetinaRatio();
     m_label = engine::LabelBMFont::create("", "fonts/fontTallow30.fnt");
-    m_label->setScale(0.7f);
+    m_label->setScale(0.85f);
     m_label->setColor(engine::Color3B(255, 230, 90));
     m_label->setPosition(at + engine::Point(0, -m_button->getContentSize().height / 2 - 8 * r));
     addChild(m_label.get(), 1);

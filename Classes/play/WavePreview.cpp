@@ -69,7 +69,7 @@ void WavePreview::build() {
         width += times->getContentSize().width + r;
         auto* label = engine::LabelBMFont::create(std::to_string(count), "fonts/fontTallow30.fnt");
         label->setAnchorPoint(engine::Point(0, 0.5f));
-        label->setScale(0.8f);
+        label->setScale(0.9f);
         label->setPosition(width, height / 2 - 2 * r);
         plate->addChild(label, 1);
         width += label->getContentSize().width * label->getScale() + gap;

@@ -115,7 +115,8 @@ bool readBodyLine(const std::vector<std::string>& w, ReplayDocument& replay, std
     } else if (input.kind == ReplayInput::Kind::Key) {
         if (w.size() < 3 || w.size() > 4) return why = "a key is: STEP key NAME [VALUE]", false;
         input.key = w[2];
-        if (input.key != "pause" && input.key != "speed" && input.key != "item" && input.key != "back")
+        if (input.key != "pause" && input.key != "speed" && input.key != "item" && input.key != "back" &&
+            input.key != "call")
             return why = "no such key \"" + input.key + "\"", false;
         if (w.size() == 4 && (!parseLong(w[3], number) || number < 0 || number > 9))
             return why = "a key's value is 0 to 9", false;

@@ -19,7 +19,7 @@ struct ReplayInput {
     Kind kind = Kind::TouchDown;
     int id = 0;         // the finger (touches)
     float x = 0, y = 0; // design-space point (touches): 960 × 640, y up
-    std::string key;    // "pause", "speed", "item", "back" (keys)
+    std::string key;    // "pause", "speed", "item", "back", "call" (keys)
     int value = 0;      // the item's place in the row (key "item"), the multiple (speed)
 };
 

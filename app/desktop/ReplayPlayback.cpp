@@ -35,6 +35,7 @@ void pressKey(const ReplayInput& input) {
     KeyPress press;
     press.action = input.key == "pause"   ? KeyAction::PauseResume
                    : input.key == "speed" ? KeyAction::Speed
+                   : input.key == "call"  ? KeyAction::CallWave
                                           : KeyAction::Item;
     press.item = input.value;
     pressButtonFor(press);

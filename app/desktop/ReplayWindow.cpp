@@ -21,8 +21,13 @@ const char* keyName(KeyAction action) {
         return "speed";
     case KeyAction::Item:
         return "item";
-    default:
+    case KeyAction::CallWave:
+        return "call";
+    case KeyAction::Back:
         return "back";
+    default:
+        // A key the format has no word for: left out, so that a replay shows where it mattered.
+        return nullptr;
     }
 }
 
@@ -53,7 +58,7 @@ void WindowRecording::frame() {
 }
 
 void WindowRecording::key(KeyPress press) {
-    if (m_recorder) m_recorder->key(keyName(press.action), press.item);
+    if (const char* name = keyName(press.action); name && m_recorder) m_recorder->key(name, press.item);
 }
 
 void WindowRecording::app(bool background) {

@@ -146,15 +146,11 @@ TEST(ReplayDocumentTest, WritesAndReadsBackEveryKindOfInput) {
     replay.player.items[4] = 7;
     replay.player.coins = 123;
     using K = desktop::ReplayInput::Kind;
-    replay.inputs = {{3, K::TouchDown, 1, 10.5f, 20.25f, "", 0},
-                     {3, K::TouchMove, 1, 11, 21, "", 0},
-                     {60, K::TouchUp, 1, 12, 22, "", 0},
-                     {61, K::TouchCancel, 2, 0, 0, "", 0},
-                     {70, K::Key, 0, 0, 0, "item", 3},
-                     {71, K::Key, 0, 0, 0, "back", 0},
-                     {72, K::Speed, 0, 0, 0, "", 1},
-                     {80, K::Background, 0, 0, 0, "", 0},
-                     {81, K::Foreground, 0, 0, 0, "", 0}};
+    replay.inputs = {{3, K::TouchDown, 1, 10.5f, 20.25f, "", 0}, {3, K::TouchMove, 1, 11, 21, "", 0},
+                     {60, K::TouchUp, 1, 12, 22, "", 0},         {61, K::TouchCancel, 2, 0, 0, "", 0},
+                     {70, K::Key, 0, 0, 0, "item", 3},           {71, K::Key, 0, 0, 0, "back", 0},
+                     {71, K::Key, 0, 0, 0, "call", 0},           {72, K::Speed, 0, 0, 0, "", 1},
+                     {80, K::Background, 0, 0, 0, "", 0},        {81, K::Foreground, 0, 0, 0, "", 0}};
     replay.hashes = {{60, 0x0123456789abcdefULL}, {120, 42}};
     replay.ended = true;
     replay.end = {130, 0xfedcba9876543210ULL};

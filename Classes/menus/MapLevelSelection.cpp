@@ -16,6 +16,7 @@
 #include "menus/ShopLayer.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
+#include "shell/LabelFit.h"
 #include "shell/SceneDoors.h"
 #include "shell/iMenuItem.h"
 
@@ -25,6 +26,8 @@ namespace {
 const char* const kDayNames[] = {"One", "Two", "Three", "Four"};
 const engine::Color3B kPlayableColour(255, 255, 0);
 const engine::Color3B kLockedColour(255, 255, 255);
+
+MapLevelSelection::LevelRefusalCheck s_levelRefusal = nullptr;
 
 int worldCost(int world) {
     const SWorldData* data = WorldLevelMatching::instance()->getWorldData(world);
@@ -39,6 +42,7 @@ struct MapLevelSelectionPrivate {
     engine::RefPtr<engine::Sprite> ray;
     engine::RefPtr<engine::LabelBMFont> costLabel;
     engine::RefPtr<iMenuItem> lockButton;
+    engine::RefPtr<engine::LabelBMFont> refusalLabel;
 };
 
 MapLevelSelection::MapLevelSelection(int world, UserInterfaceLayer* host)
@@ -76,6 +80,8 @@ MapLevelSelection::MapLevelSelection(int world, UserInterfaceLayer* host)
         for (int column = 0; column < COLUMNS; ++column) {
             const int level = world * LEVELS_PER_WORLD + row * COLUMNS + column;
             SLevelItemData item;
+            if (s_levelRefusal)
+                item.refusal = s_levelRefusal(data ? data->levels[row * COLUMNS + column] : nullptr);
             item.button = createMenuItem("UI/menu/mapLevelButton", press, level);
             if (!item.button) {
                 d->items.push_back(item);
@@ -102,7 +108,7 @@ MapLevelSelection::MapLevelSelection(int world, UserInterfaceLayer* host)
                 item.button->addChild(star, 1);
                 item.stars.push_back(star);
             }
-            if (!isLevelPlayable(level)) {
+            if (!isLevelPlayable(level) || !item.refusal.empty()) {
                 item.lock = createAnimationSprite("UI/menu/lockLevel.png");
                 item.lock->setPosition(
                     engine::Point(static_cast<float>(w) / 2, item.lock->getContentSize().height / 2 + 5 * r));
@@ -140,10 +146,38 @@ MapLevelSelection::MapLevelSelection(int world, UserInterfaceLayer* host)
             addChild(d->costLabel.get(), MENU_LOCK);
         }
     }
+    showRefusals();
     checkEnableItems();
 }
 
 MapLevelSelection::~MapLevelSelection() = default;
+
+void MapLevelSelection::setLevelRefusalCheck(LevelRefusalCheck check) {
+    s_levelRefusal = check;
+}
+
+void MapLevelSelection::showRefusals() {
+    int refused = 0;
+    std::string line;
+    for (const SLevelItemData& item : d->items) {
+        if (item.refusal.empty() || !item.button) continue;
+        if (refused++ == 0)
+            line = "Level " + std::to_string(item.button->getTag() % LEVELS_PER_WORLD + 1) +
+                   " is locked: " + item.refusal;
+    }
+    if (refused == 0) return;
+    if (refused > 1) line += " (and " + std::to_string(refused - 1) + " more)";
+    engine::log("world %d: %s", d->world + 1, line.c_str());
+    const float r = getRetinaRatio();
+    d->refusalLabel = engine::LabelBMFont::create(line, "fonts/fontTallow30.fnt");
+    d->refusalLabel->setPosition(engine::Point(0, -234 * r));
+    fitLabel(d->refusalLabel.get(), 1.0f, 860 * r);
+    addChild(d->refusalLabel.get(), 1);
+}
+
+engine::LabelBMFont* MapLevelSelection::getRefusalLabel() const {
+    return d->refusalLabel.get();
+}
 
 bool MapLevelSelection::isLevelPlayable(int level) {
     GlobalVariable* progress = GlobalVariable::instance();
@@ -170,7 +204,7 @@ std::string MapLevelSelection::dayTitle(int world) {
 void MapLevelSelection::checkEnableItems() {
     for (SLevelItemData& item : d->items) {
         if (!item.button) continue;
-        const bool playable = isLevelPlayable(item.button->getTag());
+        const bool playable = isLevelPlayable(item.button->getTag()) && item.refusal.empty();
         item.button->setEnabled(playable);
         if (item.number) item.number->setColor(playable ? kPlayableColour : kLockedColour);
         if (playable && item.lock) {
@@ -182,7 +216,10 @@ void MapLevelSelection::checkEnableItems() {
 
 void MapLevelSelection::onLevelPress(engine::Ref* sender) {
     const int level = static_cast<engine::Node*>(sender)->getTag();
-    if (!isLevelPlayable(level)) {
+    const int index = level - d->world * LEVELS_PER_WORLD;
+    const bool refused =
+        index >= 0 && index < static_cast<int>(d->items.size()) && !d->items[index].refusal.empty();
+    if (!isLevelPlayable(level) || refused) {
         engine::log("MapLevelSelection: level %d is not playable", level);
         return;
     }

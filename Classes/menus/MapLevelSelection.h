@@ -22,9 +22,13 @@ struct SLevelItemData {
     // Held so that it is taken off the button once, however often the playable rule is
     // applied again; null when the level was playable when the page was built, or since.
     engine::RefPtr<engine::Sprite> lock;
+    // Why the level's data can not be played ("" when it can): such a level stays locked
+    // whatever the player has reached.
+    std::string refusal;
 };
 
 struct MapLevelSelectionPrivate;
+struct SLevelData;
 
 class MapLevelSelection : public UserInterfaceLayer {
 public:
@@ -43,6 +47,11 @@ public:
     // A level can be started when its world is open and it has been reached (a score of 0 or
     // more) or is the player's current level.
     static bool isLevelPlayable(int level);
+    // Why a level's data can not be played, "" when it can. The map reading it takes lives
+    // below the battlefield, out of the menus' sight: the program hands the check in (none:
+    // every level is taken as sound).
+    using LevelRefusalCheck = std::string (*)(const SLevelData*);
+    static void setLevelRefusalCheck(LevelRefusalCheck check);
     // Every tower level of every tower kind has been bought.
     static bool isUnlockAllTower();
     // "Day One" .. "Day Four"; later worlds by their number.
@@ -61,9 +70,13 @@ public:
     bool isShownLocked() const;
     const std::vector<SLevelItemData>& getItems() const;
     iMenuItem* getLockButton() const;
+    // The one line under the grid that says why a level is locked by its broken data; null
+    // when every level of the page can be played.
+    engine::LabelBMFont* getRefusalLabel() const;
 
 private:
     void unlockWorld(int cost);
+    void showRefusals();
 
     std::unique_ptr<MapLevelSelectionPrivate> d;
 };

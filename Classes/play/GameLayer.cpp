@@ -1,6 +1,7 @@
 #include "play/GameLayer.h"
 #include "play/FieldLayout.h"
 
+#include "battlefield/LevelCheck.h"
 #include "battlefield/ObjectManager.h"
 #include "combat/ObjectTower.h"
 #include "combat/StartPointCreator.h"
@@ -48,6 +49,9 @@ GameLayer::GameLayer(int world, int level)
     GlobalVariable::instance()->save();
     d->lvl = findLevel(world, level);
     if (!d->lvl) engine::log("Can't find level data : world %d level %d", world, level);
+    d->refusal = levelRefusal(d->lvl);
+    if (!d->refusal.empty())
+        engine::log("level %d of world %d is refused: %s", level + 1, world + 1, d->refusal.c_str());
     buildLevel();
 }
 
@@ -243,6 +247,10 @@ int GameLayer::getStepCount() const {
 float GameLayer::getPlayedTime() const {
     return d->played;
 }
+const std::string& GameLayer::getRefusal() const {
+    return d->refusal;
+}
+
 TileMapLayer* GameLayer::getTileMap() const {
     return d->tileMap.get();
 }

@@ -7,6 +7,7 @@
 
 #include "combat/CombatInterfaces.h"
 #include "shell/UserInterfaceLayer.h"
+#include <string>
 
 #include <memory>
 
@@ -88,6 +89,9 @@ public:
     InterfaceLayer* getHud() const;
     EffectLayer* getEffectLayer() const;
     const SLevelData* getLevelData() const;
+    // Why this level can not be played, "" when it can. A refused level stays in its intro: no
+    // zombie comes, nothing is won or paid.
+    const std::string& getRefusal() const;
     // The new-zombie guide while it is open, else null.
     UserInterfaceLayer* getGuideDialog() const;
 

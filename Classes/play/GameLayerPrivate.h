@@ -10,6 +10,7 @@
 #include "play/WaveCallButton.h"
 #include "play/WavePreview.h"
 
+#include <string>
 #include <vector>
 
 // After the last zombie of a wave: a second, then two more before the next wave starts.
@@ -32,6 +33,8 @@ struct GameLayerPrivate {
     int level = 0;
     bool healAllowed = true;
     SLevelData* lvl = nullptr;
+    // Why the level can not be played ("" when it can): a refused level never starts.
+    std::string refusal;
     // The level record, or an empty one for a level the catalogue does not hold.
     SLevelData* levelRecord() const {
         static SLevelData empty;

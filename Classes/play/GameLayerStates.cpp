@@ -14,6 +14,7 @@ enum { TAG_DIALOG = 4, Z_DIALOG = 4 };
 } // namespace
 
 void GameLayer::processIntro(float) {
+    if (!d->refusal.empty()) return; // a broken level is never played, so never won
     if (d->guideDialog && d->guideDialog->getParent() == this) return;
     if (d->lvl && !d->lvl->guideEnemy.empty()) {
         if (d->guideDialog) return; // shown once; closing it starts play

@@ -1,5 +1,7 @@
 #include "program/Doors.h"
 
+#include "battlefield/LevelCheck.h"
+#include "menus/MapLevelSelection.h"
 #include "menus/ShopLayer.h"
 #include "program/LoadingScene.h"
 #include "program/MainMenuScene.h"
@@ -11,4 +13,5 @@ void fitDoors() {
         {.loading = [](ELoadingMode mode, const std::string& origin) { LoadingScene::go(mode, origin); },
          .title = [](const std::string& origin) { MainMenuScene::go(origin); }});
     fitShopDoor(&ShopLayer::make);
+    MapLevelSelection::setLevelRefusalCheck(&levelRefusal);
 }

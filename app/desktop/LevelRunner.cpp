@@ -72,9 +72,10 @@ LevelRunReport runLevel(const LevelRunSettings& settings) {
     scene->release();
     scene->setMultipleTime(settings.speed);
     GameLayer* game = scene->getGameLayer();
-    // The catalogue keeps a record for every level of a world; one without a map has no document.
-    if (!game || !game->getLevelData() || game->getLevelData()->map.empty()) {
-        print(format("level %d: there is no such level", settings.level));
+    if (!game || !game->getRefusal().empty()) {
+        report.refused = true;
+        report.refusal = game ? game->getRefusal() : std::string("there is no such level");
+        print(format("level %d: result=refused: %s", settings.level, report.refusal.c_str()));
         return report;
     }
     report.started = true;
@@ -211,7 +212,8 @@ int runLevelHeadless(const DesktopOptions& options, const char* argv0) {
     settings.recordPath = options.recordPath;
     settings.print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     const LevelRunReport report = runLevel(settings);
-    int code = report.started ? 0 : 1;
+    // A level that can not be played is told apart from a run that failed.
+    int code = report.refused ? 2 : report.started ? 0 : 1;
     if (code == 0 && !options.screenshotPath.empty()) {
         director->setDrawEnabled(true);
         director->drawScene();

@@ -34,6 +34,10 @@ struct LevelRunSettings {
 
 struct LevelRunReport {
     bool started = false; // the level exists and its scene ran
+    // The level can not be played (its data is broken): it never started, and `refusal` says
+    // why.
+    bool refused = false;
+    std::string refusal;
     bool ended = false;
     bool won = false;
     int hearts = 0;

@@ -8,6 +8,7 @@
 #include "LevelRunner.h"
 #include "ScratchSaveDir.h"
 
+#include "battlefield/LevelCheck.h"
 #include "data/WorldLevelMatching.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
@@ -76,6 +77,11 @@ AutoplayResult playLevel(const AutoplaySettings& settings) {
     result.seed = settings.seed;
     const SLevelData* record = levelRecord(settings.level);
     if (!record) return result;
+    result.refusal = levelRefusal(record);
+    if (!result.refusal.empty()) {
+        result.refused = true;
+        return result;
+    }
     result.started = true;
     result.maxHearts = record->hp;
     if (const int only = onlyKindOf(settings.strategy); only >= 0 && !record->towers[0][only]) {
@@ -95,6 +101,8 @@ AutoplayResult playLevel(const AutoplaySettings& settings) {
     run.beforeStep = [&bot](GameLayer& game, long) { bot.onStep(game); };
     const desktop::LevelRunReport report = desktop::runLevel(run);
     result.started = report.started;
+    result.refused = report.refused;
+    result.refusal = report.refusal;
     result.ended = report.ended;
     result.won = report.won;
     result.hearts = report.hearts;

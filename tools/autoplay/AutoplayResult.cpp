@@ -7,6 +7,7 @@
 namespace autoplay {
 
 std::string AutoplayResult::outcome() const {
+    if (refused) return "refused";
     if (!started) return "missing";
     if (!applicable) return "n/a";
     if (!ended) return "unfinished";
@@ -22,6 +23,8 @@ std::string resultLine(const AutoplayResult& r) {
                   r.maxHearts, r.coinsSpent, r.itemsUsed, r.itemsOfKind[0], r.itemsOfKind[1],
                   r.itemsOfKind[2], r.itemsOfKind[3], r.itemsOfKind[4], r.towersBuilt, r.upgrades,
                   r.simSeconds, r.wallSeconds);
+    // The reason is free text, so it comes last, after every key=value field.
+    if (r.refused) return std::string(line) + " reason: " + r.refusal;
     return line;
 }
 

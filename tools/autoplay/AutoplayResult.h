@@ -14,7 +14,10 @@ struct AutoplayResult {
     int level = 0; // the global level number, 1 = the first
     Strategy strategy = Strategy::Nothing;
     long seed = 0;
-    bool started = false;   // the level exists
+    bool started = false; // the level exists
+    // The level exists but can not be played (its data is broken); `refusal` says why.
+    bool refused = false;
+    std::string refusal;
     bool applicable = true; // false: the strategy's one tower kind is not allowed there
     bool ended = false;
     bool won = false;
@@ -30,7 +33,8 @@ struct AutoplayResult {
     double simSeconds = 0;
     double wallSeconds = 0;
 
-    // "won", "lost", "unfinished", "n/a" (not applicable) or "missing" (no such level).
+    // "won", "lost", "unfinished", "n/a" (not applicable), "refused" (broken level data) or
+    // "missing" (no such level).
     std::string outcome() const;
 };
 

@@ -175,7 +175,11 @@ int main(int argc, char** argv) {
             const autoplay::AutoplayResult result = autoplay::playLevel(settings);
             std::printf("%s\n", autoplay::resultLine(result).c_str());
             std::fflush(stdout);
-            if (!result.started) code = 1;
+            // A broken level is told apart from a run that failed.
+            if (result.refused)
+                code = 2;
+            else if (!result.started && code == 0)
+                code = 1;
             autoplay::resetGame();
         }
     return code;

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LabelBMFont.h"
 #include "game/data/RealResourcesTest.h"
@@ -20,6 +21,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -301,6 +305,48 @@ TEST_F(MapWorldSelectionTest, DayTitlesNameFourWorldsAndNumberTheRest) {
     EXPECT_EQ(MapLevelSelection::dayTitle(0), "Day One");
     EXPECT_EQ(MapLevelSelection::dayTitle(3), "Day Four");
     EXPECT_EQ(MapLevelSelection::dayTitle(4), "Day 5");
+}
+
+// A level whose data is broken is locked however far the player came, says why in one line,
+// and a press on it starts nothing.
+TEST_F(MapWorldSelectionTest, ALevelWithBrokenDataIsLockedWithItsReason) {
+    testing_support::TempDir overlay;
+    std::string level;
+    {
+        std::ifstream in(std::string(BRINDLECAST_SOURCE_RESOURCES) + "/worlds/levels/level2.xml");
+        level.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t map = level.find("map=\"");
+    ASSERT_NE(map, std::string::npos);
+    level.replace(map, level.find('"', map + 5) - map + 1, "map=\"nowhere.json\"");
+    overlay.write("worlds/levels/level2.xml", level);
+    closeAll();
+    engine::FileUtils::instance()->setSearchPaths({overlay.path(), BRINDLECAST_SOURCE_RESOURCES});
+    progress()->setLevelScore(1, 0); // reached
+    engine::RefPtr<MapLevelSelection> page(new MapLevelSelection(0, nullptr));
+    page->release();
+
+    const SLevelItemData& broken = page->getItems().at(1);
+    EXPECT_EQ(broken.refusal, "its map worlds/maps/nowhere.json is missing or can not be read");
+    EXPECT_FALSE(broken.button->isEnabled());
+    EXPECT_TRUE(broken.lock);
+    EXPECT_TRUE(page->getItems().at(0).refusal.empty());
+    EXPECT_TRUE(page->getItems().at(0).button->isEnabled());
+    ASSERT_NE(page->getRefusalLabel(), nullptr);
+    EXPECT_EQ(page->getRefusalLabel()->getString(),
+              "Level 2 is locked: its map worlds/maps/nowhere.json is missing or can not be read");
+    page->onLevelPress(broken.button.get());
+    EXPECT_EQ(loadsStarted(), 0);
+    EXPECT_NE(progress()->getCurrentLevel(), 1);
+
+    // The page as a player sees it, for a person to look at.
+    if (const char* folder = std::getenv("BRINDLECAST_SHOTS")) {
+        useSoftwareRenderer(960, 640);
+        ASSERT_NE(enter(), nullptr);
+        director()->drawScene();
+        EXPECT_TRUE(
+            engine::saveScreenshot(*director()->renderer(), std::string(folder) + "/brokenLevel.png"));
+    }
 }
 
 } // namespace

@@ -280,42 +280,40 @@ TEST_F(GameLayerTest, TheLastZombieTakingTheLastHeartLosesAndEachEndingHasOneDia
     }
 }
 
-// Nothing to wait for must not mean waiting for ever. A level the catalogue cannot give has
-// no hearts either, and is lost in its first step of play.
-TEST_F(GameLayerTest, ALevelWithNothingToSpawnEnds) {
+// A level with nothing to spawn, or none at all, would be won (and paid) or lost at once: it
+// is refused instead, and stays in its intro with no dialog.
+TEST_F(GameLayerTest, ALevelWithNothingToSpawnIsRefused) {
     struct Case {
         const char* what;
         int world, level;
         std::vector<StartPoint> points;
-        int ending, steps;
+        const char* refusal;
     };
     const Case cases[] = {
-        {"no start points", 0, 0, {}, GAME_STATE_WON, 1 + 60},
-        {"a start point without waves", 0, 0, {{0, 0, 0, {}}}, GAME_STATE_WON, 1 + 60},
-        {"a start point with an empty wave", 0, 0, {{0, 0, 0, {{}}}}, GAME_STATE_WON, 1 + 60},
-        {"a level without its file", 0, 1, {}, GAME_STATE_LOST, 2},
-        {"a world the catalogue lacks", 3, 0, {}, GAME_STATE_LOST, 2},
+        {"no start points", 0, 0, {}, "it has no start point"},
+        {"a start point without waves", 0, 0, {{0, 0, 0, {}}}, "its waves hold no zombie"},
+        {"a start point with an empty wave", 0, 0, {{0, 0, 0, {{}}}}, "its waves hold no zombie"},
+        {"a level without its file", 0, 1, {}, "it has no map"},
+        {"a world the catalogue lacks", 3, 0, {}, "there is no such level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeLevel(20, "", c.points);
         auto game = startLevel(c.world, c.level);
-        const int steps = stepUntil(
-            game.get(), kStep, [&] { return game->getState() == c.ending; }, 600);
-        EXPECT_EQ(game->getState(), c.ending);
-        EXPECT_EQ(steps, c.steps);
-        for (int i = 0; i < 100; ++i) game->loops(kStep);
-        EXPECT_EQ(dialogs(game.get()), 1);
+        EXPECT_EQ(game->getRefusal(), c.refusal);
+        for (int i = 0; i < 600; ++i) game->loops(kStep);
+        EXPECT_EQ(game->getState(), GAME_STATE_INTRO);
+        EXPECT_EQ(dialogs(game.get()), 0);
         leave(game);
     }
 }
 
 // The result counts up in the player's time: at ×2 its first wait still lasts one second.
 TEST_F(GameLayerTest, TheResultKeepsThePlayersTimeAtDoubleSpeed) {
-    writeLevel(20, "", {});
+    writeLevel(20, "", {{0, 0, 0, waves(1, {{"runner", 0}})}});
     auto game = startLevel();
     stepUntil(
-        game.get(), kStep, [&] { return game->getState() == GAME_STATE_WON; }, 600);
+        game.get(), kStep, [&] { return game->getState() == GAME_STATE_WON; }, 1200);
     game->loops(kStep);
     auto* result = dynamic_cast<ResultLayer*>(game->getChildByTag(kDialogTag));
     ASSERT_NE(result, nullptr);

@@ -78,7 +78,10 @@ protected:
                         "cost=\"70\" buildTime=\"2\" bullet=\"hit\" /></group></iScript>");
         resources.write("towers/weapons/hit.xml",
                         "<iScript><bullet move=\"projectile\" atk=\"10\" /></iScript>");
-        resources.write("enemys/enemys.xml", "<iScript></iScript>");
+        // One kind, so the level can be played; its zombie comes long after every test is done.
+        resources.write("enemys/enemys.xml",
+                        "<iScript><enemy name=\"walker\" speed=\"20\" hp=\"50\" atk=\"1\" "
+                        "reword=\"5\" radius=\"10\" ax=\"0.5\" ay=\"0.1\" /></iScript>");
         resources.write("gameProperty.xml", "<iScript><property name=\"itemHealPoint\" value=\"3\" />"
                                             "<property name=\"fireworkActiveTime\" value=\"3\" />"
                                             "<property name=\"napalmRadius\" value=\"30\" />"
@@ -109,7 +112,7 @@ protected:
                         "towers=\"1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0\" items=\"" +
                             items +
                             "\" starScore=\"1,2,3\" rewordCoin=\"1,2,3\"><point indexX=\"0\" indexY=\"0\" "
-                            "beginTime=\"100\"><wave><enemy name=\"none\" delay=\"0\" /></wave></point>"
+                            "beginTime=\"100\"><wave><enemy name=\"walker\" delay=\"0\" /></wave></point>"
                             "</level></iScript>");
         WorldLevelMatching::close();
         XMLDocumentManager::close();

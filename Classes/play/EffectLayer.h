@@ -86,6 +86,8 @@ private:
     void showPanel(const STowerRingData& ring, int option);
     void hideRingInfo();
     void showPreviewRange(const STowerRingData& ring, int option);
+    // The part of the window over the map, in this layer's space: what the HUD leaves showing.
+    void visibleField(engine::Point* low, engine::Point* high) const;
 
     SLevelData* m_level;
     engine::RefPtr<engine::Node> m_play;

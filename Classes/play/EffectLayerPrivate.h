@@ -48,6 +48,10 @@ struct STowerRingData {
     }
 };
 
+// What the ring's options (with the names beside the tops) cover, relative to its centre; the
+// centre itself is always inside.
+engine::Rect ringOptionsBox(const STowerRingData& ring);
+
 // The catalogue's record of a tower level (1-4), or null.
 const STowerData* towerLevel(ETowerType kind, int level);
 

@@ -195,20 +195,13 @@ void EffectLayer::makeOptions(STowerRingData& ring) {
     }
     if (ring.level == 1) getMenu(0, 1)->alignItemsVerticallyWithPadding(radius);
 
-    // Near the map's edges the whole ring moves inward until every option is in the window;
+    // Near the map's edges the whole ring moves inward until every option is over the map;
     // the range circle, made later, stays on the tower.
-    float left = 0, right = 0, bottom = 0, top = 0;
-    for (const auto& item : ring.options) {
-        if (!item) continue;
-        const engine::Size size = item->getContentSize();
-        left = std::min(left, item->getPositionX() - size.width / 2);
-        right = std::max(right, item->getPositionX() + size.width / 2);
-        bottom = std::min(bottom, item->getPositionY() - size.height / 2);
-        top = std::max(top, item->getPositionY() + size.height / 2);
-    }
-    const engine::Size win = engine::Director::instance()->getWinSize();
-    const engine::Point low = convertToNodeSpace(engine::Point(0, 0));
-    const engine::Point high = convertToNodeSpace(engine::Point(win.width, win.height));
+    const engine::Rect reach = ringOptionsBox(ring);
+    const float left = reach.getMinX(), right = reach.getMaxX(), bottom = reach.getMinY(),
+                top = reach.getMaxY();
+    engine::Point low, high;
+    visibleField(&low, &high);
     engine::Point centre = ring.ringSprite->getPosition();
     centre.x = std::clamp(centre.x, low.x - left, std::max(low.x - left, high.x - right));
     centre.y = std::clamp(centre.y, low.y - bottom, std::max(low.y - bottom, high.y - top));

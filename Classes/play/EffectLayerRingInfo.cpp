@@ -7,7 +7,6 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/TouchDispatcher.h"
 #include "engine/ui/Menu.h"
-#include "engine/ui/TextAlignment.h"
 #include "iFunction.h"
 #include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
@@ -68,17 +67,55 @@ void EffectLayer::addOptionMarks(STowerRingData& ring, int option, iMenuItem* it
     // A level-2 tower offers two tops that look alike: each says its name above it.
     if (ring.level != 2) return;
     const STowerData* top = towerLevel(ring.targetKind(option), ring.targetLevel(option));
-    // Two words a line, so that the two names fit side by side above their buttons.
-    std::string title = towerLevelTitle(top);
-    if (const size_t space = title.find(' '); space != std::string::npos) title[space] = '\n';
-    auto* name = engine::LabelBMFont::create(title, kPanelFont);
-    name->setAlignment(engine::TextAlignment::Center);
+    // Each name stands on the outer side of its button, so the two never run into each other.
+    auto* name = engine::LabelBMFont::create(towerLevelTitle(top), kPanelFont);
     name->setScale(0.85f);
     name->setColor(kTitle);
-    name->setAnchorPoint(engine::Point(0.5f, 0));
-    name->setPosition(size.width / 2, size.height);
+    name->setAnchorPoint(engine::Point(option == 0 ? 1.0f : 0.0f, 0.5f));
+    name->setPosition(option == 0 ? -2 * r : size.width + 2 * r, size.height * 0.6f);
     item->addChild(name, 0);
     ring.names[at] = name;
+}
+
+void EffectLayer::visibleField(engine::Point* low, engine::Point* high) const {
+    const engine::Size win = engine::Director::instance()->getWinSize();
+    *low = convertToNodeSpace(engine::Point(0, 0));
+    *high = convertToNodeSpace(engine::Point(win.width, win.height));
+    // The HUD's columns and the frame's strips stand above this layer round the map.
+    if (const auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD)) {
+        const engine::Size field = map->getSize();
+        const engine::Point a = convertToNodeSpace(map->convertToWorldSpace(engine::Point(0, 0)));
+        const engine::Point b =
+            convertToNodeSpace(map->convertToWorldSpace(engine::Point(field.width, field.height)));
+        low->x = std::max(low->x, std::min(a.x, b.x));
+        low->y = std::max(low->y, std::min(a.y, b.y));
+        high->x = std::min(high->x, std::max(a.x, b.x));
+        high->y = std::min(high->y, std::max(a.y, b.y));
+    }
+}
+
+engine::Rect ringOptionsBox(const STowerRingData& ring) {
+    float left = 0, right = 0, bottom = 0, top = 0;
+    auto cover = [&](float x0, float y0, float x1, float y1) {
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+        bottom = std::min(bottom, y0);
+        top = std::max(top, y1);
+    };
+    for (size_t i = 0; i < ring.options.size(); ++i) {
+        const iMenuItem* item = ring.options[i].get();
+        if (!item) continue;
+        const engine::Size size = item->getContentSize();
+        const float x = item->getPositionX() - size.width / 2, y = item->getPositionY() - size.height / 2;
+        cover(x, y, x + size.width, y + size.height);
+        for (const engine::Node* mark : {static_cast<engine::Node*>(ring.names[i].get()),
+                                         static_cast<engine::Node*>(ring.labels[i].get())}) {
+            if (!mark) continue;
+            const engine::Rect box = mark->boundingBox();
+            cover(x + box.getMinX(), y + box.getMinY(), x + box.getMaxX(), y + box.getMaxY());
+        }
+    }
+    return engine::Rect(left, bottom, right - left, top - bottom);
 }
 
 void EffectLayer::showOptionState(STowerRingData& ring, int option) {
@@ -188,27 +225,21 @@ void EffectLayer::showPanel(const STowerRingData& ring, int option) {
 
     // Above the ring when there is room in the window, else below it.
     const engine::Point centre = ring.ringSprite->getPosition();
-    // Clear of the ring and of the sell button's refund under it.
-    const float reach = ring.ringSprite->getContentSize().height / 2 * 1.2f + 16 * r;
-    // Inside the window and over the map (wide windows show walls beside it).
-    const engine::Size win = engine::Director::instance()->getWinSize();
-    engine::Point low = convertToNodeSpace(engine::Point(0, 0));
-    engine::Point high = convertToNodeSpace(engine::Point(win.width, win.height));
-    if (const auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD)) {
-        const engine::Size field = map->getSize();
-        low.x = std::max(low.x, convertToNodeSpace(map->convertToWorldSpace(engine::Point(0, 0))).x);
-        high.x =
-            std::min(high.x, convertToNodeSpace(map->convertToWorldSpace(engine::Point(field.width, 0))).x);
-    }
-    // The HUD's rows along the top and the bottom of the window cover the map there.
-    const float top = high.y - 64 * r, bottom = low.y + 64 * r;
-    float py = centre.y + reach + height / 2;
+    // Clear of the ring, its options, their prices and the tops' names.
+    const engine::Rect options = ringOptionsBox(ring);
+    const float ringRadius = ring.ringSprite->getContentSize().height / 2 * 1.2f;
+    const float reachUp = std::max(ringRadius, options.getMaxY()) + 8 * r,
+                reachDown = std::max(ringRadius, -options.getMinY()) + 8 * r;
+    engine::Point low, high;
+    visibleField(&low, &high);
+    const float top = high.y - 4 * r, bottom = low.y + 4 * r;
+    float py = centre.y + reachUp + height / 2;
     if (py + height / 2 > top) {
-        const float below = centre.y - reach - height / 2;
-        py = below - height / 2 >= bottom || top - centre.y - reach < centre.y - reach - bottom ? below : py;
+        const float below = centre.y - reachDown - height / 2;
+        py = below - height / 2 >= bottom || top - centre.y - reachUp < centre.y - reachDown - bottom ? below
+                                                                                                      : py;
     }
-    // The HUD's frame covers the map's side edges too.
-    const float left = low.x + 20 * r + width / 2, right = high.x - 20 * r - width / 2;
+    const float left = low.x + 4 * r + width / 2, right = high.x - 4 * r - width / 2;
     const float px = std::clamp(centre.x, left, std::max(left, right));
     d->panel->setPosition(
         px, std::clamp(py, low.y + height / 2, std::max(low.y + height / 2, high.y - height / 2)));

@@ -4,6 +4,7 @@
 #include "battlefield/ObjectManager.h"
 #include "combat/ObjectSprite.h"
 #include "combat/ObjectTower.h"
+#include "combat/StandardEnemy.h"
 #include "data/GameProperty.h"
 #include "data/TowerCenter.h"
 #include "data/WorldLevelMatching.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -686,6 +688,39 @@ TEST_F(TowerRingTest, TheOptionUnderThePointerShowsItsNumbersAndItsReach) {
                 label && label != priceLabel(option(tag)))
                 names.push_back(label->getString());
         EXPECT_EQ(names, std::vector<std::string>{tag == 3010 ? "arrow3" : "arrow4"});
+    }
+    hover(nullptr);
+}
+
+// The ring, its options and the panel draw after every zombie and its life bar, whichever
+// layer either lives in.
+TEST_F(TowerRingTest, TheRingDrawsAboveTheZombiesAndTheirLifeBars) {
+    auto* zombie = new StandardEnemy("shambler", game->getTileMap(), 4, 5);
+    ObjectManager::instance()->addTileObject(zombie);
+    setCoins(500);
+    open(4, 2);
+    hover(option(1010));
+    std::vector<const engine::Node*> order;
+    std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
+        const auto& children = node->getChildren();
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getZOrder() < 0; ++i) visit(children[i]);
+        order.push_back(node);
+        for (; i < children.size(); ++i) visit(children[i]);
+    };
+    visit(game.get());
+    auto place = [&](const engine::Node* node) {
+        return std::find(order.begin(), order.end(), node) - order.begin();
+    };
+    const engine::Sprite* body = zombie->getSprite();
+    ASSERT_NE(body, nullptr);
+    ASSERT_FALSE(body->getChildren().empty()) << "the life bar";
+    std::vector<const engine::Node*> ring = {pictures(kRingWidth).at(0), option(1010), option(1013),
+                                             effects->getRingPanel()};
+    for (const engine::Node* part : ring) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_GT(place(part), place(body));
+        for (const engine::Node* bar : body->getChildren()) EXPECT_GT(place(part), place(bar));
     }
     hover(nullptr);
 }

@@ -90,7 +90,6 @@ PlayTiles playTilesOf(const std::string& map, const std::string& levelText) {
     PlayTiles out;
     out.map = map;
     engine::RefPtr<TileMapLayer> layer(new TileMapLayer("worlds/maps/" + map, 960, 640));
-    layer->release();
     out.columns = layer->getColumnCount();
     out.rows = layer->getRowCount();
     for (int c = 0; c < out.columns; ++c)
@@ -147,7 +146,6 @@ protected:
         director()->runWithScene(engine::Scene::create());
         frames(1);
         game = new GameLayer(0, 0);
-        game->release();
         intScene::ResizeLayerForRetina(game.get());
         director()->getRunningScene()->addChild(game.get());
     }

@@ -10,13 +10,14 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
 namespace {
 
 const std::string kRoot = BRINDLECAST_RESOURCES;
-const char* const kEnemies[] = {"zombie", "runner", "brute", "crawler", "batzombie", "boss"};
 const char* const kTowers[] = {"arrow", "slow", "bomb", "machine"};
 
 struct Script {
@@ -60,8 +61,24 @@ void expectAnimation(const std::string& prefix, bool loops) {
     }
 }
 
+// Every kind the catalogue names, in its order: a kind added there without pictures would walk
+// the road invisible.
+std::vector<std::string> catalogueKinds() {
+    std::ifstream in(kRoot + "/enemys/enemys.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string body = text.str();
+    std::vector<std::string> kinds;
+    const std::regex name("<enemy name=\"([^\"]+)\"");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), name); it != std::sregex_iterator(); ++it)
+        kinds.push_back((*it)[1]);
+    return kinds;
+}
+
 TEST(ActorPictures, EveryEnemyKindWalksThreeWaysAndDiesOnce) {
-    for (const char* kind : kEnemies) {
+    const std::vector<std::string> kinds = catalogueKinds();
+    ASSERT_GE(kinds.size(), 12u);
+    for (const std::string& kind : kinds) {
         for (const char* walk : {"walk", "walkup", "walkdown"})
             expectAnimation(std::string("enemys/") + kind + walk, true);
         // the death picture removes itself when its animation ends: it must not loop

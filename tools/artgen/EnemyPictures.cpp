@@ -1,5 +1,7 @@
 #include "EnemyPictures.h"
 
+#include "EnemyKind.h"
+
 #include "ActorKit.h"
 #include "ArtKit.h"
 #include "PictureBook.h"
@@ -11,43 +13,9 @@ namespace {
 
 const Colour kOutline = rgb(0x2a1a12);
 
-enum class Body { Walker, Crawler, Flyer };
-enum class View { Left, Up, Down };
-
-// One zombie kind: its canvas and the proportions its walk is drawn from. Lengths are in points.
-struct Kind {
-    const char* name;
-    Body body;
-    int width, height;
-    int frames, delayMs;
-    unsigned skin, skinDark, shirt, pants;
-    double headR, torsoW, torsoH, legLen, limbW;
-    double stride;  // swing of the legs (radians)
-    double lean;    // forward lean of the torso (radians)
-    double armLift; // how far the arms reach up from straight ahead
-    bool armour;    // iron plates on the shoulders and a horned helmet
-};
-
-const Kind kKinds[] = {
-    // the walker: the common shambler in a torn violet shirt
-    {"zombie", Body::Walker, 56, 64, 8, 110, 0x9db58a, 0x5f7a52, 0x6b5b8a, 0x4a5670, 10, 18, 20, 16, 6, 0.45,
-     0.15, 0.1, false},
-    // the runner: thin, long legs, leaning hard into the sprint
-    {"runner", Body::Walker, 56, 64, 6, 70, 0xb2c29a, 0x6f8560, 0xb0463a, 0x3e4a5e, 8.5, 14, 18, 19, 4.5, 0.8,
-     0.45, -0.5, false},
-    // the brute: a barrel of a body on short legs, fists like hams
-    {"brute", Body::Walker, 72, 80, 8, 140, 0x8aa07a, 0x53684a, 0x8a6a3a, 0x5a4a3a, 10, 32, 30, 16, 10, 0.3,
-     0.1, 0.0, false},
-    // the crawler: small and quick, dragging itself on its arms; comes in swarms
-    {"crawler", Body::Crawler, 48, 40, 6, 80, 0xb0b89a, 0x6f7a5a, 0x5a6a4a, 0x4a4a3a, 8, 22, 11, 8, 4, 0.7, 0,
-     0, false},
-    // the bat zombie: a shrivelled body on leather wings, flying over everything
-    {"batzombie", Body::Flyer, 64, 60, 6, 80, 0x98a89a, 0x5e6e60, 0x4a3a5a, 0x3a2e48, 9, 14, 14, 8, 4, 0.4, 0,
-     0, false},
-    // the boss: a giant in scrap armour with a horned helm and glowing red eyes
-    {"boss", Body::Walker, 80, 96, 8, 160, 0x7f9a70, 0x4c6144, 0x6a6f78, 0x3a3f48, 12, 36, 36, 22, 11, 0.3,
-     0.12, 0.05, true},
-};
+using Kind = EnemyKind;
+using Body = EnemyBody;
+using View = EnemyFacing;
 
 // A torso with a ragged hem: the shirt of every walker is torn.
 void raggedTorso(Canvas& c, double x, double y, double w, double h, const Colour& shirt) {
@@ -130,6 +98,7 @@ void head(Canvas& c, const Kind& k, double hx, double hy, View v) {
         c.fillSolid(rgb(0xf0ead0));
     }
     if (k.armour) helmet(c, hx, hy, r, v == View::Left);
+    drawHeadGear(c, k, hx, hy, v);
 }
 
 // A shoulder plate for the boss.
@@ -173,6 +142,7 @@ void walkerSide(Canvas& c, const Kind& k, double p) {
     cairo_translate(cr, cx, hipY);
     cairo_rotate(cr, -k.lean);
     raggedTorso(c, -k.torsoW / 2, -k.torsoH, k.torsoW, k.torsoH * 1.1, rgb(k.shirt));
+    drawTorsoGear(c, k, -k.torsoW / 2, -k.torsoH, k.torsoW, k.torsoH * 1.1, View::Left);
     cairo_restore(cr);
     limb(c, cx, hipY, fx2, fy2, k.limbW, pants, kOutline);
     // bare feet
@@ -216,6 +186,7 @@ void walkerFacing(Canvas& c, const Kind& k, double p, View v) {
         shade(c, skin, skinDark, kOutline, 1.2);
     }
     raggedTorso(c, cx - k.torsoW / 2, hipY - k.torsoH, k.torsoW, k.torsoH * 1.1, rgb(k.shirt));
+    drawTorsoGear(c, k, cx - k.torsoW / 2, hipY - k.torsoH, k.torsoW, k.torsoH * 1.1, v);
     if (!front) {
         // the shirt is ripped open down the back
         cairo_move_to(cr, cx, hipY - k.torsoH * 0.8);
@@ -356,6 +327,9 @@ void drawPose(Canvas& c, const Kind& k, double p, View v) {
     case Body::Flyer:
         flyer(c, k, p, v);
         break;
+    case Body::Ghost:
+        drawGhost(c, k, p, v);
+        break;
     }
 }
 
@@ -379,7 +353,11 @@ void death(Canvas& c, const Kind& k, int frame, int frames) {
         drawPose(body, k, 0.25, View::Left);
         cairo_save(cr);
         cairo_translate(cr, cx, gy);
-        if (k.body == Body::Flyer) {
+        if (k.body == Body::Ghost) {
+            // the shroud sinks into the ground, thinning as it goes
+            cairo_translate(cr, 0, k.height * 0.3 * fall);
+            cairo_scale(cr, 1 + 0.25 * fall, 1 - 0.6 * fall);
+        } else if (k.body == Body::Flyer) {
             // it drops out of the air and lands on its side, wings folded over
             cairo_translate(cr, 0, k.height * 0.36 * fall);
             cairo_rotate(cr, 0.7 * fall);
@@ -497,7 +475,7 @@ bool writeHead(const std::string& root, const Kind& k) {
 
 bool drawEnemyPose(Canvas& c, const std::string& kind, EnemyView view, double phase, double x, double y,
                    double scale) {
-    for (const Kind& k : kKinds) {
+    for (const Kind& k : enemyKinds()) {
         if (kind != k.name) continue;
         cairo_save(c.cr());
         cairo_translate(c.cr(), x - k.width * scale / 2, y - k.height * scale);
@@ -510,7 +488,7 @@ bool drawEnemyPose(Canvas& c, const std::string& kind, EnemyView view, double ph
 }
 
 bool drawEnemyPictures(const std::string& root) {
-    for (const Kind& k : kKinds)
+    for (const Kind& k : enemyKinds())
         if (!writeKind(root, k) || !writeHead(root, k)) return false;
     return lifeBar(root) && blood(root, 1) && blood(root, 2);
 }

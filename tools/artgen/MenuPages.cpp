@@ -7,6 +7,7 @@
 #include "MenuKit.h"
 #include "Palette.h"
 #include "PictureBook.h"
+#include "ZombiePages.h"
 
 #include <cmath>
 #include <cstdio>
@@ -532,10 +533,10 @@ void starsPage(Canvas& c, Kit& kit) {
 
 // ---- guide portraits ----
 
-// The dusk field of the first world behind a zombie that is new to the player.
-void portrait(Canvas& c, const std::string& kind, EnemyView view, double scale, double phase) {
+// The dusk field of the world that brings a zombie, behind that zombie.
+void portrait(Canvas& c, const std::string& kind, EnemyView view, double scale, double phase, int world) {
     cairo_t* cr = c.cr();
-    const Palette& p = worldPalette(0);
+    const Palette& p = worldPalette(world);
     const double W = c.width(), H = c.height();
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, H * 0.72);
     cairo_pattern_add_color_stop_rgb(sky, 0, p.skyTop.r, p.skyTop.g, p.skyTop.b);
@@ -609,17 +610,25 @@ bool guides(const std::string& root) {
         const char* kind;
         EnemyView view;
         double scale, phase;
+        int world; // whose field stands behind it: the world that brings it
     };
     // the fast and the low ones show their gait from the side; the rest face the player
-    const Guide all[6] = {{"guidezombie.png", "zombie", EnemyView::Front, 1.5, 0.1},
-                          {"guiderunnerzombie.png", "runner", EnemyView::Side, 1.5, 0.75},
-                          {"guidecrawlerzombie.png", "crawler", EnemyView::Side, 2.2, 0.3},
-                          {"guidebatzombie.png", "batzombie", EnemyView::Front, 1.6, 0.3},
-                          {"guidebigzombie.png", "brute", EnemyView::Front, 1.25, 0.1},
-                          {"guidebosszombie.png", "boss", EnemyView::Front, 1.1, 0.1}};
+    const Guide all[] = {{"guidezombie.png", "zombie", EnemyView::Front, 1.5, 0.1, 0},
+                         {"guiderunnerzombie.png", "runner", EnemyView::Side, 1.5, 0.75, 0},
+                         {"guidecrawlerzombie.png", "crawler", EnemyView::Side, 2.2, 0.3, 0},
+                         {"guidebatzombie.png", "batzombie", EnemyView::Front, 1.6, 0.3, 0},
+                         {"guidebigzombie.png", "brute", EnemyView::Front, 1.25, 0.1, 0},
+                         {"guidebosszombie.png", "boss", EnemyView::Front, 1.1, 0.1, 0},
+                         {"guidebogling.png", "bogling", EnemyView::Side, 1.9, 0.7, 1},
+                         {"guidedrowned.png", "drowned", EnemyView::Front, 1.35, 0.1, 1},
+                         {"guidemummy.png", "mummy", EnemyView::Front, 1.3, 0.1, 2},
+                         {"guideoutlaw.png", "outlaw", EnemyView::Side, 1.45, 0.75, 2},
+                         {"guidewraith.png", "wraith", EnemyView::Front, 1.35, 0.3, 3},
+                         {"guideknight.png", "knight", EnemyView::Front, 1.35, 0.1, 3},
+                         {"guidefrostgiant.png", "frostgiant", EnemyView::Front, 0.92, 0.1, 3}};
     for (const Guide& g : all)
         if (!writePicture(root, std::string("UI/menu/") + g.picture, 200, 120,
-                          [&](Canvas& c) { portrait(c, g.kind, g.view, g.scale, g.phase); }))
+                          [&](Canvas& c) { portrait(c, g.kind, g.view, g.scale, g.phase, g.world); }))
             return false;
     return true;
 }
@@ -728,6 +737,15 @@ bool howToPlay(const std::string& root) {
     for (int i = 0; i < 4; ++i)
         if (!writePicture(root, "UI/menu/howtoplay" + std::to_string(i + 1) + ".png", 760, 480,
                           [&](Canvas& c) { pages[i](c, kit); }))
+            return false;
+    // then the zombies, the first world's kinds and the later worlds'
+    for (int i = 0; i < kZombiePages; ++i)
+        if (!writePicture(root, "UI/menu/howtoplay" + std::to_string(5 + i) + ".png", 760, 480,
+                          [&](Canvas& c) {
+                              sheet(c);
+                              title(c, kit, zombiePageTitle(i));
+                              kit.text(drawZombieCards(c, i));
+                          }))
             return false;
     return kit.ok;
 }

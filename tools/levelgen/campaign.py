@@ -6,11 +6,21 @@ import math
 
 FIRST_GENERATED = 4  # levels 1-3 were written by hand and follow the same model
 HEARTS = 20
-ENEMY_HP = {"zombie": 60, "runner": 40, "crawler": 22, "batzombie": 50, "brute": 320, "boss": 2200}
-ENEMY_SPEED = {"zombie": 30, "runner": 62, "crawler": 40, "batzombie": 48, "brute": 18, "boss": 12}
+# The numbers of enemys/enemys.xml the model reads, in the order the kinds arrive.
+ENEMY_HP = {"zombie": 60, "runner": 40, "crawler": 22, "batzombie": 50, "brute": 320, "boss": 2200,
+            "bogling": 16, "drowned": 180, "mummy": 560, "outlaw": 90, "wraith": 120, "knight": 300,
+            "frostgiant": 1400}
+ENEMY_SPEED = {"zombie": 30, "runner": 62, "crawler": 40, "batzombie": 48, "brute": 18, "boss": 12,
+               "bogling": 70, "drowned": 22, "mummy": 20, "outlaw": 80, "wraith": 56, "knight": 32,
+               "frostgiant": 14}
+# The heavy kinds come from the third wave on; the bosses end a wave on top of its hit points.
+HEAVY = {"brute", "drowned", "mummy", "knight"}
+BOSSES = {"boss", "frostgiant"}
 # Zombies of a column keep this far apart on the road (points), the big ones further, so the
 # pictures do not stand in a heap; it sets the shortest delay between two of them.
-SPACING = {"zombie": 33, "runner": 33, "crawler": 30, "batzombie": 33, "brute": 36, "boss": 40}
+SPACING = {"zombie": 33, "runner": 33, "crawler": 30, "batzombie": 33, "brute": 36, "boss": 40,
+           "bogling": 26, "drowned": 36, "mummy": 36, "outlaw": 33, "wraith": 36, "knight": 34,
+           "frostgiant": 44}
 
 
 def min_delay(kind):
@@ -141,8 +151,14 @@ TOWER_GEMS = [[5, 5, 5, 5], [10, 12, 14, 14], [25, 28, 32, 32], [28, 30, 35, 35]
 BUY_ORDER = [(1, 0), (1, 1), (1, 2), (1, 3), (2, 0), (2, 1), (2, 2), (2, 3), (3, 0), (3, 1), (3, 2),
              (3, 3)]
 ITEM_OPENS = [2, 3, 5, 9, 14]  # heal, napalm, firework, constructor, engineer
+# Two or three new kinds in every later world, each with a question the player must answer:
+# the Fen's boglings (a swarm quicker than the shells) and the drowned (two hearts each),
+# Sunscorch Town's mummies (only a top tower stops them) and outlaws (the fastest), Frostgate
+# City's wraiths (quick flyers, two hearts), ice knights (an armoured column) and the frost
+# giant, the mini-boss at the end of its hardest waves.
 KIND_OPENS = [("zombie", 1), ("runner", 2), ("crawler", 3), ("batzombie", 6), ("brute", 11),
-              ("boss", 18)]
+              ("boss", 18), ("bogling", 21), ("drowned", 25), ("mummy", 39), ("outlaw", 43),
+              ("wraith", 57), ("knight", 61), ("frostgiant", 64)]
 WORLD_COST = [0, 25, 50, 80]  # worlds.xml
 START_GEMS = 10  # variableMaster.xml
 
@@ -243,20 +259,25 @@ def mix(n, k, count, p, kinds, new, rng):
     # bombs clear a slow crowd and miss the quick, arrows and guns take the quick and the heavy
     # one at a time: the quick and the heavy take a growing share so neither wins alone
     weights = {"zombie": 3.0, "runner": 2.0 + 0.04 * n, "crawler": max(0.4, 1.6 - 0.03 * n),
-               "batzombie": 1.6 + 0.04 * n, "brute": 1.8 + 0.08 * (n - 11)}
+               "batzombie": 1.6 + 0.04 * n, "brute": 1.8 + 0.08 * (n - 11),
+               "bogling": 2.4, "drowned": 1.6 + 0.03 * (n - 25), "mummy": 1.2 + 0.04 * (n - 39),
+               "outlaw": 1.8 + 0.03 * (n - 43), "wraith": 1.8 + 0.03 * (n - 57),
+               "knight": 1.6 + 0.03 * (n - 61)}
     # the second start brings the quick and the many, the third the heavy
     if p == 1:
-        weights.update(runner=2.6, crawler=2.6, batzombie=2.4, zombie=1.2)
+        weights.update(runner=2.6, crawler=2.6, batzombie=2.4, zombie=1.2, bogling=3.0, outlaw=2.6,
+                       wraith=2.4)
     elif p == 2:
-        weights.update(zombie=3.0, brute=2.6 + 0.08 * (n - 11), runner=1.0)
-    pool = [kd for kd in kinds if kd != "boss" and (kd != "brute" or k >= 2)]
+        weights.update(zombie=3.0, brute=2.6 + 0.08 * (n - 11), runner=1.0, drowned=2.4, mummy=2.0,
+                       knight=2.4)
+    pool = [kd for kd in kinds if kd not in BOSSES and (kd not in HEAVY or k >= 2)]
     out = []
     if k == 0:
         out.append(("zombie", 1.0))
-        if new and new not in ("boss", "brute"):
+        if new and new not in BOSSES and new not in HEAVY:
             out.append((new, 0.6))
         return out
-    if new and new != "boss" and k >= 1:
+    if new and new not in BOSSES and k >= 1:
         out.append((new, 1.0 + 0.1 * k))
     picks = rng.sample(pool, min(len(pool), 2 + (k % 2)))
     for kd in picks:
@@ -264,7 +285,16 @@ def mix(n, k, count, p, kinds, new, rng):
             out.append((kd, weights[kd]))
     if boss_level(n) and last and p == 0:
         out.append(("boss", 0.0))
+    if giant_wave(n, k, count) and p == 0:
+        out.append(("frostgiant", 0.0))
     return out
+
+
+def giant_wave(n, k, count):
+    """The frost giant ends the last two waves of Frostgate City's levels from its first, and
+    the last three of the level that introduces it."""
+    first = dict(KIND_OPENS)["frostgiant"]
+    return n >= first and k >= count - (3 if n == first else 2)
 
 
 def print_tables():

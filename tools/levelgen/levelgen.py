@@ -151,8 +151,8 @@ def place_scenery(grid, rng, palette, count):
 # ---- the level document ----------------------------------------------------------------
 
 def seconds_per_hp(mix):
-    total = sum(w for kind, w in mix if kind != "boss")
-    return sum(w / total * C.min_delay(kind) / C.ENEMY_HP[kind] for kind, w in mix if kind != "boss")
+    total = sum(w for kind, w in mix if kind not in C.BOSSES)
+    return sum(w / total * C.min_delay(kind) / C.ENEMY_HP[kind] for kind, w in mix if kind not in C.BOSSES)
 
 
 def heavier(mix, rate, kinds):
@@ -164,7 +164,7 @@ def heavier(mix, rate, kinds):
     if need <= allowed:
         return mix
     heavy = C.min_delay("brute") / C.ENEMY_HP["brute"]
-    total = sum(w for kind, w in mix if kind != "boss")
+    total = sum(w for kind, w in mix if kind not in C.BOSSES)
     share = 10.0 if allowed <= heavy else min(10.0, (need - allowed) / (allowed - heavy))
     out = [(kind, w / total) for kind, w in mix if kind != "brute"]
     out.append(("brute", share + sum(w / total for kind, w in mix if kind == "brute")))
@@ -194,7 +194,7 @@ def wave_list(lvl, rng):
             total = sum(w for _, w in mix)
             enemies = []
             for kind, w in mix:
-                if kind == "boss":
+                if kind in C.BOSSES:
                     continue
                 count = max(1, round(hp * w / total / C.ENEMY_HP[kind]))
                 delay = max(C.min_delay(kind), C.ENEMY_HP[kind] / rate)
@@ -205,8 +205,9 @@ def wave_list(lvl, rng):
                 for group in enemies:
                     wave += group[:4]
                     del group[:4]
-            if any(kind == "boss" for kind, _ in mix):
-                wave.append(("boss", 2.0))
+            for boss in sorted(C.BOSSES):
+                if any(kind == boss for kind, _ in mix):
+                    wave.append((boss, 2.0))
             point_waves.append(wave)
         points.append(point_waves)
     return points

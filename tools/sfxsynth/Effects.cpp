@@ -1,5 +1,7 @@
 #include "Effects.h"
 
+#include "DeathCries.h"
+
 #include <cmath>
 
 namespace sfxsynth {
@@ -366,7 +368,12 @@ const std::vector<EffectRecipe>& effectRecipes() {
         {"bigzombieDie", false, bigzombieDie},
         {"batzombieDie", false, batzombieDie},
     };
-    return recipes;
+    static const std::vector<EffectRecipe> all = [] {
+        std::vector<EffectRecipe> list = recipes;
+        list.insert(list.end(), deathCryRecipes().begin(), deathCryRecipes().end());
+        return list;
+    }();
+    return all;
 }
 
 } // namespace sfxsynth

@@ -159,6 +159,15 @@ TEST_F(CampaignLevelsTest, EachZombieKindArrivesWithItsGuide) {
                 EXPECT_TRUE(level.guideEnemy.empty()) << "guide for a kind met before: " << level.guideEnemy;
             } else {
                 EXPECT_EQ(level.guideEnemy, *fresh.begin());
+                // the guide that introduces it has its own words and portrait
+                const SInformationData* info =
+                    InformationCenter::instance()->getInformation("enemyGuide", level.guideEnemy);
+                if (!info) {
+                    ADD_FAILURE() << "no guide page for " << level.guideEnemy;
+                } else {
+                    EXPECT_FALSE(info->message.empty()) << level.guideEnemy;
+                    EXPECT_TRUE(resourceExists("UI/menu/" + info->image)) << info->image;
+                }
             }
             met.insert(sent.begin(), sent.end());
         }

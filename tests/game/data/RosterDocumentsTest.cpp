@@ -170,6 +170,14 @@ TEST_F(RosterDocumentsTest, ZombiesAreDistinctAndAreCaughtOnTheirEndTile) {
     }
     // The splash screen shows this one's death by name.
     EXPECT_TRUE(names.count("batzombie"));
+    // A kind that differs from another in one number only asks nothing new of the player.
+    for (size_t i = 0; i < enemysInfo.size(); ++i)
+        for (size_t j = i + 1; j < enemysInfo.size(); ++j) {
+            const SEnemyInfo &a = *enemysInfo[i], &b = *enemysInfo[j];
+            const int differ = (a.speed != b.speed) + (a.hp != b.hp) + (a.atk != b.atk) +
+                               (a.radius != b.radius) + (a.reword != b.reword);
+            EXPECT_GE(differ, 2) << a.name << " and " << b.name;
+        }
     EXPECT_TRUE(logLines().empty()) << logLines().front();
 }
 

@@ -21,6 +21,11 @@ public:
     // Points in battlefield coordinates; the effect layer stands exactly over the battlefield.
     virtual void createBloodFx(engine::Point point) = 0;
     virtual void createCoinFx(engine::Point point, float scale) = 0;
+    // "+amount" where a kill's coins fell; a host without one shows nothing.
+    virtual void createCoinPopup(engine::Point point, int amount) {
+        (void)point;
+        (void)amount;
+    }
     // The layer over the battlefield that carries the towers' building sites; may be null.
     virtual engine::Node* getEffectNode() = 0;
 };

@@ -122,8 +122,38 @@ void StandardEnemy::removeBurnSprite() {
     d->burnSprite.reset();
 }
 
+void StandardEnemy::showEffectMarkers(bool burning, bool slowed) {
+    engine::Sprite* sprite = getSprite();
+    if (!sprite || !d->lifeTube) return;
+    // Either side of the life bar: the flame on the left, the frost on the right.
+    const engine::Point bar = d->lifeTube->getPosition();
+    const float reach = d->lifeTube->getContentSize().width / 2 + 7 * getRetinaRatio();
+    auto show = [&](engine::RefPtr<engine::Sprite>& marker, bool on, const char* file, float side) {
+        if (!on) {
+            if (marker) marker->removeFromParent();
+            marker.reset();
+            return;
+        }
+        if (marker) return;
+        marker = getSpriteSingle(file, false);
+        marker->setPosition(bar + engine::Point(side * reach, 0));
+        sprite->addChild(marker.get(), 2);
+    };
+    show(d->burnMarker, burning, "UI/game/burnMarker.png", -1);
+    show(d->slowMarker, slowed, "UI/game/slowMarker.png", 1);
+}
+
+bool StandardEnemy::hasBurnMarker() const {
+    return d->burnMarker.get() != nullptr;
+}
+
+bool StandardEnemy::hasSlowMarker() const {
+    return d->slowMarker.get() != nullptr;
+}
+
 void StandardEnemy::setDestroy() {
     // The registry calls this right before deleting; the flag is the enemy's own business.
+    showEffectMarkers(false, false);
     removeBurnSprite();
     d->lifeTube.reset();
     d->lifeGauge.reset();

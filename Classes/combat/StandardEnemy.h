@@ -54,8 +54,12 @@ public:
     EDirection getDirection() const;
     const std::vector<SHoldingEffectData>& getHoldingEffects() const;
     bool isBurning() const;
+    // The marks beside the life bar that say a burn or a slow holds it.
+    bool hasBurnMarker() const;
+    bool hasSlowMarker() const;
 
 private:
+    void showEffectMarkers(bool burning, bool slowed);
     void setupSprite(EEnemyState state);
     void flipSpriteDirection();
     void createLifeBar();

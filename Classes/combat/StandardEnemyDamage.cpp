@@ -54,6 +54,7 @@ void StandardEnemy::die() {
     if (BattleHost* host = findBattleHost(d->layer)) {
         host->addCoins(d->info->reword);
         host->createCoinFx(feet, 1);
+        host->createCoinPopup(feet, d->info->reword);
     }
     clearAllTarget();
     if (sprite) {

@@ -74,6 +74,7 @@ bool StandardEnemy::holdEffects(float dt, float& factor) {
         ++it;
     }
     if (!slowed && getState() == ENEMY_STATE_SLOW) setState(ENEMY_STATE_WALK);
+    showEffectMarkers(burn > 0, slowed);
     // Killed by burning: it does not move in that step.
     return burn > 0 && upHpAndState(-burn * kBurnStepsPerSecond * dt, true);
 }

@@ -22,5 +22,7 @@ struct StandardEnemyPrivate {
     std::vector<int> targeters; // towers and bullets aiming here, duplicates allowed
     std::vector<SHoldingEffectData> effects;
     engine::RefPtr<engine::Sprite> burnSprite;
+    // Small marks beside the life bar while a burn or a slow holds the zombie.
+    engine::RefPtr<engine::Sprite> burnMarker, slowMarker;
     engine::RefPtr<engine::Action> walkAction, walkUpAction, walkDownAction;
 };

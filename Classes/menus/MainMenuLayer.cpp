@@ -4,6 +4,7 @@
 #include "engine/platform/Director.h"
 #include "iFunction.h"
 #include "media/soundFxService.h"
+#include "menus/AchievementsLayer.h"
 #include "menus/HowtoplayLayer.h"
 #include "menus/MessageBox.h"
 #include "menus/OptionsDialog.h"
@@ -43,7 +44,10 @@ MainMenuLayer::MainMenuLayer() : UserInterfaceLayer(0, 0) {
         {"UI/buttonAchievements", BUTTON_ACHIEVEMENTS, 1},
         {"UI/buttonRateus", BUTTON_RATEUS, 1},
     };
+    // Rating needs a store page, which only the phone's platform has.
+    const bool store = hasPlatformStore();
     for (const Button& button : buttons) {
+        if (button.tag == BUTTON_RATEUS && !store) continue;
         // Z-order 0, as the dialogs open at: added later, a dialog draws over the buttons.
         if (iMenuItem* item = createMenuItem(button.stem, handler, button.tag))
             addMenuItem(item, button.menu, 0);
@@ -75,7 +79,12 @@ void MainMenuLayer::onButtonPress(engine::Ref* sender) {
         addChildAsModal(new HowtoplayLayer(), 0, 0);
         break;
     case BUTTON_ACHIEVEMENTS:
-        showAchievement();
+        // The platform's game service has a screen of its own; elsewhere, ours.
+        if (hasPlatformStore()) {
+            showAchievement();
+        } else {
+            addChildAsModal(new AchievementsLayer(), 0, 0);
+        }
         break;
     case BUTTON_RATEUS:
         launchMarket();

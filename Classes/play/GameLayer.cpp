@@ -11,10 +11,12 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/MenuItem.h"
 #include "iFunction.h"
+#include "play/CoinPopup.h"
 #include "play/GameLayerPrivate.h"
 #include "play/PauseDialogLayer.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
+#include "shell/AchievementToast.h"
 #include "shell/PlatformAchievements.h"
 #include "shell/PlatformServices.h"
 
@@ -198,6 +200,8 @@ void GameLayer::onAchievementsActive(SAchievementData* achievement) {
     // Achievements past the platform's table are counted here only.
     const std::string id = PlatformAchievements::identifier(achievement->position);
     if (!id.empty()) updateAchievement(id.c_str(), 100);
+    // The player hears of it at once, wherever they are.
+    showAchievementToast(*achievement);
 }
 
 // --- BattleHost ------------------------------------------------------------------------------
@@ -220,6 +224,10 @@ void GameLayer::createBloodFx(engine::Point point) {
 
 void GameLayer::createCoinFx(engine::Point point, float scale) {
     d->effectLayer->createCoinFx(point, scale);
+}
+
+void GameLayer::createCoinPopup(engine::Point point, int amount) {
+    ::createCoinPopup(d->effectLayer->getPlayNode(), point, amount);
 }
 
 engine::Node* GameLayer::getEffectNode() {

@@ -75,6 +75,7 @@ public:
     void addCoins(int amount) override;
     void createBloodFx(engine::Point point) override;
     void createCoinFx(engine::Point point, float scale) override;
+    void createCoinPopup(engine::Point point, int amount) override;
     engine::Node* getEffectNode() override;
 
     int getWorld() const;

@@ -56,6 +56,7 @@ void createHealParticle(const char* texture, engine::Point point, float spread, 
     fire->setBlendAdditive(false);
     fire->setTotalParticles(20);
     fire->setLife(duration);
+    fire->setLifeVar(0);
     fire->setDuration(duration);
     // Sparks rising from the heart they refill, no farther than its own size.
     fire->setPosVar(engine::Point(spread, spread / 2));

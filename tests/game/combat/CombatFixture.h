@@ -19,6 +19,7 @@
 #include "progress/AchievementsCenter.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -31,11 +32,13 @@ public:
     void addCoins(int amount) override { coins += amount; }
     void createBloodFx(engine::Point point) override { bloods.push_back(point); }
     void createCoinFx(engine::Point point, float) override { coinFx.push_back(point); }
+    void createCoinPopup(engine::Point point, int amount) override { popups.emplace_back(point, amount); }
     engine::Node* getEffectNode() override { return this; }
 
     int hearts = 20;
     int coins = 0;
     std::vector<engine::Point> bloods, coinFx;
+    std::vector<std::pair<engine::Point, int>> popups;
 };
 
 class CombatTest : public BattlefieldTest {

@@ -10,6 +10,7 @@
 #include "program/LoadingScene.h"
 #include "program/MainMenuScene.h"
 #include "shell/PlatformAchievements.h"
+#include "shell/PlatformServices.h"
 
 #include <set>
 
@@ -19,7 +20,8 @@ using Call = engine::JavaBridge::RecordedCall;
 
 // Design points of the buttons on a 960 × 640 window.
 const engine::Point kPlay(812, 392), kOptions(812, 286), kShop(812, 180);
-const engine::Point kHowtoplay(336, 46), kAchievements(480, 46), kRateus(624, 46);
+// The small row on a phone, with its rate button.
+const engine::Point kAchievements(480, 46), kRateus(624, 46);
 
 class MainMenuLayerTest : public testing_support::MenuFixture {
 protected:
@@ -82,6 +84,7 @@ TEST_F(MainMenuLayerTest, ACompletionIsReportedUnderTheIdentifierOfItsPosition) 
 }
 
 TEST_F(MainMenuLayerTest, TheSmallButtonsCallTheJavaSideAndRateUsCompletesItsAchievement) {
+    pinPlatformStore(true); // the phone: a game service and a store page
     MainMenuLayer* menu = enterMainMenu();
     ASSERT_NE(menu, nullptr);
     tap(kAchievements.x, kAchievements.y);
@@ -105,6 +108,7 @@ TEST_F(MainMenuLayerTest, TheSmallButtonsCallTheJavaSideAndRateUsCompletesItsAch
     frames(1);
     EXPECT_EQ(menu->getModalCount(), 0u);
     EXPECT_TRUE(menu->getEnable());
+    unpinPlatformStore();
 }
 
 TEST_F(MainMenuLayerTest, OptionsAndHowToPlayOpenAsDialogsOverTheMenu) {
@@ -114,10 +118,14 @@ TEST_F(MainMenuLayerTest, OptionsAndHowToPlayOpenAsDialogsOverTheMenu) {
     tap(kOptions.x, kOptions.y);
     ASSERT_NE(openDialog<OptionsDialog>(menu), nullptr);
     EXPECT_FALSE(menu->getEnable());
-    tap(kHowtoplay.x, kHowtoplay.y);
+    // Where the button stands: without a rate button the small row closes up.
+    engine::Node* howtoplay = menu->getMenu(1, 0)->getChildByTag(3);
+    ASSERT_NE(howtoplay, nullptr);
+    const engine::Point at = director()->convertToUI(howtoplay->convertToWorldSpaceAR(engine::Point()));
+    finger.tap(at);
     EXPECT_EQ(openDialog<HowtoplayLayer>(menu), nullptr) << "the menu under a dialog takes no taps";
     menu->removeChildModal(openDialog<OptionsDialog>(menu));
-    tap(kHowtoplay.x, kHowtoplay.y);
+    finger.tap(at);
     EXPECT_NE(openDialog<HowtoplayLayer>(menu), nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/particles/ParticleFlower.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/LabelBMFont.h"
 #include "game/battlefield/BattlefieldFixture.h"
 #include "game/shell/ShellTestSupport.h"
 #include "iFunction.h"
@@ -440,6 +441,29 @@ TEST_F(ItemRowTest, ANapalmDragFollowsItsOwnFingerAndDropsNothingOnceADialogOpen
         game->removeChildModal(game->getTopModal());
         EXPECT_TRUE(rowEnabled()) << "the row is usable again";
     }
+}
+
+// A kill's "+N" keeps the play clock: it waits under the pause dialog and leaves after play.
+TEST_F(ItemRowTest, ACoinPopupRisesOnThePlayClockAndGoes) {
+    start("0,0,0,0,0");
+    engine::Node* play = game->getEffectLayer()->getPlayNode();
+    const size_t before = play->getChildrenCount();
+    game->createCoinPopup(Point(100, 100), 5);
+    ASSERT_EQ(play->getChildrenCount(), before + 1);
+    engine::RefPtr<engine::LabelBMFont> label(dynamic_cast<engine::LabelBMFont*>(play->getChildren().back()));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "+5");
+    const float start = label->getPositionY();
+    hud->onPausePress(nullptr);
+    for (int i = 0; i < 60; ++i) game->loops(kStep);
+    EXPECT_FLOAT_EQ(label->getPositionY(), start) << "still under the dialog";
+    game->removeChildModal(game->getTopModal());
+    for (int i = 0; i < 20; ++i) game->loops(kStep);
+    EXPECT_GT(label->getPositionY(), start);
+    for (int i = 0; i < 120; ++i) game->loops(kStep);
+    EXPECT_EQ(label->getParent(), nullptr) << "gone after its rise and fade";
+    game->createCoinPopup(Point(100, 100), 0);
+    EXPECT_EQ(play->getChildrenCount(), before) << "nothing for no reward";
 }
 
 TEST_F(ItemRowTest, ACancelledTouchEndsTheConstructorAndTheEngineerWithoutUsingThem) {

@@ -252,6 +252,11 @@ TEST_P(ScriptedGameTest, BuildUpgradeSellDropANapalmUseEveryItemAndPlayToTheEnd)
     frames(30);
     shot("firework");
     EXPECT_EQ(GlobalVariable::instance()->getItemFireworkCount(), fireworks - 1);
+    // A kill's "+N" over the coin it drops.
+    const int coinsBefore = hud->getCoins();
+    for (int i = 0; i < 60 * 10 && hud->getCoins() == coinsBefore; ++i) frames(1);
+    frames(12);
+    shot("kill");
     frames(60 * 7); // the show ends
 
     // The constructor turns a decoration into a free plot.

@@ -303,7 +303,7 @@ TEST_F(TappedFlowTest, PlayLevelOneAndBackToTheMap) {
     EXPECT_FALSE(GlobalVariable::instance()->isOnMusic());
     EXPECT_FALSE(m_audio->isBackgroundMusicPlaying());
     tap(253, 161); // close the options
-    tap(336, 46);  // How to play
+    tap(408, 46);  // How to play (no rate button on a desktop: the small row closes up)
     tap(925, 320); // the next page
     tap(94, 40);   // close how to play
     frames(1);

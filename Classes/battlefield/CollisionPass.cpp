@@ -1,11 +1,14 @@
 #include "battlefield/CollisionPass.h"
 
 #include "battlefield/PathEngineQuadTree.h"
+#include "battlefield/TileMapLayer.h"
 #include "battlefield/TileObject.h"
+#include "engine/scene/Node.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -65,7 +68,7 @@ void plainNode(QuadTree* node, CollisionPassStats* stats) {
     for (int i = 0; i < 4; ++i) plainNode(node->SubNode(i), stats);
 }
 
-// Below this many objects a node is compared pair by pair; building cells would cost more.
+// Below this many objects a node's rows test every node object; building cells would cost more.
 constexpr size_t kGridThreshold = 24;
 constexpr int kMaxCellsPerSide = 64;
 constexpr int kMinCellShift = 5; // cells of at least 32 × 32
@@ -197,8 +200,18 @@ private:
 // the change log names (a box set by hand, a picture set or taken away, by whoever).
 class FastNodeTurn {
 public:
-    FastNodeTurn(const std::vector<TileObject*>& objects, CollisionPassStats* stats)
-        : m_objects(objects), m_boxes(boxesOf(objects)), m_grid(m_boxes, liveOf(objects)), m_stats(stats) {
+    // withGrid: file the boxes in cells, for a crowded node; without, every node object is a
+    // candidate of every row, tested against the boxes kept here.
+    FastNodeTurn(const std::vector<TileObject*>& objects, bool withGrid, CollisionPassStats* stats)
+        : m_objects(objects), m_stats(stats) {
+        m_boxes.reserve(objects.size());
+        m_ownRule.reserve(objects.size());
+        for (TileObject* object : objects) {
+            const Rectangle* box = object->GetBoundingBox();
+            m_boxes.emplace_back(box);
+            m_ownRule.push_back(!object->handsOutStoredBox(box));
+        }
+        if (withGrid) m_grid.emplace(m_boxes, liveOf(objects));
         m_kinds.reserve(objects.size());
         for (TileObject* object : objects) m_kinds.push_back(object->getTileFunction());
     }
@@ -218,12 +231,6 @@ public:
     }
 
 private:
-    static std::vector<Box> boxesOf(const std::vector<TileObject*>& objects) {
-        std::vector<Box> boxes;
-        boxes.reserve(objects.size());
-        for (TileObject* object : objects) boxes.emplace_back(object->GetBoundingBox());
-        return boxes;
-    }
     // A destroyed object never comes back, so it need not be filed at all.
     static std::vector<bool> liveOf(const std::vector<TileObject*>& objects) {
         std::vector<bool> live;
@@ -236,33 +243,48 @@ private:
     // count for a parent object.
     void row(TileObject* a, size_t indexA, bool anyKind) {
         if (a->getDestroy()) return;
-        Box boxA(a->GetBoundingBox());
-        CellSpan cells = m_grid.cellsOf(boxA);
-        m_grid.gather(cells, 0);
+        const Rectangle* fetchedA = a->GetBoundingBox();
+        Box boxA(fetchedA);
+        const bool ownRuleA = indexA < m_objects.size() ? false : !a->handsOutStoredBox(fetchedA);
+        CellSpan cells;
+        if (m_grid) {
+            cells = m_grid->cellsOf(boxA);
+            m_grid->gather(cells, 0);
+        }
         const ETileObjectFunction kindA = a->getTileFunction();
-        for (size_t j = m_grid.nextCandidate(0); j < m_objects.size(); j = m_grid.nextCandidate(j + 1)) {
+        for (size_t j = nextCandidate(0); j < m_objects.size(); j = nextCandidate(j + 1)) {
             if (!anyKind && m_kinds[j] == kindA) continue;
             TileObject* b = m_objects[j];
             if (b == a) continue;
             if (m_stats) ++m_stats->boxTests;
             if (!boxA.collides(m_boxes[j]) || b->getDestroy()) continue;
             m_log.clear(); // what fetching boxes may have logged is no change
+            const std::uint64_t scene = engine::Node::sceneVersion();
+            const unsigned fields = TileMapLayer::battlefieldGeneration();
             tell(a, b, m_stats);
-            afterCallback(indexA, j);
+            // Nothing logged and no node touched: a stored or picture box is as it was.
+            const bool quiet = m_log.empty() && engine::Node::sceneVersion() == scene &&
+                               TileMapLayer::battlefieldGeneration() == fields;
+            afterCallback(indexA, j, quiet);
             if (a->getDestroy()) return; // the rest of its row would be skipped anyway
-            const Box nowA = indexA < m_objects.size() ? m_boxes[indexA] : Box(a->GetBoundingBox());
+            const Box nowA = indexA < m_objects.size() ? m_boxes[indexA]
+                             : quiet && !ownRuleA      ? boxA
+                                                       : Box(a->GetBoundingBox());
             if (nowA == boxA) continue;
             boxA = nowA;
             // Only an object listed twice is in its parent and in this node at once.
             if (indexA == m_objects.size()) refileAll(a, j);
-            const CellSpan nowCells = m_grid.cellsOf(boxA);
+            if (!m_grid) continue;
+            const CellSpan nowCells = m_grid->cellsOf(boxA);
             if (nowCells == cells) continue;
             cells = nowCells; // a's reach moved: the rest of its row has other candidates
-            m_grid.gather(cells, j + 1);
+            m_grid->gather(cells, j + 1);
         }
     }
 
-    void afterCallback(size_t indexA, size_t indexB) {
+    size_t nextCandidate(size_t from) const { return m_grid ? m_grid->nextCandidate(from) : from; }
+
+    void afterCallback(size_t indexA, size_t indexB, bool quiet) {
         if (!m_log.empty()) {
             std::vector<QuadObject*> logged;
             logged.swap(m_log);
@@ -270,17 +292,22 @@ private:
             if (m_outerLog) m_outerLog->insert(m_outerLog->end(), logged.begin(), logged.end());
             for (QuadObject* object : logged) refileAll(static_cast<TileObject*>(object), indexB);
         }
-        if (indexA < m_objects.size()) refile(indexA, indexB);
-        refile(indexB, indexB);
+        if (indexA < m_objects.size()) refile(indexA, indexB, quiet);
+        refile(indexB, indexB, quiet);
         m_log.clear(); // the fetches above are no change either
     }
 
     // Brings the object at index (and its other entries, should it be listed twice) up to
     // date. Entries after `current` join the current row's candidates: they may have come
     // into its reach.
-    void refile(size_t index, size_t current) {
+    void refile(size_t index, size_t current, bool quiet) {
         TileObject* object = m_objects[index];
-        if (!object->getDestroy() && Box(object->GetBoundingBox()) == m_boxes[index]) return;
+        if (!object->getDestroy()) {
+            if (quiet && !m_ownRule[index]) return;
+            const Rectangle* box = object->GetBoundingBox();
+            m_ownRule[index] = !object->handsOutStoredBox(box);
+            if (Box(box) == m_boxes[index]) return;
+        }
         refileAll(object, current);
     }
 
@@ -289,12 +316,13 @@ private:
         auto found = m_first.find(object);
         if (found == m_first.end()) return; // not in this node
         const Box box(object->GetBoundingBox());
-        const CellSpan cells = object->getDestroy() ? CellSpan{} : m_grid.cellsOf(box);
+        const CellSpan cells = object->getDestroy() || !m_grid ? CellSpan{} : m_grid->cellsOf(box);
         for (int k = found->second; k >= 0; k = m_nextSame[static_cast<size_t>(k)]) {
             const size_t index = static_cast<size_t>(k);
             m_boxes[index] = box;
-            if (!(m_grid.filedAt(index) == cells)) m_grid.refile(index, cells);
-            if (index > current) m_grid.addCandidate(index);
+            if (!m_grid) continue; // every later index is a candidate already
+            if (!(m_grid->filedAt(index) == cells)) m_grid->refile(index, cells);
+            if (index > current) m_grid->addCandidate(index);
         }
     }
 
@@ -315,7 +343,10 @@ private:
     const std::vector<TileObject*>& m_objects;
     std::vector<Box> m_boxes;
     std::vector<ETileObjectFunction> m_kinds; // an object's kind never changes
-    CellGrid m_grid;
+    // The object's box comes from a rule of its own, not the stored box or its picture: only
+    // fetching it again tells whether a callback changed it.
+    std::vector<bool> m_ownRule;
+    std::optional<CellGrid> m_grid;
     CollisionPassStats* m_stats;
     std::vector<QuadObject*> m_log;
     std::vector<QuadObject*>* m_outerLog = nullptr;
@@ -326,13 +357,13 @@ private:
 void fastNode(QuadTree* node, CollisionPassStats* stats) {
     if (!node) return;
     const std::vector<TileObject*> nodeObjects = tileObjectsOf(node);
-    if (nodeObjects.size() < kGridThreshold) {
-        plainTurn(node, nodeObjects, stats); // few objects: exactly as the straightforward pass
-    } else {
-        FastNodeTurn turn(nodeObjects, stats);
+    QuadTree* parent = node->GetParent();
+    // Nothing to compare: the straightforward turn would call nothing either.
+    if (!nodeObjects.empty() && (parent || nodeObjects.size() > 1)) {
+        FastNodeTurn turn(nodeObjects, nodeObjects.size() >= kGridThreshold, stats);
         turn.begin();
-        if (QuadTree* parent = node->GetParent()) turn.parentRows(tileObjectsOf(parent));
-        turn.nodeRows();
+        if (parent) turn.parentRows(tileObjectsOf(parent));
+        if (nodeObjects.size() > 1) turn.nodeRows();
         turn.end();
     }
     for (int i = 0; i < 4; ++i) fastNode(node->SubNode(i), stats);

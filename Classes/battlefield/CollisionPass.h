@@ -20,12 +20,15 @@ struct CollisionPassStats {
 // The straightforward pass: every eligible pair's boxes are compared.
 void collisionDetect(PathEngine::QuadTree* node, CollisionPassStats* stats = nullptr);
 
-// The same callbacks in the same order, but within a crowded node only pairs whose boxes
-// share a grid cell are compared. Callbacks may change boxes: after each callback the grid is
-// brought up to date with the boxes of the two objects just told, whatever their callbacks did
-// to them (a tower widening its attack square, a bullet moving its picture), and with the box
-// of every other object that was set by hand (SetBoundingBox, SetPosition) or got or lost its
-// picture meanwhile. What it cannot see is a third object's box changing by other means during
-// someone else's callback (its picture moved directly, or its own box rule answering
-// differently); a callback that does that needs collisionDetect.
+// The same callbacks in the same order, from boxes kept in a flat array for the node's turn
+// instead of fetched at every comparison; within a crowded node only pairs whose boxes share a
+// grid cell are compared. Callbacks may change boxes: after each callback the kept boxes are
+// brought up to date with those of the two objects just told, whatever their callbacks did to
+// them (a tower widening its attack square, a bullet moving its picture), and with the box of
+// every other object that was set by hand (SetBoundingBox, SetPosition) or got or lost its
+// picture meanwhile. A callback that logged no box and touched no node leaves stored and
+// picture boxes as they were, so only boxes of a rule of their own are fetched again then.
+// What it cannot see is a third object's box changing by other means during someone else's
+// callback (its picture moved directly, or its own box rule answering differently); a
+// callback that does that needs collisionDetect.
 void collisionDetectFast(PathEngine::QuadTree* node, CollisionPassStats* stats = nullptr);

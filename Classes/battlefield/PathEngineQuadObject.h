@@ -16,8 +16,13 @@ public:
     QuadObject(const QuadObject&) = delete;
     QuadObject& operator=(const QuadObject&) = delete;
 
-    // Subclasses may refresh the box before handing it out; never null.
+    // Subclasses may refresh the box before handing it out; never null. One that hands out the
+    // stored box changes it only through the setters below (or, for a picture's box, through
+    // the picture's place in the scene), so the collision pass can tell when it stayed put; a
+    // box rule of one's own hands out a rectangle of its own.
     virtual Rectangle* GetBoundingBox();
+    // Whether `box`, as GetBoundingBox handed it out, is the stored box.
+    bool handsOutStoredBox(const Rectangle* box) const { return box == &m_box; }
     // Copies the box.
     void SetBoundingBox(const Rectangle* box);
     void SetBoundingBox(int minX, int minY, int maxX, int maxY);

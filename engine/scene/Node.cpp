@@ -23,11 +23,15 @@ Node* Node::create() {
 }
 
 namespace {
+std::uint64_t g_lastVersion = 0;
 std::uint64_t nextTransformVersion() {
-    static std::uint64_t last = 0;
-    return ++last;
+    return ++g_lastVersion;
 }
 } // namespace
+
+std::uint64_t Node::sceneVersion() {
+    return g_lastVersion;
+}
 
 Node::Node() : m_transformVersion(nextTransformVersion()) {}
 
@@ -39,6 +43,7 @@ Node::~Node() {
         child->m_parent = nullptr;
         child->release();
     }
+    if (!m_children.empty()) nextTransformVersion();
 }
 
 void Node::markTransformDirty() {
@@ -124,6 +129,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->retain();
     child->m_tag = tag;
     child->m_parent = this;
+    nextTransformVersion();
     insertChild(child, zOrder);
     if (m_running) child->onEnter();
 }
@@ -152,6 +158,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     it = std::find(m_children.begin(), m_children.end(), child);
     if (it != m_children.end()) m_children.erase(it);
     child->m_parent = nullptr;
+    nextTransformVersion();
     child->release();
 }
 
@@ -166,6 +173,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         if (child->m_running) child->onExit();
         if (cleanup) child->cleanup();
         child->m_parent = nullptr;
+        nextTransformVersion();
         child->release();
     }
 }

@@ -113,6 +113,10 @@ public:
     // rotation or size is set: a cache of something derived from them, keyed by node and
     // version, can tell cheaply that it is still good.
     std::uint64_t getTransformVersion() const { return m_transformVersion; }
+    // Moves on whenever any node anywhere gets a new transform version, is made, or gains or
+    // loses its parent: while it stands still, nothing derived from the scene's geometry can
+    // have changed.
+    static std::uint64_t sceneVersion();
     AffineTransform nodeToParentTransform() const;
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
     AffineTransform nodeToWorldTransform() const;

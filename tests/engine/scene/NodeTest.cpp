@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -167,6 +169,35 @@ TEST_F(NodeTest, ColourLayerDrawsItsRectangleInViewCoordinates) {
     EXPECT_FLOAT_EQ(bottomLeft.x, 20);
     EXPECT_FLOAT_EQ(bottomLeft.y, 640 - 40);
     EXPECT_EQ(bottomLeft.color, Color4B(10, 20, 30, 200));
+}
+
+} // namespace
+
+namespace {
+
+// The collision pass trusts a still scene version to mean no picture moved or changed hands.
+TEST_F(NodeTest, TheSceneVersionMovesWithEveryGeometryOrParentChange) {
+    RefPtr<Node> parent(new Node()), child(new Node());
+    parent->release();
+    child->release();
+    const std::function<void()> changes[] = {
+        [&] { child->setPosition(Point(3, 4)); },
+        [&] { child->setScale(2); },
+        [&] { child->setContentSize(Size(5, 5)); },
+        [&] { parent->addChild(child.get()); },
+        [&] { parent->removeChild(child.get(), true); },
+        [&] { parent->addChild(child.get()); },
+        [&] { parent->removeAllChildrenWithCleanup(true); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        const std::uint64_t before = Node::sceneVersion();
+        changes[i]();
+        EXPECT_NE(Node::sceneVersion(), before) << "change " << i;
+    }
+    const std::uint64_t still = Node::sceneVersion();
+    (void)child->getPosition();
+    (void)parent->getChildren();
+    EXPECT_EQ(Node::sceneVersion(), still);
 }
 
 } // namespace

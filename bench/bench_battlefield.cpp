@@ -3,10 +3,14 @@
 // 960 × 640 window: mostly enemies and bullets, some towers with their attack squares, auras
 // and ground hazards. The callbacks work as the game's do: a bullet is spent on its first hit
 // (and a new one is fired in the next step), a tower widens its attack square when an aura
-// first reaches it. The straightforward pass and the grid-assisted one that checkCollision
-// uses run on the same scene in alternating steps; their box tests and hits are printed beside
-// the number of overlapping pairs. `bench_battlefield fast` runs the fast pass alone, for a
-// profiler.
+// first reaches it. The straightforward pass and the fast one that checkCollision uses run on
+// the same scene in alternating steps; their box tests and hits are printed beside the number
+// of overlapping pairs. Then the fast pass alone, three runs of each: the step at 1,000 and
+// 5,000 objects, and the cost per object at the density of 1,000 objects in the window from
+// 1,000 to 10,000 objects on a field that grows with them. `bench_battlefield fast` runs the
+// fast pass alone (at 5,000 objects, or
+// `bench_battlefield fast N`), for a profiler.
+#include "BenchGoal.h"
 #include "battlefield/CollisionPass.h"
 #include "battlefield/ObjectManager.h"
 #include "battlefield/TileMapLayer.h"
@@ -19,7 +23,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,9 +34,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 // Goals for the step with checkCollision's pass.
-constexpr double kGoal1000Ms = 1.0;
-constexpr double kGoal5000Ms = 15.0;
+constexpr double kGoal1000Ms = 0.3;
+constexpr double kGoal5000Ms = 5.0;
+// Cost per object at 10,000 objects against 1,000, at the same density.
+constexpr double kGoalDensityGrowth = 1.3;
+constexpr int kRuns = 3;
 bool g_fastOnly = false;
+
+// The field the objects live on; the window unless a row spreads them wider.
+struct Field {
+    float width = 960, height = 640;
+};
+Field g_field;
 
 // A picture that wanders: enemies and bullets move every step, bouncing inside the window.
 // Bullets are spent on their first hit and the armoury fires new ones, so the scene keeps its
@@ -50,8 +65,8 @@ public:
         engine::Point p = getSprite()->getPosition();
         p.x += m_vx * dt;
         p.y += m_vy * dt;
-        if (p.x < 0 || p.x > 960) m_vx = -m_vx;
-        if (p.y < 0 || p.y > 640) m_vy = -m_vy;
+        if (p.x < 0 || p.x > g_field.width) m_vx = -m_vx;
+        if (p.y < 0 || p.y > g_field.height) m_vy = -m_vy;
         getSprite()->setPosition(p);
     }
     void setDestroy() override {
@@ -105,7 +120,7 @@ public:
     Armoury(TileMapLayer* layer, unsigned seed)
         : TileObject(OBJECT_SHOOTER, false), m_layer(layer), m_random(seed) {}
     void loops(float) override {
-        std::uniform_real_distribution<float> x(0, 960), y(0, 640), speed(-360, 360);
+        std::uniform_real_distribution<float> x(0, g_field.width), y(0, g_field.height), speed(-360, 360);
         for (; BenchObject::spentBullets > 0; --BenchObject::spentBullets) {
             auto* bullet = new BenchObject(OBJECT_BULLET, m_layer, x(m_random), y(m_random), 10,
                                            speed(m_random), speed(m_random));
@@ -129,10 +144,13 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-Result measure(int count, int steps) {
-    engine::RefPtr<TileMapLayer> layer(new TileMapLayer("worlds/maps/none.json", 960, 640));
+enum class Passes { Alternating, FastOnly };
+
+Result measure(int count, int steps, Passes passes) {
+    engine::RefPtr<TileMapLayer> layer(new TileMapLayer(
+        "worlds/maps/none.json", static_cast<int>(g_field.width), static_cast<int>(g_field.height)));
     std::mt19937 random(count);
-    std::uniform_real_distribution<float> x(0, 960), y(0, 640), speed(-60, 60);
+    std::uniform_real_distribution<float> x(0, g_field.width), y(0, g_field.height), speed(-60, 60);
     for (int i = 0; i < count; ++i) {
         const int roll = static_cast<int>(random() % 100);
         ETileObjectFunction kind = roll < 55   ? OBJECT_ENEMY
@@ -161,7 +179,8 @@ Result measure(int count, int steps) {
     Result result;
     int plainSteps = 0, fastSteps = 0;
     for (int s = 0; s < steps; ++s) {
-        const bool fast = g_fastOnly || s % 2 == 1; // taking turns, so drift hits both alike
+        // Taking turns, so drift hits both alike.
+        const bool fast = passes == Passes::FastOnly || s % 2 == 1;
         bool empty = false;
         int enemies = 0;
         auto start = Clock::now();
@@ -192,28 +211,75 @@ Result measure(int count, int steps) {
     return result;
 }
 
+// The fast step at `count` objects, one fresh scene per run.
+std::vector<double> fastRuns(int count, int steps) {
+    std::vector<double> ms;
+    for (int run = 0; run < kRuns; ++run) {
+        ms.push_back(measure(count, steps, Passes::FastOnly).fastMs);
+        engine::AutoreleasePool::current().drain();
+    }
+    return ms;
+}
+
+void printSideBySide() {
+    std::printf("battlefield step = playLoop + collision pass (ms per step, box tests per step)\n");
+    std::printf("%7s %10s %10s %7s %12s %11s %11s %10s %12s\n", "objects", "plain ms", "fast ms", "ratio",
+                "plain tests", "fast tests", "plain hits", "fast hits", "overlapping");
+    for (int count : {100, 1000, 5000}) {
+        const int steps = count >= 5000 ? 20 : 200;
+        Result r = measure(count, steps, Passes::Alternating);
+        std::printf("%7d %10.3f %10.3f %7.1f %12lld %11lld %11lld %10lld %12lld\n", count, r.plainMs,
+                    r.fastMs, r.plainMs / r.fastMs, r.plain.boxTests, r.fast.boxTests, r.plain.hits,
+                    r.fast.hits, r.overlappingPairs);
+        engine::AutoreleasePool::current().drain();
+    }
+}
+
+// The same density as 1,000 objects in the window, on a field as much larger as there are
+// more objects: per-object cost should stay flat.
+// Returns each run's cost per object at the last row over the first.
+std::vector<double> densityGrowth() {
+    std::printf("\nconstant density (1,000 objects per 960 x 640), fast pass, %d runs:\n", kRuns);
+    std::printf("%7s %12s %22s\n", "objects", "field", "us per object min/med/max");
+    std::vector<double> first, last;
+    for (int count : {1000, 2000, 5000, 10000}) {
+        const float grow = std::sqrt(static_cast<float>(count) / 1000.0f);
+        g_field = Field{960 * grow, 640 * grow};
+        const int steps = count >= 5000 ? 20 : 100;
+        std::vector<double> perObject;
+        for (double ms : fastRuns(count, steps)) perObject.push_back(ms * 1000.0 / count);
+        const bench::Spread s = bench::spreadOf(perObject);
+        std::printf("%7d %5.0f x %-5.0f %8.3f %6.3f %6.3f\n", count, g_field.width, g_field.height, s.min,
+                    s.median, s.max);
+        if (count == 1000) first = perObject;
+        last = perObject;
+    }
+    g_field = Field{};
+    std::vector<double> growth;
+    for (size_t run = 0; run < first.size(); ++run) growth.push_back(last[run] / first[run]);
+    return growth;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     g_fastOnly = argc > 1 && std::string(argv[1]) == "fast";
     engine::setLogSink([](const std::string&) {}); // the empty map's one line
     engine::Director::instance()->setWinSize(engine::Size(960, 640));
-    std::printf("battlefield step = playLoop + collision pass (ms per step, box tests per step)\n");
-    std::printf("%7s %10s %10s %7s %12s %11s %11s %10s %12s\n", "objects", "plain ms", "fast ms", "ratio",
-                "plain tests", "fast tests", "plain hits", "fast hits", "overlapping");
-    bool goalMet = true;
-    for (int count : {100, 1000, 5000}) {
-        const int steps = count >= 5000 ? 20 : 200;
-        Result r = measure(count, steps);
-        std::printf("%7d %10.3f %10.3f %7.1f %12lld %11lld %11lld %10lld %12lld\n", count, r.plainMs,
-                    r.fastMs, r.plainMs / r.fastMs, r.plain.boxTests, r.fast.boxTests, r.plain.hits,
-                    r.fast.hits, r.overlappingPairs);
-        if (count == 1000) goalMet = goalMet && r.fastMs < kGoal1000Ms;
-        if (count == 5000) goalMet = goalMet && r.fastMs < kGoal5000Ms;
-        engine::AutoreleasePool::current().drain();
+    if (g_fastOnly) {
+        const int count = argc > 2 ? std::atoi(argv[2]) : 5000;
+        std::printf("%d objects, fast pass: %.3f ms per step\n", count,
+                    measure(count, 200000 / count, Passes::FastOnly).fastMs);
+        return 0;
     }
-    std::printf("goal: 1,000 objects under %.1f ms and 5,000 under %.1f ms per step with checkCollision's "
-                "pass: %s\n",
-                kGoal1000Ms, kGoal5000Ms, goalMet ? "met" : "NOT met");
+    printSideBySide();
+    const bench::Spread at1000 = bench::spreadOf(fastRuns(1000, 200));
+    const bench::Spread at5000 = bench::spreadOf(fastRuns(5000, 20));
+    const bench::Spread growth = bench::spreadOf(densityGrowth());
+    std::printf("\n");
+    bench::reportGoal("battlefield step, 1,000 objects", bench::Better::Lower, kGoal1000Ms, at1000, "ms");
+    bench::reportGoal("battlefield step, 5,000 objects", bench::Better::Lower, kGoal5000Ms, at5000, "ms");
+    bench::reportGoal("cost per object at constant density, 10,000 / 1,000", bench::Better::Lower,
+                      kGoalDensityGrowth, growth, "x");
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "battlefield/CollisionPass.h"
 
 #include "battlefield/PathEngineQuadTree.h"
-#include "battlefield/TileMapLayer.h"
 #include "battlefield/TileObject.h"
 #include "engine/scene/Node.h"
 
@@ -99,7 +98,7 @@ struct CellSpan {
 // normalised extent, so it is filed by that.
 class CellGrid {
 public:
-    CellGrid(const std::vector<Box>& boxes, const std::vector<bool>& live)
+    CellGrid(const std::vector<Box>& boxes, const std::vector<char>& live)
         : m_words((boxes.size() + 63) / 64), m_filed(boxes.size()) {
         std::int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
         for (const Box& b : boxes) {
@@ -223,17 +222,19 @@ public:
 
     // The parent's objects against every node object, of any kind.
     void parentRows(const std::vector<TileObject*>& parentObjects) {
-        for (TileObject* a : parentObjects) row(a, m_objects.size(), true);
+        for (TileObject* a : parentObjects)
+            m_grid ? row<true>(a, m_objects.size(), true) : row<false>(a, m_objects.size(), true);
     }
     // Every node object against every node object of another kind.
     void nodeRows() {
-        for (size_t i = 0; i < m_objects.size(); ++i) row(m_objects[i], i, false);
+        for (size_t i = 0; i < m_objects.size(); ++i)
+            m_grid ? row<true>(m_objects[i], i, false) : row<false>(m_objects[i], i, false);
     }
 
 private:
     // A destroyed object never comes back, so it need not be filed at all.
-    static std::vector<bool> liveOf(const std::vector<TileObject*>& objects) {
-        std::vector<bool> live;
+    static std::vector<char> liveOf(const std::vector<TileObject*>& objects) {
+        std::vector<char> live;
         live.reserve(objects.size());
         for (TileObject* object : objects) live.push_back(!object->getDestroy());
         return live;
@@ -241,18 +242,18 @@ private:
 
     // One object's examinations, in node order. indexA: its place in the node, or the object
     // count for a parent object.
-    void row(TileObject* a, size_t indexA, bool anyKind) {
+    template <bool kGrid> void row(TileObject* a, size_t indexA, bool anyKind) {
         if (a->getDestroy()) return;
         const Rectangle* fetchedA = a->GetBoundingBox();
         Box boxA(fetchedA);
         const bool ownRuleA = indexA < m_objects.size() ? false : !a->handsOutStoredBox(fetchedA);
         CellSpan cells;
-        if (m_grid) {
+        if (kGrid) {
             cells = m_grid->cellsOf(boxA);
             m_grid->gather(cells, 0);
         }
         const ETileObjectFunction kindA = a->getTileFunction();
-        for (size_t j = nextCandidate(0); j < m_objects.size(); j = nextCandidate(j + 1)) {
+        for (size_t j = nextCandidate<kGrid>(0); j < m_objects.size(); j = nextCandidate<kGrid>(j + 1)) {
             if (!anyKind && m_kinds[j] == kindA) continue;
             TileObject* b = m_objects[j];
             if (b == a) continue;
@@ -260,11 +261,10 @@ private:
             if (!boxA.collides(m_boxes[j]) || b->getDestroy()) continue;
             m_log.clear(); // what fetching boxes may have logged is no change
             const std::uint64_t scene = engine::Node::sceneVersion();
-            const unsigned fields = TileMapLayer::battlefieldGeneration();
             tell(a, b, m_stats);
-            // Nothing logged and no node touched: a stored or picture box is as it was.
-            const bool quiet = m_log.empty() && engine::Node::sceneVersion() == scene &&
-                               TileMapLayer::battlefieldGeneration() == fields;
+            // Nothing logged and no node touched (made, moved, re-parented or destroyed, a
+            // battlefield among them): a stored or picture box is as it was.
+            const bool quiet = m_log.empty() && engine::Node::sceneVersion() == scene;
             afterCallback(indexA, j, quiet);
             if (a->getDestroy()) return; // the rest of its row would be skipped anyway
             const Box nowA = indexA < m_objects.size() ? m_boxes[indexA]
@@ -274,7 +274,7 @@ private:
             boxA = nowA;
             // Only an object listed twice is in its parent and in this node at once.
             if (indexA == m_objects.size()) refileAll(a, j);
-            if (!m_grid) continue;
+            if (!kGrid) continue;
             const CellSpan nowCells = m_grid->cellsOf(boxA);
             if (nowCells == cells) continue;
             cells = nowCells; // a's reach moved: the rest of its row has other candidates
@@ -282,7 +282,9 @@ private:
         }
     }
 
-    size_t nextCandidate(size_t from) const { return m_grid ? m_grid->nextCandidate(from) : from; }
+    template <bool kGrid> size_t nextCandidate(size_t from) const {
+        return kGrid ? m_grid->nextCandidate(from) : from;
+    }
 
     void afterCallback(size_t indexA, size_t indexB, bool quiet) {
         if (!m_log.empty()) {
@@ -345,7 +347,7 @@ private:
     std::vector<ETileObjectFunction> m_kinds; // an object's kind never changes
     // The object's box comes from a rule of its own, not the stored box or its picture: only
     // fetching it again tells whether a callback changed it.
-    std::vector<bool> m_ownRule;
+    std::vector<char> m_ownRule;
     std::optional<CellGrid> m_grid;
     CollisionPassStats* m_stats;
     std::vector<QuadObject*> m_log;

@@ -22,15 +22,8 @@ Node* Node::create() {
     return node;
 }
 
-namespace {
-std::uint64_t g_lastVersion = 0;
-std::uint64_t nextTransformVersion() {
-    return ++g_lastVersion;
-}
-} // namespace
-
-std::uint64_t Node::sceneVersion() {
-    return g_lastVersion;
+std::uint64_t Node::nextTransformVersion() {
+    return ++s_sceneVersion;
 }
 
 Node::Node() : m_transformVersion(nextTransformVersion()) {}
@@ -43,7 +36,7 @@ Node::~Node() {
         child->m_parent = nullptr;
         child->release();
     }
-    if (!m_children.empty()) nextTransformVersion();
+    nextTransformVersion(); // a box worked out through this node is stale now
 }
 
 void Node::markTransformDirty() {

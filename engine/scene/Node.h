@@ -113,10 +113,10 @@ public:
     // rotation or size is set: a cache of something derived from them, keyed by node and
     // version, can tell cheaply that it is still good.
     std::uint64_t getTransformVersion() const { return m_transformVersion; }
-    // Moves on whenever any node anywhere gets a new transform version, is made, or gains or
-    // loses its parent: while it stands still, nothing derived from the scene's geometry can
+    // Moves on whenever any node anywhere gets a new transform version, is made or destroyed,
+    // or gains or loses its parent: while it stands still, nothing derived from the scene's geometry can
     // have changed.
-    static std::uint64_t sceneVersion();
+    static std::uint64_t sceneVersion() { return s_sceneVersion; }
     AffineTransform nodeToParentTransform() const;
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
     AffineTransform nodeToWorldTransform() const;
@@ -171,6 +171,7 @@ public:
 
 protected:
     void markTransformDirty();
+    static std::uint64_t nextTransformVersion();
     void insertChild(Node* child, int zOrder);
 
     Point m_position;
@@ -195,6 +196,8 @@ private:
     unsigned long m_orderOfArrival = 0;
     mutable AffineTransform m_transform;
     mutable bool m_transformDirty = true;
+    // The last transform version handed out (the scene version).
+    static inline std::uint64_t s_sceneVersion = 0;
     std::uint64_t m_transformVersion;
     bool m_clockRoot = false;
 };

@@ -58,16 +58,9 @@ assets: build
 	python3 tools/levelgen/levelgen.py >/dev/null
 	bash tools/make-assets.sh $(BUILD)
 
+# Every benchmark in turn, ending with one table of every goal and whether it was met.
 bench: build
-	./$(BUILD)/bench/bench_sprites
-	./$(BUILD)/bench/bench_labels
-	./$(BUILD)/bench/bench_particles
-	./$(BUILD)/bench/bench_achievements
-	./$(BUILD)/bench/bench_package_lookup
-	./$(BUILD)/bench/bench_battlefield
-	./$(BUILD)/bench/bench_level
-	./$(BUILD)/bench/bench_busy_frame
-	EGL_PLATFORM=surfaceless ./$(BUILD)/bench/bench_gles2_sprites
+	bash bench/run.sh $(BUILD)
 
 # Fuzzes every parser target for FUZZ_SECONDS each, JOBS side by side, in its own clang build
 # (the suite replays the same targets briefly).

@@ -1,5 +1,6 @@
-// The same moving sprites drawn by the OpenGL ES renderer and by the SDL software renderer in
-// one run, frames interleaved, through RenderContext as the scene graph batches them. Here the
+// The same moving sprites drawn by the OpenGL ES renderer and by the SDL software renderer,
+// through RenderContext as the scene graph batches them: all of one renderer's frames, then all
+// of the other's, so neither pays for the other's caches and threads. Here the
 // OpenGL ES side runs on Mesa's software driver (llvmpipe) in an EGL pbuffer: the figures say
 // how the two CPU rasterisers compare, not what a phone's GPU does. Each GLES frame ends with
 // glFinish so its time includes the drawing, not just the queueing.
@@ -92,12 +93,18 @@ int main() {
             auto start = std::chrono::steady_clock::now();
             drawFrame(*gles, glesContext, glesTexture, count, frame);
             glFinish();
-            auto middle = std::chrono::steady_clock::now();
+            if (frame >= kWarmUpFrames)
+                glesMs.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                        .count());
+        }
+        for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
+            auto start = std::chrono::steady_clock::now();
             drawFrame(*software, softwareContext, softwareTexture, count, frame);
-            auto end = std::chrono::steady_clock::now();
-            if (frame < kWarmUpFrames) continue;
-            glesMs.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
-            softwareMs.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
+            if (frame >= kWarmUpFrames)
+                softwareMs.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                        .count());
         }
         std::printf("N = %5d  OpenGL ES (llvmpipe) %8.3f ms  SDL software %8.3f ms\n", count, median(glesMs),
                     median(softwareMs));

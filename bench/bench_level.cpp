@@ -1,241 +1,167 @@
-// Whole levels played headless, as the level runner plays them: no input, no drawing, silent
-// audio, a fixed seed. First the first three levels at ×1 and ×2, the played time beside the
-// wall time (best of three), so the ratio says how many times faster than real time a level
-// runs; then level 3 (two start points) frame by frame, the cost of a frame in its busiest wave
-// beside the number of live objects and beside the cost of a frame with nothing on stage.
-#include "LevelRunner.h"
-#include "battlefield/ObjectManager.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/NullAudioEngine.h"
+// Whole levels as a player plays them: every level of the campaign played headless by the
+// autoplay bot with its strongest strategy (its touches, the speed button, the items), at a
+// pinned seed, three runs of the whole campaign. The played time beside the wall time says how
+// many times faster than real time a level runs; the worst level and the median are printed
+// for each run. Then the worst level again with eight times as many zombies in every wave
+// (each zombie of a wave comes eight times, the wave as long as before), three runs.
+#include "Autoplay.h"
+#include "AutoplayStrategy.h"
+#include "BenchGoal.h"
+#include "UnlockModel.h"
+#include "data/WorldLevelMatching.h"
+#include "data/WorldLevelRecords.h"
 #include "engine/base/Log.h"
-#include "engine/base/RefPtr.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/render/headless/HeadlessRenderer.h"
-#include "engine/scene/Scene.h"
-#include "iFunction.h"
-#include "iRandom.h"
-#include "play/EnemyGuideDialog.h"
-#include "play/GameLayer.h"
-#include "program/GameApplication.h"
-#include "program/GameScene.h"
-#include "program/GameSingletons.h"
-#include "progress/GlobalVariable.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
+#include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr long kSeed = 3;
 constexpr int kRuns = 3;
-constexpr double kGoalRatio = 1000.0;
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr long kHourOfFrames = 60L * 60 * 60;
-constexpr int kEmptyFrames = 20000;
+constexpr int kCampaignLevels = 72;
+constexpr int kWaveMultiple = 8;
+constexpr double kGoalWorst = 3000.0;
+constexpr double kGoalCrowded = 300.0;
 
-// Every singleton a level leaves behind goes, so the next run starts from the saved documents
-// as a fresh launch would and one run's caches do not flatter the next.
-void closeAll() {
-    closeGameSingletons();
-    iRandom::unpinSeed();
+// The bot's strongest strategy by its name: "best" once the bot has one, else the one that wins
+// every level at three stars today.
+autoplay::Strategy strongestStrategy() {
+    for (const char* name : {"best", "items"})
+        if (std::optional<autoplay::Strategy> strategy = autoplay::strategyFromName(name)) return *strategy;
+    return autoplay::allStrategies().back();
 }
 
-void freshDirector() {
-    closeAll();
-    engine::Director::instance()->purge();
-    engine::Director::instance()->setDrawEnabled(false);
-    prepareResource();
+SLevelData* levelRecord(int level) {
+    SWorldData* world = WorldLevelMatching::instance()->getWorldData((level - 1) / kLevelsPerWorld);
+    return world ? world->levels[(level - 1) % kLevelsPerWorld] : nullptr;
 }
 
-void setUp(const std::filesystem::path& scratch) {
-    engine::FileUtils* files = engine::FileUtils::instance();
-    files->setSearchPaths({BRINDLECAST_SOURCE_RESOURCES});
-    files->setWritablePath(scratch.string() + "/");
-    engine::Director* director = engine::Director::instance();
-    director->setWinSize(engine::Size(960, 640));
-    director->setContentScaleFactor(GameApplication::contentScaleForFrame(960, 640));
-    director->setAnimationInterval(1.0 / 60.0);
-    director->setRenderer(std::make_unique<engine::HeadlessRenderer>(960, 640));
-    engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
-    freshDirector();
-}
-
-void printLevels() {
-    std::printf("levels played headless (seed %ld, best of %d):\n", kSeed, kRuns);
-    std::printf("  level  speed   result   steps   frames    played s     wall s    played/wall\n");
-    for (int level = 1; level <= 3; ++level) {
-        for (int speed = 1; speed <= 2; ++speed) {
-            desktop::LevelRunReport best;
-            bool repeatable = true;
-            for (int run = 0; run < kRuns; ++run) {
-                desktop::LevelRunSettings settings;
-                settings.level = level;
-                settings.speed = speed;
-                settings.seed = kSeed;
-                const desktop::LevelRunReport report = desktop::runLevel(settings);
-                freshDirector();
-                if (run > 0 && (report.steps != best.steps || report.won != best.won)) repeatable = false;
-                if (run == 0 || report.wallSeconds < best.wallSeconds) best = report;
-            }
-            if (!best.started) {
-                std::printf("  %5d   ×%d   no such level\n", level, speed);
-                continue;
-            }
-            const double ratio = best.playedSeconds / best.wallSeconds;
-            std::printf("  %5d   ×%d   %-8s %7ld  %7ld  %10.1f  %9.4f  %10.0f ×%s%s\n", level, speed,
-                        !best.ended ? "unended"
-                        : best.won  ? "won"
-                                    : "lost",
-                        best.steps, best.frames, best.playedSeconds, best.wallSeconds, ratio,
-                        ratio < kGoalRatio ? "  (below the 1,000 × goal)" : "",
-                        repeatable ? "" : "  (runs differed)");
+// Every zombie of every wave comes `multiple` times, each copy after a `multiple`-th of its
+// wait: the same waves, as long as before, as many times as crowded.
+void crowdWaves(SLevelData& level, int multiple) {
+    for (SStartPointData* start : level.startPoints)
+        for (SLoopData* wave : start->loops) {
+            std::vector<SEnemyData> crowded;
+            crowded.reserve(wave->enemys.size() * static_cast<size_t>(multiple));
+            for (const SEnemyData& enemy : wave->enemys)
+                for (int copy = 0; copy < multiple; ++copy)
+                    crowded.push_back({enemy.name, enemy.delay / static_cast<float>(multiple)});
+            wave->enemys = std::move(crowded);
         }
-    }
 }
 
-struct FrameSample {
-    double micros = 0;
-    long objects = 0;
-    int steps = 0; // the game's step count after the frame
-    int wave = 0;
-    bool playing = false; // the frame began in a wave, not in a pause or a dialog
+struct Played {
+    bool started = false;
+    std::string outcome;
+    double simSeconds = 0, wallSeconds = 0;
+    double ratio() const { return wallSeconds > 0 ? simSeconds / wallSeconds : 0; }
 };
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+Played play(int level, int waveMultiple, const autoplay::UnlockModel& unlocks, autoplay::Strategy strategy) {
+    Played played;
+    if (waveMultiple > 1) {
+        SLevelData* record = levelRecord(level);
+        if (!record) return played;
+        crowdWaves(*record, waveMultiple);
+    }
+    autoplay::AutoplaySettings settings;
+    settings.level = level;
+    settings.strategy = strategy;
+    settings.seed = kSeed;
+    settings.unlocks = unlocks;
+    const autoplay::AutoplayResult result = autoplay::playLevel(settings);
+    autoplay::resetGame(); // the crowded catalogue goes with it
+    played.started = result.started && result.applicable;
+    played.outcome = result.outcome();
+    played.simSeconds = result.simSeconds;
+    played.wallSeconds = result.wallSeconds;
+    return played;
 }
 
-// The runner's loop, with only Director::mainLoop inside the clock.
-std::vector<FrameSample> playFrameByFrame(int level) {
-    std::vector<FrameSample> samples;
-    iRandom::pinSeed(kSeed);
-    GlobalVariable::instance()->setCurrentLevel(level - 1);
-    GlobalVariable::instance()->save();
-    engine::Director* director = engine::Director::instance();
-    GameScene* scene = new GameScene();
-    scene->Run();
-    engine::RefPtr<GameScene> held(scene);
-    scene->release();
-    GameLayer* game = scene->getGameLayer();
-    if (!game || !game->getLevelData()) return samples;
-    samples.reserve(60 * 60 * 10);
-    for (long frame = 0; frame < kHourOfFrames; ++frame) {
-        if (auto* guide = dynamic_cast<EnemyGuideDialog*>(game->getGuideDialog()))
-            guide->onButtonPress(nullptr);
-        FrameSample sample;
-        sample.playing = game->getState() == GAME_STATE_PLAYING;
-        sample.wave = game->getWave();
-        const auto start = Clock::now();
-        director->mainLoop(kFrame);
-        sample.micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        sample.objects = static_cast<long>(ObjectManager::instance()->getObjectCount());
-        sample.steps = game->getStepCount();
-        samples.push_back(sample);
-        const int state = game->getState();
-        if (state == GAME_STATE_WON || state == GAME_STATE_LOST) break;
-    }
-    return samples;
-}
-
-// Frames with nothing on stage: what the director itself costs.
-double emptyFrameMicros(double* meanMicros) {
-    engine::Director* director = engine::Director::instance();
-    director->runWithScene(engine::Scene::create());
-    for (int i = 0; i < 100; ++i) director->mainLoop(kFrame);
-    std::vector<double> costs;
-    costs.reserve(kEmptyFrames);
-    const auto all = Clock::now();
-    for (int i = 0; i < kEmptyFrames; ++i) {
-        const auto start = Clock::now();
-        director->mainLoop(kFrame);
-        costs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
-    *meanMicros = std::chrono::duration<double, std::micro>(Clock::now() - all).count() / kEmptyFrames;
-    freshDirector();
-    return median(std::move(costs));
-}
-
-void printBusiestWave() {
-    constexpr int kLevel = 3;
-    const std::vector<FrameSample> samples = playFrameByFrame(kLevel);
-    freshDirector();
-    if (samples.empty()) {
-        std::printf("level %d: there is no such level\n", kLevel);
-        return;
-    }
-    // The wave whose peak of live objects is the highest; its playing frames give the median.
-    std::map<int, long> peakByWave;
-    const FrameSample* peak = nullptr;
-    for (const FrameSample& sample : samples) {
-        if (!sample.playing) continue;
-        long& wavePeak = peakByWave[sample.wave];
-        wavePeak = std::max(wavePeak, sample.objects);
-        if (!peak || sample.objects > peak->objects) peak = &sample;
-    }
-    if (!peak) {
-        std::printf("level %d: no frame was played in a wave\n", kLevel);
-        return;
-    }
-    std::vector<double> costs;
-    std::vector<double> counts;
-    for (const FrameSample& sample : samples) {
-        if (!sample.playing || sample.wave != peak->wave) continue;
-        costs.push_back(sample.micros);
-        counts.push_back(static_cast<double>(sample.objects));
-    }
-    std::vector<double> allCosts;
-    allCosts.reserve(samples.size());
-    for (const FrameSample& sample : samples) allCosts.push_back(sample.micros);
-    double emptyMean = 0;
-    const double empty = emptyFrameMicros(&emptyMean);
-    const double busy = median(costs);
-
-    std::printf("\nlevel %d at ×1 frame by frame (seed %ld, one step a frame, %zu frames):\n", kLevel, kSeed,
-                samples.size());
-    std::printf("  most live objects: %ld at step %d, in wave %d/%zu\n", peak->objects, peak->steps,
-                peak->wave + 1, peakByWave.size());
-    std::printf(
-        "  wave %d: %zu frames, median %.0f live objects, median %.2f µs a frame (%.3f µs an object)\n",
-        peak->wave + 1, costs.size(), median(counts), busy, busy / peak->objects);
-    const double slowest = *std::max_element(allCosts.begin(), allCosts.end());
-    std::printf("  every frame of the level: median %.2f µs; the first (the scene enters) %.0f µs, "
-                "the slowest %.0f µs\n",
-                median(allCosts), allCosts.front(), slowest);
-    std::printf("  empty scene: median %.3f µs a frame (mean %.3f µs over %d frames)\n", empty, emptyMean,
-                kEmptyFrames);
-    std::printf("  busiest wave / empty frame: %.0f ×\n", empty > 0 ? busy / empty : 0.0);
-}
+struct CampaignRun {
+    double worst = 0, median = 0;
+    int worstLevel = 0;
+};
 
 } // namespace
 
 int main() {
-    char pattern[] = "/tmp/bench-level-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    const engine::LogSink previous = engine::setLogSink([](const std::string&) {});
+    const autoplay::UnlockModel unlocks =
+        autoplay::readUnlockModel(std::string(BRINDLECAST_SOURCE_RESOURCES) + "/../docs/campaign.md");
+    autoplay::HeadlessSession session(BRINDLECAST_SOURCE_RESOURCES);
+    if (!session.ok()) {
         std::perror("bench_level: a scratch save folder");
         return 1;
     }
-    const std::filesystem::path scratch = pattern;
-    // Every run loads the resources again and says so: hundreds of lines nobody reads.
-    const engine::LogSink previous = engine::setLogSink([](const std::string&) {});
-    setUp(scratch);
-    printLevels();
-    printBusiestWave();
+    const autoplay::Strategy strategy = strongestStrategy();
+    std::printf("every level played by the bot (strategy %s, seed %ld, speed x2), %d runs; played / wall:\n",
+                autoplay::strategyName(strategy), kSeed, kRuns);
+    std::printf("  level  result   played s  %s\n", "run 1 / run 2 / run 3");
+    std::vector<std::vector<double>> ratios(kRuns);
+    std::vector<int> levels;
+    std::vector<std::string> lines(kCampaignLevels + 1);
+    for (int run = 0; run < kRuns; ++run)
+        for (int level = 1; level <= kCampaignLevels; ++level) {
+            const Played played = play(level, 1, unlocks, strategy);
+            if (!played.started) continue;
+            if (run == 0) {
+                levels.push_back(level);
+                char head[64];
+                std::snprintf(head, sizeof head, "  %5d  %-8s %8.1f ", level, played.outcome.c_str(),
+                              played.simSeconds);
+                lines[static_cast<size_t>(level)] = head;
+            }
+            char figure[32];
+            std::snprintf(figure, sizeof figure, " %7.0f", played.ratio());
+            lines[static_cast<size_t>(level)] += figure;
+            ratios[static_cast<size_t>(run)].push_back(played.ratio());
+        }
+    for (int level : levels) std::printf("%s\n", lines[static_cast<size_t>(level)].c_str());
+
+    std::vector<double> worsts, medians, byLevel(levels.size(), 0);
+    for (int run = 0; run < kRuns; ++run) {
+        const std::vector<double>& r = ratios[static_cast<size_t>(run)];
+        if (r.size() != levels.size()) continue;
+        size_t worst = 0;
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (r[i] < r[worst]) worst = i;
+            byLevel[i] += r[i];
+        }
+        worsts.push_back(r[worst]);
+        medians.push_back(bench::spreadOf(r).median);
+        std::printf("  run %d: worst %.0f x (level %d), median %.0f x\n", run + 1, r[worst], levels[worst],
+                    medians.back());
+    }
+    if (levels.empty()) {
+        std::printf("no level could be played\n");
+        return 1;
+    }
+    size_t slowest = 0;
+    for (size_t i = 0; i < byLevel.size(); ++i)
+        if (byLevel[i] < byLevel[slowest]) slowest = i;
+    const int crowdedLevel = levels[slowest];
+
+    std::printf("\nlevel %d (the slowest over the runs) with %d x the zombies in every wave, %d runs:\n",
+                crowdedLevel, kWaveMultiple, kRuns);
+    std::vector<double> crowded;
+    for (int run = 0; run < kRuns; ++run) {
+        const Played played = play(crowdedLevel, kWaveMultiple, unlocks, strategy);
+        std::printf("  run %d: %s after %.1f s played, %.3f s wall: %.0f x\n", run + 1,
+                    played.outcome.c_str(), played.simSeconds, played.wallSeconds, played.ratio());
+        crowded.push_back(played.ratio());
+    }
+    std::printf("\n");
+    bench::reportGoal("worst level by the bot, played / wall", bench::Better::Higher, kGoalWorst,
+                      bench::spreadOf(worsts), "x");
+    const bench::Spread median = bench::spreadOf(medians);
+    std::printf("median level by the bot: %.0f / %.0f / %.0f x (min / median / max of the runs)\n",
+                median.min, median.median, median.max);
+    bench::reportGoal("slowest level with 8 x its waves, played / wall", bench::Better::Higher, kGoalCrowded,
+                      bench::spreadOf(crowded), "x");
     std::fflush(stdout);
-    closeAll();
-    engine::Director::instance()->purge();
-    engine::AudioEngine::shutdown();
     engine::setLogSink(previous);
-    std::error_code ec;
-    std::filesystem::remove_all(scratch, ec);
     return 0;
 }

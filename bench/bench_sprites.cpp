@@ -1,6 +1,9 @@
 // Moving sprites through the scene graph against the same quads sent straight to SDL, both on
 // the SDL software renderer into an 800 × 480 surface. Frames are interleaved (scene, raw
-// copies, raw geometry) with identical positions, so the ratio compares like with like.
+// copies, raw geometry) with identical positions, so the ratio compares like with like. The
+// goal: at 8,000 sprites the scene graph costs at most 1.05 times the fastest raw path, over
+// three runs.
+#include "BenchGoal.h"
 #include "engine/base/RefPtr.h"
 #include "engine/platform/Director.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -25,7 +28,9 @@ constexpr int kSpriteSize = 32;
 constexpr int kWarmUpFrames = 10;
 constexpr int kMeasuredFrames = 90;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
-constexpr double kRatioGoal = 1.25;
+constexpr double kRatioGoal = 1.05;
+constexpr int kGoalSprites = 8000;
+constexpr int kRuns = 3;
 
 // A disc with a soft edge: the corners are transparent, as in most game sprites.
 std::vector<std::uint8_t> spritePixels() {
@@ -90,13 +95,15 @@ long differingBytes(SdlRenderer& renderer, const std::vector<std::uint8_t>& othe
     return differ;
 }
 
-void run(int count) {
+// One run at `count` sprites; returns the ratio of the scene graph to the fastest raw path
+// (0 when there is no software renderer).
+double run(int count) {
     Director* director = Director::instance();
     director->purge();
     director->setWinSize(Size(kWidth, kHeight));
     director->setContentScaleFactor(1.0f);
     std::unique_ptr<SdlRenderer> owned = SdlRenderer::createSoftware(kWidth, kHeight);
-    if (!owned) return;
+    if (!owned) return 0;
     SdlRenderer* renderer = owned.get();
     director->setRenderer(std::move(owned));
     SDL_Renderer* sdl = renderer->sdlRenderer();
@@ -195,6 +202,7 @@ void run(int count) {
     SDL_DestroyTexture(raw);
     texture.reset();
     director->purge();
+    return ratio;
 }
 
 } // namespace
@@ -203,6 +211,11 @@ int main() {
     std::printf("bench_sprites: %d x %d SDL software renderer, moving %d x %d sprites of one texture, "
                 "median of %d frames after %d warm-up\n",
                 kWidth, kHeight, kSpriteSize, kSpriteSize, kMeasuredFrames, kWarmUpFrames);
-    for (int count : {1000, 8000}) run(count);
+    run(1000);
+    std::vector<double> ratios;
+    for (int i = 0; i < kRuns; ++i) ratios.push_back(run(kGoalSprites));
+    std::printf("\n");
+    bench::reportGoal("sprites through the scene graph / raw SDL, 8,000 sprites", bench::Better::Lower,
+                      kRatioGoal, bench::spreadOf(ratios), "x");
     return 0;
 }

@@ -44,8 +44,9 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 # The autoplay bot plays every level with every strategy: docs/balance.md and docs/balance.png.
+# RESOURCES=DIR plays a mod's levels instead and writes the report into $(BUILD)/balance-mod/.
 balance: build
-	bash tools/autoplay/balance.sh $(BUILD) $(JOBS)
+	bash tools/autoplay/balance.sh $(BUILD) $(JOBS) $(RESOURCES)
 
 # Every level recorded by the bot at x1 and played back at x2 and on uneven frames, and every
 # strategy at x1 against x2: all must match (a few minutes).
@@ -57,6 +58,7 @@ replays: build
 assets: build
 	python3 tools/levelgen/levelgen.py >/dev/null
 	bash tools/make-assets.sh $(BUILD)
+	./$(BUILD)/tools/artgen --scenery-index resources docs/modding docs/modding.md
 
 # Every benchmark in turn, ending with one table of every goal and whether it was met.
 bench: build

@@ -4,6 +4,8 @@
 //                                 and mock-ups of whole screens put together from them
 //   artgen --map-preview ROOT MAP OUT.png   draws a map description with ROOT's tile pictures
 //   artgen --icons DIR            draws the application icon at every menu size into DIR
+//   artgen --scenery-index ROOT DIR PAGE.md   numbered sheets of the scenery sets into DIR and
+//                                 their table into the modding page
 #include "AppIcon.h"
 #include "ArtKit.h"
 #include "ContactSheet.h"
@@ -18,6 +20,7 @@
 #include "MenuPages.h"
 #include "MenuPanels.h"
 #include "PictureBook.h"
+#include "SceneryIndex.h"
 #include "ScreenMockups.h"
 #include "SplashPictures.h"
 #include "TowerPictures.h"
@@ -52,13 +55,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 3 && std::string(argv[1]) == "--icons") return artgen::drawAppIcons(argv[2]) ? 0 : 1;
+    if (argc == 5 && std::string(argv[1]) == "--scenery-index")
+        return artgen::writeSceneryIndex(argv[2], argv[3], argv[4]) ? 0 : 1;
     if (argc == 5 && std::string(argv[1]) == "--map-preview")
         return artgen::writeMapPreview(argv[2], argv[3], argv[4], 2) ? 0 : 1;
     if (argc != 2) {
         std::fprintf(
             stderr,
             "usage: artgen OUTDIR | artgen --sheets ROOT DIR | artgen --map-preview ROOT MAP OUT.png | "
-            "artgen --icons DIR\n");
+            "artgen --icons DIR | artgen --scenery-index ROOT DIR PAGE.md\n");
         return 64;
     }
     std::string out = argv[1];

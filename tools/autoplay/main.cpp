@@ -19,13 +19,17 @@
 
 namespace {
 
-constexpr int kCampaignLevels = 72;
+constexpr int kMostLevels = 18 * 20; // twenty worlds of eighteen
 
 void usage() {
     std::printf("usage: autoplay --level N --strategy S [--seed S] [--speed 1|2] [--items N] [--verbose]\n"
                 "       autoplay --all [--strategy S] ...     every level that exists\n"
                 "       autoplay --report RESULTS [--markdown FILE] [--picture FILE] [--expected FILE]\n"
                 "                [--targets CAMPAIGN_MD] [--wall SECONDS]\n"
+                "       autoplay --list-strategies | --help\n"
+                "Playing: one result line a run (result=refused and exit 2 for a level that cannot start)\n"
+                "  --level      the level to play, 1 for the first (again for more)\n"
+                "  --all        every level whose document exists in the resources\n"
                 "  --strategy   one of:");
     for (autoplay::Strategy s : autoplay::allStrategies()) std::printf(" %s", autoplay::strategyName(s));
     std::printf(", or all (the default)\n"
@@ -34,12 +38,20 @@ void usage() {
                 "  --items      the stock of each item at the start (default: a new player's, as\n"
                 "               docs/campaign.md says)\n"
                 "  --campaign   the campaign page whose \"opens\" column says what a player owns\n"
-                "               (default: the source tree's docs/campaign.md)\n"
+                "               (default: docs/campaign.md beside the resources folder)\n"
                 "  --resources  the game's data folder (default: the source tree's resources/)\n"
                 "  --verbose    also the level runner's wave lines\n"
                 "  --record FILE  write each run's replay (brindlecast --headless --replay FILE checks\n"
                 "               it): FILE for one run, else FILE-L<level>-<strategy> beside it\n"
-                "  --list-strategies  the strategies' names, one a line\n");
+                "  --list-strategies  the strategies' names, one a line\n"
+                "Reporting (make balance): the result lines of RESULTS into the balance report\n"
+                "  --report     the file of result lines to read\n"
+                "  --markdown   where to write the report (docs/balance.md)\n"
+                "  --picture    where to draw the curve, one panel a world (docs/balance.png)\n"
+                "  --expected   where to write the balance test's expectations\n"
+                "  --targets    the campaign page whose level table gives the target stars and hearts\n"
+                "  --wall       the run's wall time in seconds, printed with the report\n"
+                "  --help       this text\n");
 }
 
 struct Options {
@@ -133,6 +145,11 @@ bool levelExists(const std::string& resources, int level) {
 
 int main(int argc, char** argv) {
     Options o;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            usage();
+            return 0;
+        }
     if (argc < 2 || !parse(argc, argv, o)) {
         usage();
         return 2;
@@ -145,7 +162,8 @@ int main(int argc, char** argv) {
     if (o.strategies.empty()) o.strategies = autoplay::allStrategies();
     if (o.all) {
         o.levels.clear();
-        for (int level = 1; level <= kCampaignLevels; ++level)
+        // a mod may add worlds: every document there is, the campaign's 72 and any beyond
+        for (int level = 1; level <= kMostLevels; ++level)
             if (levelExists(o.resources, level)) o.levels.push_back(level);
     }
 

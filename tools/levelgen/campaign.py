@@ -4,7 +4,9 @@ prints the tables that page shows.
 """
 import math
 
-FIRST_GENERATED = 4  # levels 1-3 were written by hand and follow the same model
+# Levels written by hand (they follow the same model): levelgen leaves their sources alone. A
+# level taken out of the generated campaign to be drawn by hand is added here.
+HAND_WRITTEN = {1, 2, 3}
 HEARTS = 20
 # The numbers of enemys/enemys.xml the model reads, in the order the kinds arrive.
 ENEMY_HP = {"zombie": 60, "runner": 40, "crawler": 22, "batzombie": 50, "brute": 320, "boss": 2200,

@@ -4,11 +4,11 @@
     tools/levelgen/levelgen.py [N ...]     write every generated level, or only levels N
     tools/levelgen/levelgen.py --tables    print the level table of docs/campaign.md
 
-For every level from 4 to 72 it writes the readable map source tools/mapc/levels/levelN.map
-(compiled to resources/worlds/maps/levelN.json by tools/make-assets.sh) and the level document
-resources/worlds/levels/levelN.xml. Levels 1 to 3 were written by hand and stay as they are; the
-numbers of all 72 follow the one model in docs/campaign.md, which this script prints as tables
-(--tables). Everything is seeded by the level number, so running it twice writes the same bytes.
+For every level but the hand-written ones (campaign.HAND_WRITTEN: 1 to 3) it writes the
+readable map source tools/mapc/levels/levelN.map (compiled to resources/worlds/maps/levelN.json
+by tools/make-assets.sh) and the level document resources/worlds/levels/levelN.xml. The
+hand-written levels stay as they are; the numbers of all 72 follow the one model in
+docs/campaign.md, which this script prints as tables (--tables). Everything is seeded by the level number, so running it twice writes the same bytes.
 """
 import os
 import random
@@ -363,8 +363,8 @@ def main():
         C.print_tables()
         return
     only = [int(a) for a in args if a.isdigit()]
-    for n in range(C.FIRST_GENERATED, 73):
-        if only and n not in only:
+    for n in range(1, 73):
+        if n in C.HAND_WRITTEN or (only and n not in only):
             continue
         lvl, map_text, xml_text = build_level(n)
         with open(os.path.join(ROOT, "tools/mapc/levels/level%d.map" % n), "w") as f:

@@ -22,8 +22,8 @@ namespace {
 // clock is frozen, so counting from menus and dialogs is written too.
 class AchievementsFlush : public engine::Ref {
 public:
-    void onFrame(float) {
-        if (AchievementsCenter* centre = AchievementsCenter::existing()) centre->flush();
+    void onFrame(float seconds) {
+        if (AchievementsCenter* centre = AchievementsCenter::existing()) centre->frameFlush(seconds);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "progress/AchievementsCenter.h"
+#include "progress/ProgressFieldReader.h"
 
 #include "data/XMLDocumentManager.h"
 #include "data/iScriptDocument.h"
@@ -96,6 +97,8 @@ void AchievementsCenter::load() {
         engine::log("%s: the achievements start again from their master list", m_file.path().c_str());
         root = iScriptDocument::load("achievementsMaster.xml", doc);
     }
+    const ProgressFieldReader reader(m_file.damaged() ? std::string("achievementsMaster.xml")
+                                                      : m_file.path());
     for (pugi::xml_node child : root.children()) {
         if (child.type() != pugi::node_element) continue;
         auto* record = new SAchievementData();
@@ -110,8 +113,9 @@ void AchievementsCenter::load() {
             target = kAchievementsTargetCount;
         }
         record->target = static_cast<EAchievementsTargetType>(target);
-        record->value = child.attribute("value").as_int();
-        record->count = child.attribute("count").as_int();
+        // A value no game writes is said, with what is used instead.
+        reader.readInt(child, "value", record->value);
+        reader.readInt(child, "count", record->count);
         if (record->count < 0) {
             // Progress can not go below zero; a document saying so was damaged.
             engine::log("%s: achievement \"%s\" count is %d, below zero: read as 0", m_file.path().c_str(),
@@ -159,6 +163,7 @@ bool AchievementsCenter::save() {
         node.append_attribute("value") = record->value;
         node.append_attribute("count") = record->count;
     }
+    m_sinceSave = 0;
     if (!m_file.save(doc)) return false;
     m_unsaved = false;
     return true;
@@ -166,6 +171,11 @@ bool AchievementsCenter::save() {
 
 void AchievementsCenter::flush() {
     if (m_unsaved && !s_savesHeld) save();
+}
+
+void AchievementsCenter::frameFlush(float seconds) {
+    m_sinceSave += seconds;
+    if (m_sinceSave >= kCountingSaveSeconds) flush();
 }
 
 void AchievementsCenter::holdSaves() {

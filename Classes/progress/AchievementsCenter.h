@@ -77,6 +77,12 @@ public:
     // Saves when something counted since the last successful save. A failed write keeps the
     // progress unsaved, so the next flush tries again.
     void flush();
+    // The once-a-frame flush, given the frame's real time: counting is written at most once a
+    // second. A save waits for the disk (it survives a power cut), and a battle that kills a
+    // zombie every frame must not wait for it every frame; a kill of the game then costs at
+    // most a second of counting, never a completion (those are written at once).
+    void frameFlush(float seconds);
+    static constexpr float kCountingSaveSeconds = 1.0f;
     bool hasUnsavedProgress() const { return m_unsaved; }
 
     // While the player's progress holds changes it has not saved yet (a purchase, a win being
@@ -95,6 +101,7 @@ private:
     CallBack m_callBack = nullptr;
     SaveDocumentFile m_file;
     bool m_unsaved = false;
+    float m_sinceSave = 0;
     static bool s_savesHeld;
 };
 

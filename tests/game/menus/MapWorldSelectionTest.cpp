@@ -324,7 +324,6 @@ TEST_F(MapWorldSelectionTest, ALevelWithBrokenDataIsLockedWithItsReason) {
     engine::FileUtils::instance()->setSearchPaths({overlay.path(), BRINDLECAST_SOURCE_RESOURCES});
     progress()->setLevelScore(1, 0); // reached
     engine::RefPtr<MapLevelSelection> page(new MapLevelSelection(0, nullptr));
-    page->release();
 
     const SLevelItemData& broken = page->getItems().at(1);
     EXPECT_EQ(broken.refusal, "its map worlds/maps/nowhere.json is missing or can not be read");

@@ -113,6 +113,7 @@ TEST_F(AchievementsCenterTest, NothingCountedIsLostOnAnyWayToTheDisk) {
     frames(1);
     EXPECT_EQ(AchievementsCenter::existing(), nullptr) << "the frame's flush created the centre";
 
+    const float kSecond = AchievementsCenter::kCountingSaveSeconds;
     struct Case {
         const char* way;
         std::function<void()> trigger;
@@ -121,7 +122,7 @@ TEST_F(AchievementsCenterTest, NothingCountedIsLostOnAnyWayToTheDisk) {
         {"a frame that replaces the scene",
          [&] {
              director()->replaceScene(engine::Scene::create());
-             frames(1);
+             frames(1, kSecond);
          }},
         {"going to the background", [&] { application.applicationDidEnterBackground(); }},
         {"closing the centre", [] { AchievementsCenter::close(); }},
@@ -130,17 +131,17 @@ TEST_F(AchievementsCenterTest, NothingCountedIsLostOnAnyWayToTheDisk) {
              {
                  // A full disk fails every write until there is room again.
                  testing_support::FileSizeLimit full(10);
-                 frames(1);
+                 frames(1, kSecond);
              }
              EXPECT_TRUE(AchievementsCenter::existing()->hasUnsavedProgress());
              EXPECT_FALSE(writtenSinceMark());
-             frames(1);
+             frames(1, kSecond); // tried again a second later
          }},
         {"a frame after the director was purged",
          [&] {
              director()->purge();
              application.applicationWillEnterForeground();
-             frames(1);
+             frames(1, kSecond);
          }},
     };
     for (const Case& c : cases) {
@@ -149,6 +150,8 @@ TEST_F(AchievementsCenterTest, NothingCountedIsLostOnAnyWayToTheDisk) {
         centre();
         markUnwritten();
         kill(25);
+        // Counting is written once a second, not every frame: a save waits for the disk.
+        frames(1);
         EXPECT_FALSE(writtenSinceMark()) << c.way;
         c.trigger();
         EXPECT_NE(dir.read("achievements.xml").find("count=\"32\""), std::string::npos) << c.way;

@@ -32,14 +32,16 @@ protected:
     void useRealResources() {
         engine::FileUtils* files = engine::FileUtils::instance();
         m_savedPaths = files->getSearchPaths();
+        m_pathsChanged = true;
         files->setSearchPaths({BRINDLECAST_SOURCE_RESOURCES});
     }
     ~DurableSaveTest() override {
-        if (!m_savedPaths.empty()) engine::FileUtils::instance()->setSearchPaths(m_savedPaths);
+        if (m_pathsChanged) engine::FileUtils::instance()->setSearchPaths(m_savedPaths);
     }
 
 private:
     std::vector<std::string> m_savedPaths;
+    bool m_pathsChanged = false;
 };
 
 TEST_F(DurableSaveTest, AFailureAtEachStepKeepsThePreviousDocumentAndIsLoggedOnce) {
@@ -209,6 +211,19 @@ TEST_F(DurableSaveTest, EveryCoercedValueIsLoggedWithFileFieldAndTheValueUsed) {
             EXPECT_TRUE(logLines().empty()) << logLines().front();
         }
     }
+}
+
+TEST_F(DurableSaveTest, CoercedAchievementValuesAreLoggedToo) {
+    writeDocument("achievements.xml",
+                  "<node name=\"K\" target=\"TARGET_KILL_ZOMBIE\" value=\"10\" count=\"NaN\"/>\n"
+                  "<node name=\"L\" target=\"TARGET_KILL_ZOMBIE\" value=\"1e99\" count=\"2\"/>\n");
+    AchievementsCenter::instance();
+    ASSERT_EQ(achievements.size(), 2u);
+    EXPECT_EQ(achievements[0]->count, 0);
+    EXPECT_EQ(achievements[1]->value, 1);
+    EXPECT_EQ(linesWith(dir.path() + "achievements.xml: count is \"NaN\", not a number: kept at 0"), 1);
+    EXPECT_EQ(linesWith(dir.path() + "achievements.xml: value is \"1e99\", not a whole number: read as 1"),
+              1);
 }
 
 // What a purchase or a win changes in progress reaches the disk before the achievement it

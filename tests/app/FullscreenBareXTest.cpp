@@ -6,9 +6,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <csignal>
 #include <cstdio>
@@ -123,29 +120,17 @@ protected:
         ASSERT_FALSE(server->display().empty()) << "Xvfb did not start";
         setenv("DISPLAY", server->display().c_str(), 1);
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        ignoreSystemLeaks(true);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
     void TearDown() override {
         renderer.reset();
         window.reset();
         if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        ignoreSystemLeaks(false);
         server.reset();
 #if defined(__SANITIZE_ADDRESS__)
         if (m_lsanDisabled) __lsan_enable();
 #endif
     }
-    // SDL's X11 video loads D-Bus and the X libraries, which keep allocations for the life of
-    // the process and are unloaded before the leak check could name them: not ours to report.
-    void ignoreSystemLeaks(bool ignore) {
-#ifdef __SANITIZE_ADDRESS__
-        if (ignore && !m_ignoring) __lsan_disable();
-        if (!ignore && m_ignoring) __lsan_enable();
-#endif
-        m_ignoring = ignore;
-    }
-    bool m_ignoring = false;
 
     // A few frames as the game's loop draws them: events, then the frame's fit painted red on
     // black bars.

@@ -90,7 +90,7 @@ GameOverDialog::GameOverDialog(int hearts, bool healAllowed)
     if (!healAllowed) {
         d->healNote = engine::LabelBMFont::create("One refill per level", "fonts/fontTallow30.fnt");
         d->healNote->setColor(engine::Color3B(214, 72, 40));
-        fitLabel(d->healNote.get(), 0.8f, 150 * r);
+        fitLabel(d->healNote.get(), 0.8f, 180 * r); // large enough to read on a phone
         d->healNote->setPosition(engine::Point(p.getMinX() + 580 * r, p.getMinY() + 126 * r));
         addChild(d->healNote.get(), 2);
     }

@@ -133,10 +133,14 @@ bool SaveDocumentFile::save(const pugi::xml_document& doc) {
     std::error_code ec;
     // The document being replaced becomes the backup only when it was good: a damaged one
     // must not push out the last good copy.
-    if (m_goodOnDisk && fs::is_regular_file(fs::symlink_status(m_path, ec)) &&
-        !safeFile::keepAsBackup(m_path, backupPath(), problem))
-        engine::log("can not keep %s as %s (%s): the save goes on without", m_path.c_str(),
-                    backupPath().c_str(), problem.c_str());
+    if (m_goodOnDisk && fs::is_regular_file(fs::symlink_status(m_path, ec))) {
+        const bool kept = safeFile::keepAsBackup(m_path, backupPath(), problem);
+        // Said once, like a failed save: a second game on the folder fails here every time.
+        if (!kept && !m_backupProblemSaid)
+            engine::log("can not keep %s as %s (%s): the save goes on without", m_path.c_str(),
+                        backupPath().c_str(), problem.c_str());
+        m_backupProblemSaid = !kept;
+    }
     problem.clear();
     if (!safeFile::replace(m_path, iScriptDocument::serialize(doc), ".saving", problem)) {
         // The new document is in place when only the folder's flush failed.

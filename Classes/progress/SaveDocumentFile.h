@@ -59,4 +59,5 @@ private:
     bool m_copyPending = false;
     // The last failure logged; "" after a save that went through.
     std::string m_lastProblem;
+    bool m_backupProblemSaid = false;
 };

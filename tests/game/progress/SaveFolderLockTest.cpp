@@ -3,6 +3,7 @@
 #include "base/SafeFileWrite.h"
 #include "game/progress/ProgressFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -56,6 +57,15 @@ TEST_F(SaveFolderLockTest, ASecondGamePlaysWithoutSaving) {
     EXPECT_FALSE(GlobalVariable::instance()->save());
     EXPECT_TRUE(logContains("another running game owns this save folder"));
     EXPECT_EQ(dir.read("variable.xml"), "<iScript><node _playersGems=\"7\"/></iScript>");
+    // Every later save fails the same way, and says nothing more.
+    const auto mentions = [this] {
+        return std::count_if(logLines().begin(), logLines().end(), [](const std::string& line) {
+            return line.find("another running game owns this save folder") != std::string::npos;
+        });
+    };
+    const auto before = mentions();
+    for (int n = 0; n < 3; ++n) EXPECT_FALSE(GlobalVariable::instance()->save());
+    EXPECT_EQ(mentions(), before);
 }
 
 } // namespace

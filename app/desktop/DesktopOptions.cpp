@@ -44,6 +44,8 @@ const char* desktopUsage() {
            "  --resources DIR       read the game's data from DIR\n"
            "  --save-dir DIR        keep the player's progress in DIR\n"
            "  --log FILE            also write every log line to FILE\n"
+           "  --log-level LEVEL     debug, info (default), warning or error: the lines below\n"
+           "                        it are left out\n"
            "  --demo                show the engine's demo scene instead of the game\n"
            "  --demo-battlefield    show the sample battlefield instead of the game\n"
            "  --demo-showcase       show every tower, zombie and effect of a level on one screen\n"
@@ -117,6 +119,12 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
             if (!value(options.saveDir)) return std::nullopt;
         } else if (arg == "--log") {
             if (!value(options.logPath)) return std::nullopt;
+        } else if (arg == "--log-level") {
+            if (!value(text)) return std::nullopt;
+            if (!engine::parseLogLevel(text, &options.logLevel)) {
+                error = "--log-level wants debug, info, warning or error, got '" + text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--level") {
             if (!value(text)) return std::nullopt;
             if (!parseInt(text, options.level) || options.level <= 0) {

@@ -1,6 +1,8 @@
 // Command-line options of the desktop launcher.
 #pragma once
 
+#include "engine/base/Log.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,8 @@ struct DesktopOptions {
     std::string saveDir;
     // Where log lines go besides stderr ("" for stderr only).
     std::string logPath;
+    // The least important lines written.
+    engine::LogLevel logLevel = engine::LogLevel::Info;
     // Runs the engine's demo scene instead of the game.
     bool demo = false;
     // Shows the sample battlefield instead of the game.

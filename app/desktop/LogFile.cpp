@@ -10,9 +10,10 @@ bool LogFile::open(const std::string& path) {
         return false;
     }
     FILE* file = m_file;
-    m_previous = engine::setLogSink([file](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
-        std::fprintf(file, "%s\n", line.c_str());
+    m_previous = engine::setLogSink([file](const engine::LogLine& line) {
+        const std::string text = line.formatted();
+        std::fprintf(stderr, "%s\n", text.c_str());
+        std::fprintf(file, "%s\n", text.c_str());
         std::fflush(file);
     });
     return true;

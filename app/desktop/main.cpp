@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brindlecast: %s\n%s", error.c_str(), desktop::desktopUsage());
         return 64;
     }
+    engine::setLogLevel(options->logLevel);
     if (options->help) {
         std::fputs(desktop::desktopUsage(), stdout);
         return 0;

@@ -1,4 +1,6 @@
-// printf-style logging to stderr, with a sink tests can swap in to capture lines.
+// printf-style logging to stderr, with a level, a module tag and a sink tests can swap in to
+// capture lines. Every line written out has one form, "<level> <module>: <text>", for example
+// "warning save: variable.xml: _coins is -5, below zero: read as 0".
 #pragma once
 
 #include <functional>
@@ -6,10 +8,33 @@
 
 namespace engine {
 
-// One finished line, without its trailing newline.
-using LogSink = std::function<void(const std::string& line)>;
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
+// One finished line. A sink that takes a string gets the text alone, as the code wrote it.
+struct LogLine {
+    LogLevel level = LogLevel::Info;
+    std::string module;
+    // Without its trailing newline.
+    std::string text;
+
+    operator const std::string&() const { return text; }
+    // "<level> <module>: <text>": what stderr and the log file show.
+    std::string formatted() const;
+};
+
+using LogSink = std::function<void(const LogLine& line)>;
+
+// `module` names the part of the program the line is about ("save", "map", "audio", …).
+void log(LogLevel level, const char* module, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// A line without a level or module of its own: an info line of the module "game".
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Lines below `minimum` are dropped (Info unless set).
+void setLogLevel(LogLevel minimum);
+LogLevel getLogLevel();
+// "debug", "info", "warning" or "error"; false for any other name, leaving *level as it was.
+bool parseLogLevel(const std::string& name, LogLevel* level);
+const char* logLevelName(LogLevel level);
 
 // Replaces the sink; an empty function restores stderr. Returns the previous sink.
 LogSink setLogSink(LogSink sink);

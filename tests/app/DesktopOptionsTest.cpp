@@ -23,9 +23,9 @@ TEST(DesktopOptionsTest, DefaultsAreTheDesignWindow) {
 }
 
 TEST(DesktopOptionsTest, ReadsEveryOption) {
-    auto options =
-        parse({"--window", "800x480", "--headless", "--frames", "120", "--screenshot", "/tmp/a.png",
-               "--resources", "/r", "--save-dir", "/s", "--log", "/l.txt", "--demo"});
+    auto options = parse({"--window", "800x480", "--headless", "--frames", "120", "--screenshot",
+                          "/tmp/a.png", "--resources", "/r", "--save-dir", "/s", "--log", "/l.txt",
+                          "--log-level", "warning", "--demo"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->windowWidth, 800);
     EXPECT_EQ(options->windowHeight, 480);
@@ -35,6 +35,7 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options->resourcesDir, "/r");
     EXPECT_EQ(options->saveDir, "/s");
     EXPECT_EQ(options->logPath, "/l.txt");
+    EXPECT_EQ(options->logLevel, engine::LogLevel::Warning);
     EXPECT_TRUE(options->demo);
 }
 
@@ -53,9 +54,17 @@ TEST(DesktopOptionsTest, EachDemoSceneIsItsOwnChoice) {
 
 TEST(DesktopOptionsTest, RejectsBadInputWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--window", "800"},       {"--window", "0x480"}, {"--window", "800x-1"}, {"--window", "axb"},
-        {"--frames", "0"},         {"--frames", "12abc"}, {"--frames"},           {"--bogus"},
-        {"--screenshot", "a.png"}, {"--headless"},
+        {"--window", "800"},
+        {"--window", "0x480"},
+        {"--window", "800x-1"},
+        {"--window", "axb"},
+        {"--frames", "0"},
+        {"--frames", "12abc"},
+        {"--frames"},
+        {"--bogus"},
+        {"--screenshot", "a.png"},
+        {"--headless"},
+        {"--log-level", "loud"},
     };
     for (const auto& args : bad) {
         std::string error;
@@ -85,6 +94,7 @@ TEST(DesktopOptionsTest, TheHelpNamesEveryOptionTheParserTakesAndEveryKey) {
         {"--resources", "r"},
         {"--save-dir", "s"},
         {"--log", "l"},
+        {"--log-level", "debug"},
         {"--demo"},
         {"--demo-battlefield"},
         {"--demo-showcase"},

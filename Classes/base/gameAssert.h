@@ -7,6 +7,6 @@
 
 inline void gameAssert(bool condition, const char* message) {
     if (condition) return;
-    engine::log("Assert failed: %s", message);
+    engine::log(engine::LogLevel::Error, "assert", "Assert failed: %s", message);
     assert(condition && "see the log line above");
 }

@@ -21,7 +21,7 @@ void copyMasterWhenMissing(const char* master, const char* document) {
     engine::FileUtils* files = engine::FileUtils::instance();
     std::string source = getResourceFilePath(master);
     if (!files->isFileExist(source)) {
-        engine::log("can not open file %s", master);
+        engine::log(engine::LogLevel::Warning, "save", "can not open file %s", master);
         return;
     }
     size_t size = 0;
@@ -30,7 +30,8 @@ void copyMasterWhenMissing(const char* master, const char* document) {
     if (!safeFile::create(destination,
                           std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)),
                           ".copying", problem))
-        engine::log("can not write %s (%s)", destination.c_str(), problem.c_str());
+        engine::log(engine::LogLevel::Warning, "save", "can not write %s (%s)", destination.c_str(),
+                    problem.c_str());
 }
 
 } // namespace
@@ -53,10 +54,11 @@ std::string getDocumentFilePath(std::string name) {
 }
 
 void prepareResource() {
-    engine::log("check Path %s", getDocumentFilePath("variable.xml").c_str());
+    engine::log(engine::LogLevel::Info, "save", "check Path %s", getDocumentFilePath("variable.xml").c_str());
     if (safeFile::missing(getDocumentFilePath("variable.xml")) ||
         safeFile::missing(getDocumentFilePath("achievements.xml")))
-        engine::log("writable Path %s", engine::FileUtils::instance()->getWritablePath().c_str());
+        engine::log(engine::LogLevel::Info, "save", "writable Path %s",
+                    engine::FileUtils::instance()->getWritablePath().c_str());
     // Each document on its own: one that is there says nothing about the other.
     copyMasterWhenMissing("variableMaster.xml", "variable.xml");
     copyMasterWhenMissing("achievementsMaster.xml", "achievements.xml");

@@ -63,7 +63,7 @@ int iRandom::irand(int min, int max) {
 
 int iRandom::irand(int n) {
     if (n <= 0) {
-        engine::log("irand: the range %d is not positive", n);
+        engine::log(engine::LogLevel::Warning, "random", "irand: the range %d is not positive", n);
         return 0;
     }
     return irand() % n;

@@ -16,7 +16,8 @@ EDirection** TileMapLayer::processDirection(int endPointId) {
 
     STileTypeData* end = getEndPointData(endPointId);
     if (!end) {
-        engine::log("map %s has no end point %d", d->mapPath.c_str(), endPointId);
+        engine::log(engine::LogLevel::Warning, "map", "map %s has no end point %d", d->mapPath.c_str(),
+                    endPointId);
         return field;
     }
     std::list<SNodeData*> queue;

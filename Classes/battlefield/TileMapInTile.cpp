@@ -10,7 +10,8 @@
 engine::Sprite* createInstanceTower(TileMapLayer* layer, int column, int row, const std::string& picture) {
     STileTypeData* tile = layer ? layer->getTileTypeData(column, row) : nullptr;
     if (!tile) {
-        engine::log("no tile at column %d, row %d for picture %s", column, row, picture.c_str());
+        engine::log(engine::LogLevel::Warning, "map", "no tile at column %d, row %d for picture %s", column,
+                    row, picture.c_str());
         return nullptr;
     }
     if (tile->sprite) {

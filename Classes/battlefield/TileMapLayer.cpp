@@ -51,12 +51,13 @@ TileMapLayer::TileMapLayer(std::string mapPath, int width, int height)
     const int tileWidth = static_cast<int>(static_cast<float>(reader.getTileWidth()) * ratio);
     const int tileHeight = static_cast<int>(static_cast<float>(reader.getTileHeight()) * ratio);
     if (!reader.isLoaded()) {
-        engine::log("can not open map file %s", mapPath.c_str());
+        engine::log(engine::LogLevel::Warning, "map", "can not open map file %s", mapPath.c_str());
         return;
     }
     if (columns <= 0 || rows <= 0 || columns > kMaxTilesPerSide || rows > kMaxTilesPerSide ||
         tileWidth <= 0 || tileHeight <= 0) {
-        engine::log("map file %s has no usable size (%d x %d tiles of %d x %d)", mapPath.c_str(), columns,
+        engine::log(engine::LogLevel::Warning, "map",
+                    "map file %s has no usable size (%d x %d tiles of %d x %d)", mapPath.c_str(), columns,
                     rows, tileWidth, tileHeight);
         return;
     }

@@ -66,12 +66,12 @@ jsonTileReader::jsonTileReader(const char* path) {
     text.resize(brace == std::string::npos ? 0 : brace + 1);
     cJSON* root = text.empty() ? nullptr : cJSON_ParseWithLength(text.data(), text.size());
     if (!cJSON_IsObject(root)) {
-        engine::log("can not read map %s: not a JSON object", path);
+        engine::log(engine::LogLevel::Warning, "map", "can not read map %s: not a JSON object", path);
         cJSON_Delete(root);
         return;
     }
     if (const char* reason = unsupportedForm(root)) {
-        engine::log("can not read map %s: %s", path, reason);
+        engine::log(engine::LogLevel::Warning, "map", "can not read map %s: %s", path, reason);
         cJSON_Delete(root);
         return;
     }

@@ -94,7 +94,8 @@ void ObjectBullet::initialData(int targetId, engine::Point launch, bool damageBu
 }
 
 void ObjectBullet::endAtLaunch(const char* why) {
-    engine::log("Bullet %d (towers/%s, move %d) ends where it was fired: %s", getTileObjectId(),
+    engine::log(engine::LogLevel::Warning, "combat",
+                "Bullet %d (towers/%s, move %d) ends where it was fired: %s", getTileObjectId(),
                 d->bulletData ? d->bulletData->file.c_str() : "", d->bulletData ? d->bulletData->move : -1,
                 why);
     markDestroyed();

@@ -51,7 +51,8 @@ ObjectNapalm::ObjectNapalm(engine::Point position, TileMapLayer* layer)
     if (width > 0) {
         picture->setScale(radius / (width / 2));
     } else {
-        engine::log("Napalm picture %s has no width; the area keeps its own size", kAreaPicture);
+        engine::log(engine::LogLevel::Warning, "combat",
+                    "Napalm picture %s has no width; the area keeps its own size", kAreaPicture);
     }
     setSprite(picture);
     if (layer)

@@ -32,7 +32,8 @@ ObjectTower::ObjectTower(const char* name, STileTypeData* cell, TileMapLayer* la
         cell->shape = cell->value;
     }
     d->towerData = TowerCenter::instance()->getTowerData(name ? name : "");
-    if (!d->towerData) engine::log("Can't find tower name: %s", name ? name : "(null)");
+    if (!d->towerData)
+        engine::log(engine::LogLevel::Warning, "combat", "Can't find tower name: %s", name ? name : "(null)");
     if (cell) cell->buildTime = firstCreate || !d->towerData ? 0 : d->towerData->buildTime;
     if (firstCreate || !d->towerData)
         setFirstCreate();

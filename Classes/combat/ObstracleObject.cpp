@@ -49,7 +49,8 @@ ObstracleObject::ObstracleObject(engine::Point position, const SBulletData* weap
     d->layer = layer;
     d->bulletData = weapon;
     if (!weapon) {
-        engine::log("Ground area %d has no weapon; it ends at once", getTileObjectId());
+        engine::log(engine::LogLevel::Warning, "combat", "Ground area %d has no weapon; it ends at once",
+                    getTileObjectId());
         markDestroyed();
         return;
     }
@@ -61,7 +62,8 @@ ObstracleObject::ObstracleObject(engine::Point position, const SBulletData* weap
     if (width > 0) {
         picture->setScale(static_cast<float>(weapon->aoeRadius) / (width / 2));
     } else {
-        engine::log("Ground area picture %s has no width; the area keeps its own size", file);
+        engine::log(engine::LogLevel::Warning, "combat",
+                    "Ground area picture %s has no width; the area keeps its own size", file);
     }
     setSprite(picture);
     if (layer)

@@ -28,7 +28,7 @@ StandardEnemy::StandardEnemy(const char* name, TileMapLayer* layer, int column, 
     d->layer = layer;
     d->info = EnemyCenter::instance()->getEnemyData(name ? name : "");
     if (!d->info || !layer) {
-        engine::log("Can't find enemy name: %s", name ? name : "(null)");
+        engine::log(engine::LogLevel::Warning, "combat", "Can't find enemy name: %s", name ? name : "(null)");
         storeState(ENEMY_STATE_DEAD);
         markDestroyed();
         return;

@@ -68,7 +68,8 @@ bool StartPointCreator::canSpawn(const SEnemyData& entry) {
     if (!walkable) {
         // A zombie that can never walk would hold its wave open for ever.
         if (!m_reportedStart)
-            engine::log("start point (%d, %d) is not on a road to a gate: its enemies are skipped", column,
+            engine::log(engine::LogLevel::Warning, "combat",
+                        "start point (%d, %d) is not on a road to a gate: its enemies are skipped", column,
                         row);
         m_reportedStart = true;
         return false;

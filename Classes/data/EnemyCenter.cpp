@@ -44,7 +44,8 @@ EnemyCenter::EnemyCenter() {
         info->ay = finite(node.attribute("ay").as_float(0.0f));
         // A kind that cannot walk would stand on its road for ever and hold its wave open.
         if (!(info->speed > 0)) {
-            engine::log("enemys/enemys.xml: enemy %s has speed \"%s\": the kind is left out",
+            engine::log(engine::LogLevel::Warning, "data",
+                        "enemys/enemys.xml: enemy %s has speed \"%s\": the kind is left out",
                         info->name.c_str(), node.attribute("speed").value());
             delete info;
             continue;

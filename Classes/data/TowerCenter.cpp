@@ -139,7 +139,7 @@ void TowerCenter::close() {
 STowerData* TowerCenter::getTowerData(int group, int level) {
     if (group < 0 || group >= static_cast<int>(towerGroups.size()) || level < 0 ||
         level >= static_cast<int>(towerGroups[static_cast<size_t>(group)]->towers.size())) {
-        engine::log("no tower level %d in tower group %d", level, group);
+        engine::log(engine::LogLevel::Warning, "data", "no tower level %d in tower group %d", level, group);
         return nullptr;
     }
     return towerGroups[static_cast<size_t>(group)]->towers[static_cast<size_t>(level)];
@@ -151,6 +151,6 @@ STowerData* TowerCenter::getTowerData(std::string name) {
             if (tower->name == name) return tower;
         }
     }
-    engine::log("Can't find tower name: %s", name.c_str());
+    engine::log(engine::LogLevel::Warning, "data", "Can't find tower name: %s", name.c_str());
     return nullptr;
 }

@@ -100,7 +100,8 @@ WorldLevelMatching::WorldLevelMatching() {
                           worldIndex * kLevelsPerWorld + level + 1);
             std::string resolved = getResourceFilePath(name);
             if (!engine::FileUtils::instance()->isFileExist(resolved)) {
-                engine::log("Can't find level file data : %s", resolved.c_str());
+                engine::log(engine::LogLevel::Warning, "data", "Can't find level file data : %s",
+                            resolved.c_str());
                 continue;
             }
             loadLevelData(name, world->levels[level]);
@@ -126,7 +127,8 @@ int WorldLevelMatching::getWorldSize() const {
 
 SWorldData* WorldLevelMatching::getWorldData(int world) const {
     if (world < 0 || world >= getWorldSize()) {
-        engine::log("world %d is not in the campaign (%d worlds)", world, getWorldSize());
+        engine::log(engine::LogLevel::Warning, "data", "world %d is not in the campaign (%d worlds)", world,
+                    getWorldSize());
         return nullptr;
     }
     return worlds[static_cast<size_t>(world)];

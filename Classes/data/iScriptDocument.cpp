@@ -25,8 +25,9 @@ pugi::xml_node load(const std::string& name, pugi::xml_document& doc) {
     pugi::xml_parse_result result = doc.load_buffer(entry->data, entry->size);
     pugi::xml_node root = doc.child("iScript");
     if ((!result || !root) && !entry->problemLogged) {
-        engine::log("%s does not parse (%s at byte %lld): %s", name.c_str(),
-                    !result ? result.description() : "no iScript root", static_cast<long long>(result.offset),
+        engine::log(engine::LogLevel::Warning, "data", "%s does not parse (%s at byte %lld): %s",
+                    name.c_str(), !result ? result.description() : "no iScript root",
+                    static_cast<long long>(result.offset),
                     root ? "the records before the fault are used" : "it reads as no records");
     }
     if (!result || !root) entry->problemLogged = true;
@@ -62,7 +63,8 @@ std::string serialize(const pugi::xml_document& doc) {
 bool save(const pugi::xml_document& doc, const std::string& fullPath) {
     std::string problem;
     if (safeFile::replace(fullPath, serialize(doc), ".saving", problem)) return true;
-    engine::log("can not write %s (%s): the old document is kept", fullPath.c_str(), problem.c_str());
+    engine::log(engine::LogLevel::Warning, "data", "can not write %s (%s): the old document is kept",
+                fullPath.c_str(), problem.c_str());
     return false;
 }
 

@@ -35,12 +35,13 @@ bool PageScrollLayer::initWithLayers(const std::vector<engine::Layer*>& layers, 
     m_pageWidth = screenWidth - widthOffset;
     // The end of a drag divides by the page width.
     if (m_pageWidth < 1) {
-        engine::log("PageScrollLayer: page width %d, no pages made", m_pageWidth);
+        engine::log(engine::LogLevel::Warning, "ui", "PageScrollLayer: page width %d, no pages made",
+                    m_pageWidth);
         return false;
     }
     for (engine::Layer* page : layers) {
         if (!page) {
-            engine::log("PageScrollLayer: null page skipped");
+            engine::log(engine::LogLevel::Warning, "ui", "PageScrollLayer: null page skipped");
             continue;
         }
         page->setAnchorPoint(engine::Point(0, 0));
@@ -49,7 +50,7 @@ bool PageScrollLayer::initWithLayers(const std::vector<engine::Layer*>& layers, 
         ++m_pageCount;
     }
     if (m_pageCount == 0) {
-        engine::log("PageScrollLayer: no pages");
+        engine::log(engine::LogLevel::Warning, "ui", "PageScrollLayer: no pages");
         return false;
     }
     m_basePosition = basePosition;

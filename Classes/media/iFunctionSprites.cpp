@@ -74,7 +74,8 @@ bool readScript(const std::string& path, AnimationScript& script, const std::str
             script.frames.push_back(n);
     }
     if (script.frames.size() > MAX_ANIMATION_FRAMES) {
-        engine::log("animation script %s for %s lists more than %zu frames; the rest are ignored",
+        engine::log(engine::LogLevel::Warning, "pictures",
+                    "animation script %s for %s lists more than %zu frames; the rest are ignored",
                     path.c_str(), picture.c_str(), MAX_ANIMATION_FRAMES);
         script.frames.resize(MAX_ANIMATION_FRAMES);
     }
@@ -140,7 +141,8 @@ ResolvedScript resolveUncached(const std::string& picture) {
     if (!readScript(scriptPath, resolved.script, picture)) return resolved;
     size_t numbering = picture.find("__");
     if (numbering == std::string::npos) {
-        engine::log("animation script %s: the picture %s has no numbered frames (no \"__\" in its name)",
+        engine::log(engine::LogLevel::Warning, "pictures",
+                    "animation script %s: the picture %s has no numbered frames (no \"__\" in its name)",
                     scriptPath.c_str(), picture.c_str());
         return resolved;
     }

@@ -20,7 +20,7 @@ void musicPlayerService::close() {
 
 void musicPlayerService::playMusic(const char* file, bool loop, float, float, float, float) {
     if (!file) {
-        engine::log("playMusic: no music file given");
+        engine::log(engine::LogLevel::Warning, "audio", "playMusic: no music file given");
         return;
     }
     if (!GlobalVariable::instance()->isOnMusic()) return;
@@ -49,7 +49,7 @@ bool musicPlayerService::isMusicPlaying() {
 
 void musicPlayerService::preloadMusic(const char* file) {
     if (!file) {
-        engine::log("preloadMusic: no music file given");
+        engine::log(engine::LogLevel::Warning, "audio", "preloadMusic: no music file given");
         return;
     }
     engine::AudioEngine::instance()->preloadBackgroundMusic(file);

@@ -38,7 +38,8 @@ void writeListCopy(const std::vector<unsigned char>& bytes, size_t size) {
     if (!safeFile::replace(path,
                            std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)),
                            ".copying", problem))
-        engine::log("can not write %s (%s)", path.c_str(), problem.c_str());
+        engine::log(engine::LogLevel::Warning, "package", "can not write %s (%s)", path.c_str(),
+                    problem.c_str());
 }
 
 // The rectangle of one frame entry: `frame` as the packer writes it; `textureRect` (newer
@@ -65,8 +66,8 @@ bool readFrameRect(const engine::PropertyList& entry, engine::Rect& out) {
 void readFrames(SPackageDatas* package) {
     std::string path = getResourceFilePath(getPackageName(package));
     if (!engine::FileUtils::instance()->isFileExist(path)) {
-        engine::log("package %s has no frame file %s", package->name.c_str(),
-                    getPackageName(package).c_str());
+        engine::log(engine::LogLevel::Warning, "package", "package %s has no frame file %s",
+                    package->name.c_str(), getPackageName(package).c_str());
         return;
     }
     engine::PropertyList list = engine::FileUtils::instance()->getPropertyList(path);
@@ -83,23 +84,24 @@ void readFrames(SPackageDatas* package) {
         insertIntoList(new SImagePackageData{frames.keyAt(i), rect, package});
     }
     if (skipped > 0)
-        engine::log("%s: %d frame entries without a frame rectangle skipped", path.c_str(), skipped);
+        engine::log(engine::LogLevel::Warning, "package",
+                    "%s: %d frame entries without a frame rectangle skipped", path.c_str(), skipped);
 }
 
 void preload(SPackageDatas* package) {
     std::string texture = "packages/" + package->name + ".png";
     engine::TextureCache::instance()->addImage(texture);
-    engine::log("preload texture: %s", texture.c_str());
+    engine::log(engine::LogLevel::Info, "package", "preload texture: %s", texture.c_str());
     std::string frames = getPackageName(package);
     engine::SpriteFrameCache::instance()->addSpriteFramesWithFile(frames);
-    engine::log("preload plist: %s", frames.c_str());
+    engine::log(engine::LogLevel::Info, "package", "preload plist: %s", frames.c_str());
 }
 
 void buildTables() {
     engine::FileUtils* files = engine::FileUtils::instance();
     std::string path = getResourceFilePath(PACKAGE_LIST);
     if (!files->isFileExist(path)) {
-        engine::log("can not open file %s", PACKAGE_LIST);
+        engine::log(engine::LogLevel::Warning, "package", "can not open file %s", PACKAGE_LIST);
         return;
     }
     size_t size = 0;
@@ -115,8 +117,8 @@ void buildTables() {
         SPackageDatas parsed;
         std::string problem;
         if (!parsePackageToken(token, parsed, problem)) {
-            engine::log("%s: skipped the package entry %.80s: it %s", PACKAGE_LIST, token.c_str(),
-                        problem.c_str());
+            engine::log(engine::LogLevel::Warning, "package", "%s: skipped the package entry %.80s: it %s",
+                        PACKAGE_LIST, token.c_str(), problem.c_str());
             continue;
         }
         auto* package = new SPackageDatas(parsed);
@@ -195,14 +197,16 @@ void resourcePackage::removeSpriteFromPackage(std::string name) {
     SPackageDatas* package = getPackageData(name);
     if (!package || !package->cached) return;
     dropFrames(package);
-    engine::log("Empty member remove cached : %s", getPackageName(package).c_str());
+    engine::log(engine::LogLevel::Info, "package", "Empty member remove cached : %s",
+                getPackageName(package).c_str());
 }
 
 void resourcePackage::removeSpriteFromPackageByFolder(std::string folder) {
     for (SPackageDatas* package : packages) {
         if (package->folder.find(folder) == std::string::npos) continue;
         dropFrames(package);
-        engine::log("folder remove cached %s: %s", package->folder.c_str(), getPackageName(package).c_str());
+        engine::log(engine::LogLevel::Info, "package", "folder remove cached %s: %s", package->folder.c_str(),
+                    getPackageName(package).c_str());
     }
 }
 
@@ -214,7 +218,7 @@ bool canCachedData(std::string name) {
     // package marked cached whose frame is gone is loaded again.
     if (!package->cached || !engine::SpriteFrameCache::instance()->spriteFrameByName(data->name)) {
         engine::SpriteFrameCache::instance()->addSpriteFramesWithFile(getPackageName(package));
-        engine::log("import cache : %s", getPackageName(package).c_str());
+        engine::log(engine::LogLevel::Info, "package", "import cache : %s", getPackageName(package).c_str());
         package->cached = true;
     }
     return true;

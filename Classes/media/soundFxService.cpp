@@ -47,7 +47,7 @@ void soundFxService::close() {
 
 unsigned int soundFxService::playOnce(const char* file) {
     if (!file) {
-        engine::log("playOnce: no effect file given");
+        engine::log(engine::LogLevel::Warning, "audio", "playOnce: no effect file given");
         return 0;
     }
     if (!effectsOn()) return 0;
@@ -56,7 +56,7 @@ unsigned int soundFxService::playOnce(const char* file) {
 
 void soundFxService::playLooping(const char* file, void* owner) {
     if (!file) {
-        engine::log("playLooping: no effect file given");
+        engine::log(engine::LogLevel::Warning, "audio", "playLooping: no effect file given");
         return;
     }
     if (!effectsOn()) return;
@@ -84,7 +84,7 @@ void soundFxService::stopLooping(void* owner) {
 
 void soundFxService::preload(const char* file) {
     if (!file) {
-        engine::log("preload: no effect file given");
+        engine::log(engine::LogLevel::Warning, "audio", "preload: no effect file given");
         return;
     }
     audio()->preloadEffect(file);
@@ -132,7 +132,7 @@ void soundFxService::clear() {
 
 void soundFxService::preloadScript(const char* name) {
     if (!name || !*name) {
-        engine::log("preloadScript: no script name given");
+        engine::log(engine::LogLevel::Warning, "audio", "preloadScript: no script name given");
         return;
     }
     pugi::xml_document doc;
@@ -141,7 +141,7 @@ void soundFxService::preloadScript(const char* name) {
         if (std::strcmp(child.name(), "fx") != 0) continue;
         const char* file = child.attribute("file").as_string();
         if (!*file) {
-            engine::log("%s: an fx record without a file", name);
+            engine::log(engine::LogLevel::Warning, "audio", "%s: an fx record without a file", name);
             continue;
         }
         audio()->preloadEffect(getResourceFilePath(file) + ".mp3");

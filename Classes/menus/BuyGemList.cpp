@@ -72,7 +72,8 @@ BuyGemList::BuyGemList(engine::Ref* target, engine::SEL_MenuHandler callback, Us
     p.cash = readPropertyList(properties->getPropertyValue("exchangeCash"));
     const size_t count = std::min({p.gems.size(), p.coins.size(), p.cash.size()});
     if (p.gems.size() != count || p.coins.size() != count || p.cash.size() != count)
-        engine::log("BuyGemList: exchange lists of %zu, %zu and %zu values, showing %zu packages",
+        engine::log(engine::LogLevel::Warning, "menu",
+                    "BuyGemList: exchange lists of %zu, %zu and %zu values, showing %zu packages",
                     p.gems.size(), p.coins.size(), p.cash.size(), count);
 
     const float r = getRetinaRatio();

@@ -167,7 +167,7 @@ void MapLevelSelection::showRefusals() {
     }
     if (refused == 0) return;
     if (refused > 1) line += " (and " + std::to_string(refused - 1) + " more)";
-    engine::log("world %d: %s", d->world + 1, line.c_str());
+    engine::log(engine::LogLevel::Warning, "menu", "world %d: %s", d->world + 1, line.c_str());
     const float r = getRetinaRatio();
     d->refusalLabel = engine::LabelBMFont::create(line, "fonts/fontTallow30.fnt");
     d->refusalLabel->setPosition(engine::Point(0, -234 * r));
@@ -220,7 +220,7 @@ void MapLevelSelection::onLevelPress(engine::Ref* sender) {
     const bool refused =
         index >= 0 && index < static_cast<int>(d->items.size()) && !d->items[index].refusal.empty();
     if (!isLevelPlayable(level) || refused) {
-        engine::log("MapLevelSelection: level %d is not playable", level);
+        engine::log(engine::LogLevel::Warning, "menu", "MapLevelSelection: level %d is not playable", level);
         return;
     }
     // The loading scene takes over only with the next frame: a second tap in this one must
@@ -271,11 +271,13 @@ void MapLevelSelection::unlockWorld(int cost) {
     // Between the question and the answer the balance, the towers or the world may have
     // changed (another box, a purchase): the price is paid only for a sale that still holds.
     if (progress->isUnlockWorld(d->world) || !isShownLocked()) {
-        engine::log("MapLevelSelection: world %d is open already", d->world);
+        engine::log(engine::LogLevel::Warning, "menu", "MapLevelSelection: world %d is open already",
+                    d->world);
         return;
     }
     if (progress->getPlayersGems() < cost || !isUnlockAllTower()) {
-        engine::log("MapLevelSelection: world %d cannot be bought now", d->world);
+        engine::log(engine::LogLevel::Warning, "menu", "MapLevelSelection: world %d cannot be bought now",
+                    d->world);
         return;
     }
     removeChildByTag(TAG_DARK_LAYER, true);

@@ -48,7 +48,7 @@ MapWorldSelection::MapWorldSelection()
     if (d->scrollLayer)
         addChild(d->scrollLayer.get(), 0);
     else
-        engine::log("MapWorldSelection: no world to show");
+        engine::log(engine::LogLevel::Warning, "menu", "MapWorldSelection: no world to show");
 
     const auto turn = engine::menuSelector(&MapWorldSelection::onPressButton);
     d->leftArrow = createMenuItem("UI/menu/buttonLeft", turn, ARROW_LEFT);

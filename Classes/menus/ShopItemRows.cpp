@@ -16,7 +16,8 @@ ShopItemColumns readShopItems(const std::string& document) {
     for (pugi::xml_node group : root.children()) {
         if (group.type() != pugi::node_element) continue;
         if (column >= columns.size()) {
-            engine::log("%s: group \"%s\" left out, the shop has two columns", document.c_str(),
+            engine::log(engine::LogLevel::Warning, "menu",
+                        "%s: group \"%s\" left out, the shop has two columns", document.c_str(),
                         group.name());
             continue;
         }

@@ -107,7 +107,7 @@ void ShopLayer::onTabPress(engine::Ref* sender) {
         content = new BuyGemsLayer(this, engine::menuSelector(&ShopLayer::onBuyFinish), this);
         break;
     default:
-        engine::log("ShopLayer: no tab %d", tab);
+        engine::log(engine::LogLevel::Warning, "menu", "ShopLayer: no tab %d", tab);
         break;
     }
     if (content) {

@@ -94,7 +94,9 @@ TowerUpgradeColumn::TowerUpgradeColumn(ETowerType kind, engine::Ref* target, eng
                                : nullptr;
         if (!data) {
             // A column short of levels still shows the ones it has.
-            if (!reported) engine::log("TowerUpgradeColumn: tower kind %d lacks level %d", kind, level + 1);
+            if (!reported)
+                engine::log(engine::LogLevel::Warning, "menu",
+                            "TowerUpgradeColumn: tower kind %d lacks level %d", kind, level + 1);
             reported = true;
             continue;
         }

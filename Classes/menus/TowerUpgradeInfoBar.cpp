@@ -108,7 +108,8 @@ void TowerUpgradeInfoBar::build() {
                             ? TowerCenter::instance()->getTowerData(kindIndex, d.level)
                             : nullptr;
     if (!tower) {
-        engine::log("TowerUpgradeInfoBar: no tower level %d of kind %d to show", d.level + 1, d.kind);
+        engine::log(engine::LogLevel::Warning, "menu",
+                    "TowerUpgradeInfoBar: no tower level %d of kind %d to show", d.level + 1, d.kind);
         return;
     }
 
@@ -122,7 +123,8 @@ void TowerUpgradeInfoBar::build() {
                                  engine::Point(16 * r, 86 * r));
         fitLabel(d.description.get(), d.description->getScale(), panelWidth, 76 * r);
     } else {
-        engine::log("TowerUpgradeInfoBar: no \"towerBar\" text for %s", tower->name.c_str());
+        engine::log(engine::LogLevel::Warning, "menu", "TowerUpgradeInfoBar: no \"towerBar\" text for %s",
+                    tower->name.c_str());
     }
 
     const engine::Color3B tint =
@@ -148,7 +150,8 @@ void TowerUpgradeInfoBar::build() {
                         design(weapon->speed)),
                  kSmallText, engine::Point(0, 1), engine::Point(P.getMaxX() + 10 * r, 100 * r));
     } else {
-        engine::log("TowerUpgradeInfoBar: %s has no weapon", tower->name.c_str());
+        engine::log(engine::LogLevel::Warning, "menu", "TowerUpgradeInfoBar: %s has no weapon",
+                    tower->name.c_str());
     }
 
     float right = P.getMinX(); // the right end of the shooter line so far
@@ -164,7 +167,8 @@ void TowerUpgradeInfoBar::build() {
             engine::Point(d.shooterIcon->boundingBox().getMaxX() + 10 * r, 10 * r));
         right = count->boundingBox().getMaxX();
     } else {
-        engine::log("TowerUpgradeInfoBar: %s has no shooter", tower->name.c_str());
+        engine::log(engine::LogLevel::Warning, "menu", "TowerUpgradeInfoBar: %s has no shooter",
+                    tower->name.c_str());
     }
     addLabel(bar, format("Reload %0.1f Sec.", static_cast<double>(tower->tReload)), kSmallText,
              engine::Point(0, 0), engine::Point(right + 20 * r, 33 * r));
@@ -213,12 +217,14 @@ void TowerUpgradeInfoBar::onPlusePress(engine::Ref*) {
     // Checked again here: the button's look may be older than the progress store.
     GlobalVariable* store = GlobalVariable::instance();
     if (!isTowerLevelBuyable(kindIndex, level) || !TowerCenter::instance()->getTowerData(kindIndex, level)) {
-        engine::log("TowerUpgradeInfoBar: tower level %d of kind %d is not for sale", level + 1, d.kind);
+        engine::log(engine::LogLevel::Warning, "menu",
+                    "TowerUpgradeInfoBar: tower level %d of kind %d is not for sale", level + 1, d.kind);
         return;
     }
     const int price = GameProperty::instance()->getUnlockTowerGemValue(kindIndex, level);
     if (price < 0) {
-        engine::log("TowerUpgradeInfoBar: tower level %d of kind %d has price %d", level + 1, d.kind, price);
+        engine::log(engine::LogLevel::Warning, "menu",
+                    "TowerUpgradeInfoBar: tower level %d of kind %d has price %d", level + 1, d.kind, price);
         return;
     }
     if (store->getPlayersGems() < price) {

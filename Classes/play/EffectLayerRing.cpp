@@ -291,9 +291,11 @@ void EffectLayer::onTowerOptionPress(engine::Ref* sender) {
         area->towerLevel != ring->level || (ring->level == 0 && (old || area->buildTime > 0));
     if (!data || !hud || areaChanged || (ring->level > 0 && !old)) {
         if (areaChanged)
-            engine::log("EffectLayer: the area %d,%d changed under its ring", ring->column, ring->row);
+            engine::log(engine::LogLevel::Warning, "level",
+                        "EffectLayer: the area %d,%d changed under its ring", ring->column, ring->row);
         else
-            engine::log("EffectLayer: no tower level %d of kind %d for the area %d,%d", level, kind,
+            engine::log(engine::LogLevel::Warning, "level",
+                        "EffectLayer: no tower level %d of kind %d for the area %d,%d", level, kind,
                         ring->column, ring->row);
         clearTowerSelection();
         return;
@@ -327,7 +329,8 @@ void EffectLayer::onSellTowerPress(engine::Ref*) {
     if (ring->level > 0) {
         ObjectTower* tower = liveTowerOn(ring->column, ring->row);
         if (!tower) {
-            engine::log("EffectLayer: no tower on the area %d,%d to sell", ring->column, ring->row);
+            engine::log(engine::LogLevel::Warning, "level", "EffectLayer: no tower on the area %d,%d to sell",
+                        ring->column, ring->row);
             clearTowerSelection();
             return;
         }

@@ -44,16 +44,20 @@ GameLayer::GameLayer(int world, int level)
     // One level at a time: objects of an earlier level would run, count and hash in this one.
     assert(registry->getObjectCount() == 0 && "a level starts with an empty registry");
     if (registry->getObjectCount() != 0) {
-        engine::log("the registry still holds %zu objects of an earlier level: cleared",
+        engine::log(engine::LogLevel::Warning, "level",
+                    "the registry still holds %zu objects of an earlier level: cleared",
                     registry->getObjectCount());
         registry->clear();
     }
     GlobalVariable::instance()->save();
     d->lvl = findLevel(world, level);
-    if (!d->lvl) engine::log("Can't find level data : world %d level %d", world, level);
+    if (!d->lvl)
+        engine::log(engine::LogLevel::Warning, "level", "Can't find level data : world %d level %d", world,
+                    level);
     d->refusal = levelRefusal(d->lvl);
     if (!d->refusal.empty())
-        engine::log("level %d of world %d is refused: %s", level + 1, world + 1, d->refusal.c_str());
+        engine::log(engine::LogLevel::Warning, "level", "level %d of world %d is refused: %s", level + 1,
+                    world + 1, d->refusal.c_str());
     buildLevel();
 }
 
@@ -196,7 +200,7 @@ void GameLayer::setGameResumeWaiting() {
 
 void GameLayer::onAchievementsActive(SAchievementData* achievement) {
     if (!achievement) return;
-    engine::log("%s Complete!!!", achievement->name.c_str());
+    engine::log(engine::LogLevel::Info, "level", "%s Complete!!!", achievement->name.c_str());
     // Achievements past the platform's table are counted here only.
     const std::string id = PlatformAchievements::identifier(achievement->position);
     if (!id.empty()) updateAchievement(id.c_str(), 100);

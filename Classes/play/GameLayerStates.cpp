@@ -98,7 +98,8 @@ void GameLayer::processGameLose(float) {
 }
 
 void GameLayer::logEnding(const char* how) const {
-    engine::log("level %d of world %d %s with %d hearts", d->level + 1, d->world + 1, how, d->hud->getHP());
+    engine::log(engine::LogLevel::Info, "level", "level %d of world %d %s with %d hearts", d->level + 1,
+                d->world + 1, how, d->hud->getHP());
 }
 
 void GameLayer::setAfterRefillHeart() {

@@ -136,7 +136,7 @@ void GameOverDialog::pressButton(int tag) {
             break;
         }
         if (!game || !hud) {
-            engine::log("GameOverDialog: no level to heal");
+            engine::log(engine::LogLevel::Warning, "level", "GameOverDialog: no level to heal");
             break;
         }
         hud->addHP(std::atoi(GameProperty::instance()->getPropertyValue("itemHealPoint").c_str()));

@@ -48,7 +48,8 @@ SLevelSettlement settleLevelWin(const SLevelData& level, int hearts) {
     result.stars = starsForScore(level, result.score);
     const int L = result.level;
     if (!levelHeld(*store, L)) {
-        engine::log("level result: level %d is not in the progress store, nothing paid", L);
+        engine::log(engine::LogLevel::Warning, "level",
+                    "level result: level %d is not in the progress store, nothing paid", L);
         return result;
     }
 

@@ -126,7 +126,8 @@ ResultLayer::ResultLayer(SLevelData* level, InterfaceLayer* hud)
     if (level)
         d->settlement = settleLevelWin(*level, d->heartsLeft());
     else
-        engine::log("level result without a level record: nothing settled");
+        engine::log(engine::LogLevel::Warning, "level",
+                    "level result without a level record: nothing settled");
     d->shownHearts = d->heartsLeft();
     d->shownCoins = d->coinsLeft();
 

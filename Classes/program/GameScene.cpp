@@ -61,7 +61,8 @@ void GameScene::advance(float frameTime) {
     bool dropped = false;
     const int n = stepsFor(frameTime, m_multiple, m_carried, dropped);
     if (dropped)
-        engine::log("a frame of %.3f s at x%d held more than %d steps of play: the rest is dropped",
+        engine::log(engine::LogLevel::Warning, "game",
+                    "a frame of %.3f s at x%d held more than %d steps of play: the rest is dropped",
                     static_cast<double>(frameTime), m_multiple, kMaxStepsPerFrame);
     // The layer may leave the scene during a step (a dialog's restart): keep it for the frame.
     engine::RefPtr<GameLayer> layer = m_layer;

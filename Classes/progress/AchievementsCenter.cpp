@@ -94,7 +94,8 @@ void AchievementsCenter::load() {
     pugi::xml_node root = m_file.parse(bytes->data, bytes->size, doc);
     if (m_file.damaged()) {
         // No backup either: the goals of a new player, counted from zero.
-        engine::log("%s: the achievements start again from their master list", m_file.path().c_str());
+        engine::log(engine::LogLevel::Warning, "achievements",
+                    "%s: the achievements start again from their master list", m_file.path().c_str());
         root = iScriptDocument::load("achievementsMaster.xml", doc);
     }
     const ProgressFieldReader reader(m_file.damaged() ? std::string("achievementsMaster.xml")
@@ -107,7 +108,8 @@ void AchievementsCenter::load() {
         const char* targetText = child.attribute("target").as_string();
         int target = achievementsTargetFromName(targetText);
         if (target < 0) {
-            engine::log("%s: achievement \"%s\" names no known target \"%s\": it never counts",
+            engine::log(engine::LogLevel::Warning, "achievements",
+                        "%s: achievement \"%s\" names no known target \"%s\": it never counts",
                         m_file.path().c_str(), record->name.c_str(), targetText);
             record->unknownTargetText = targetText;
             target = kAchievementsTargetCount;
@@ -118,7 +120,8 @@ void AchievementsCenter::load() {
         reader.readInt(child, "count", record->count);
         if (record->count < 0) {
             // Progress can not go below zero; a document saying so was damaged.
-            engine::log("%s: achievement \"%s\" count is %d, below zero: read as 0", m_file.path().c_str(),
+            engine::log(engine::LogLevel::Warning, "achievements",
+                        "%s: achievement \"%s\" count is %d, below zero: read as 0", m_file.path().c_str(),
                         record->name.c_str(), record->count);
             record->count = 0;
         }

@@ -109,7 +109,8 @@ void GlobalVariable::load() {
         iScriptDocument::create(empty);
         std::string problem;
         if (!safeFile::create(m_file.path(), iScriptDocument::serialize(empty), ".saving", problem))
-            engine::log("can not create %s (%s)", m_file.path().c_str(), problem.c_str());
+            engine::log(engine::LogLevel::Warning, "save", "can not create %s (%s)", m_file.path().c_str(),
+                        problem.c_str());
     }
 
     size_t levels = static_cast<size_t>(worlds) * kLevelsPerWorld;
@@ -128,7 +129,8 @@ void GlobalVariable::load() {
     if (firstStart || m_file.damaged()) {
         // A damaged save without a backup is a new player, not one with nothing at all.
         if (m_file.damaged())
-            engine::log("%s: a new player starts (the damaged document is kept beside it)",
+            engine::log(engine::LogLevel::Warning, "save",
+                        "%s: a new player starts (the damaged document is kept beside it)",
                         m_file.path().c_str());
         readNewPlayer();
     } else {
@@ -147,7 +149,8 @@ void GlobalVariable::readNewPlayer() {
     pugi::xml_document doc;
     pugi::xml_node root = iScriptDocument::loadUncached(master, doc);
     if (!root)
-        engine::log("the new player's values %s can not be read: the built-in ones are used", master.c_str());
+        engine::log(engine::LogLevel::Warning, "save",
+                    "the new player's values %s can not be read: the built-in ones are used", master.c_str());
     readRecords(root, ProgressFieldReader(master));
 }
 
@@ -197,7 +200,8 @@ void GlobalVariable::checkRanges() {
     // Counts and currencies can not be below zero; a document saying so was damaged.
     auto count = [file](const char* name, int& field) {
         if (field >= 0) return;
-        engine::log("%s: %s is %d, below zero: read as 0", file, name, field);
+        engine::log(engine::LogLevel::Warning, "save", "%s: %s is %d, below zero: read as 0", file, name,
+                    field);
         field = 0;
     };
     count("_playersCoins", m_playersCoins);
@@ -209,7 +213,8 @@ void GlobalVariable::checkRanges() {
     count("_itemEngineerCount", m_itemEngineerCount);
     if (m_currentLevel < 0 ||
         (!m_levelsScore.empty() && static_cast<size_t>(m_currentLevel) >= m_levelsScore.size())) {
-        engine::log("%s: _currentLevel %d is no level among %zu: read as 0", file, m_currentLevel,
+        engine::log(engine::LogLevel::Warning, "save",
+                    "%s: _currentLevel %d is no level among %zu: read as 0", file, m_currentLevel,
                     m_levelsScore.size());
         m_currentLevel = 0;
     }
@@ -221,7 +226,8 @@ void GlobalVariable::checkRanges() {
         ++badStars;
     }
     if (badStars > 0)
-        engine::log("%s: _levelsStar has %d values outside 0..%d: read as the nearest", file, badStars,
+        engine::log(engine::LogLevel::Warning, "save",
+                    "%s: _levelsStar has %d values outside 0..%d: read as the nearest", file, badStars,
                     kMaxLevelStars);
 }
 
@@ -303,7 +309,8 @@ void GlobalVariable::setRemoveAd(bool on) {
 
 bool GlobalVariable::isTowerUnlocked(int level, int kind) const {
     if (level < 0 || level >= kTowerLevels || kind < 0 || kind >= kTowerKinds) {
-        engine::log("isTowerUnlocked: no tower level %d of kind %d", level, kind);
+        engine::log(engine::LogLevel::Warning, "save", "isTowerUnlocked: no tower level %d of kind %d", level,
+                    kind);
         return false;
     }
     return m_towersUnlocked[level][kind];
@@ -311,7 +318,8 @@ bool GlobalVariable::isTowerUnlocked(int level, int kind) const {
 
 void GlobalVariable::setTowerUnlocked(int level, int kind, bool unlocked) {
     if (level < 0 || level >= kTowerLevels || kind < 0 || kind >= kTowerKinds) {
-        engine::log("setTowerUnlocked: no tower level %d of kind %d", level, kind);
+        engine::log(engine::LogLevel::Warning, "save", "setTowerUnlocked: no tower level %d of kind %d",
+                    level, kind);
         return;
     }
     m_towersUnlocked[level][kind] = unlocked;
@@ -324,7 +332,8 @@ void GlobalVariable::setTowerUnlocked(int level, int kind, bool unlocked) {
 
 bool GlobalVariable::levelInRange(int level, const char* operation) const {
     if (level >= 0 && level < m_worldCount * kLevelsPerWorld) return true;
-    engine::log("%s: no level %d among %d worlds", operation, level, getWorldCount());
+    engine::log(engine::LogLevel::Warning, "save", "%s: no level %d among %d worlds", operation, level,
+                getWorldCount());
     return false;
 }
 
@@ -360,13 +369,15 @@ void GlobalVariable::setReceiveLevelBonus(int level, bool received) {
 
 bool GlobalVariable::isUnlockWorld(int world) const {
     if (world >= 0 && world < getWorldCount()) return m_worldsUnlock[world];
-    engine::log("isUnlockWorld: no world %d among %d", world, getWorldCount());
+    engine::log(engine::LogLevel::Warning, "save", "isUnlockWorld: no world %d among %d", world,
+                getWorldCount());
     return false;
 }
 
 void GlobalVariable::setUnlockWorld(int world, bool unlocked) {
     if (world < 0 || world >= getWorldCount()) {
-        engine::log("setUnlockWorld: no world %d among %d", world, getWorldCount());
+        engine::log(engine::LogLevel::Warning, "save", "setUnlockWorld: no world %d among %d", world,
+                    getWorldCount());
         return;
     }
     m_worldsUnlock[world] = unlocked;

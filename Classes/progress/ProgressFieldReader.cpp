@@ -69,13 +69,16 @@ void ProgressFieldReader::readInt(pugi::xml_node record, const char* name, int& 
         return;
     case Parsed::Leading:
         if (value != 0) field = value;
-        engine::log("%s: %s is \"%s\", not a whole number: read as %d", m_file.c_str(), name, text, field);
+        engine::log(engine::LogLevel::Warning, "save", "%s: %s is \"%s\", not a whole number: read as %d",
+                    m_file.c_str(), name, text, field);
         return;
     case Parsed::OutOfRange:
-        engine::log("%s: %s is %s, out of range: kept at %d", m_file.c_str(), name, text, field);
+        engine::log(engine::LogLevel::Warning, "save", "%s: %s is %s, out of range: kept at %d",
+                    m_file.c_str(), name, text, field);
         return;
     case Parsed::None:
-        engine::log("%s: %s is \"%s\", not a number: kept at %d", m_file.c_str(), name, text, field);
+        engine::log(engine::LogLevel::Warning, "save", "%s: %s is \"%s\", not a number: kept at %d",
+                    m_file.c_str(), name, text, field);
         return;
     }
 }
@@ -88,8 +91,8 @@ void ProgressFieldReader::readBool(pugi::xml_node record, const char* name, bool
     else if (equalsNoCase(text, "false") || equalsNoCase(text, "no") || text == "0")
         field = false;
     else
-        engine::log("%s: %s is \"%s\", neither true nor false: kept at %s", m_file.c_str(), name,
-                    record.attribute(name).as_string(), field ? "true" : "false");
+        engine::log(engine::LogLevel::Warning, "save", "%s: %s is \"%s\", neither true nor false: kept at %s",
+                    m_file.c_str(), name, record.attribute(name).as_string(), field ? "true" : "false");
 }
 
 void ProgressFieldReader::readList(pugi::xml_node record, const char* name, std::vector<int>& values,
@@ -126,7 +129,8 @@ void ProgressFieldReader::readList(pugi::xml_node record, const char* name, std:
         pos = comma + 1;
     }
     if (bad > 0)
-        engine::log("%s: %s has %d bad entr%s (%s): the first, \"%s\", read as %d", m_file.c_str(), name, bad,
+        engine::log(engine::LogLevel::Warning, "save",
+                    "%s: %s has %d bad entr%s (%s): the first, \"%s\", read as %d", m_file.c_str(), name, bad,
                     bad == 1 ? "y" : "ies", flags ? "not 0 or 1" : "not a whole number", firstBad.c_str(),
                     firstUsed);
 }

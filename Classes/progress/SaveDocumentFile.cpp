@@ -45,12 +45,14 @@ pugi::xml_node SaveDocumentFile::restoreFromBackup(pugi::xml_document& doc) {
     pugi::xml_node root;
     if (!bytes.empty() && doc.load_buffer(bytes.data(), bytes.size())) root = doc.child("iScript");
     if (root) {
-        engine::log("%s can not be used: its backup %s is read instead", m_path.c_str(), backup.c_str());
+        engine::log(engine::LogLevel::Warning, "save", "%s can not be used: its backup %s is read instead",
+                    m_path.c_str(), backup.c_str());
         m_reading = Reading::Restored;
         return root;
     }
     doc.reset();
-    engine::log("%s can not be used and there is no readable backup (%s)", m_path.c_str(), backup.c_str());
+    engine::log(engine::LogLevel::Warning, "save", "%s can not be used and there is no readable backup (%s)",
+                m_path.c_str(), backup.c_str());
     m_reading = Reading::Damaged;
     return {};
 }
@@ -63,10 +65,11 @@ pugi::xml_node SaveDocumentFile::parse(const char* data, size_t size, pugi::xml_
         std::error_code ec;
         fs::file_status status = fs::symlink_status(m_path, ec);
         if (fs::is_regular_file(status) && fs::file_size(m_path, ec) == 0 && !ec) {
-            engine::log("%s is empty (a write that never finished): it is unreadable", m_path.c_str());
+            engine::log(engine::LogLevel::Warning, "save",
+                        "%s is empty (a write that never finished): it is unreadable", m_path.c_str());
             setAside(nullptr, 0);
         } else if (fs::is_directory(status) || fs::is_symlink(status)) {
-            engine::log("%s is not a regular file", m_path.c_str());
+            engine::log(engine::LogLevel::Warning, "save", "%s is not a regular file", m_path.c_str());
         } else {
             return {};
         }
@@ -80,7 +83,7 @@ pugi::xml_node SaveDocumentFile::parse(const char* data, size_t size, pugi::xml_
         return root;
     }
 
-    engine::log("%s does not parse (%s at byte %lld)", m_path.c_str(),
+    engine::log(engine::LogLevel::Warning, "save", "%s does not parse (%s at byte %lld)", m_path.c_str(),
                 result ? "no iScript root" : result.description(), static_cast<long long>(result.offset));
     setAside(data, size);
     return restoreFromBackup(doc);
@@ -94,7 +97,8 @@ bool SaveDocumentFile::keepUnreadableCopy() {
         std::string name = copyName(m_path, n);
         if (safeFile::missing(name)) break;
         if (holdsExactly(name, m_unkeptBytes)) {
-            engine::log("the unreadable %s is kept already as %s", m_path.c_str(), name.c_str());
+            engine::log(engine::LogLevel::Warning, "save", "the unreadable %s is kept already as %s",
+                        m_path.c_str(), name.c_str());
             m_copyPending = false;
             m_unkeptBytes.clear();
             return true;
@@ -105,7 +109,8 @@ bool SaveDocumentFile::keepUnreadableCopy() {
     for (int attempt = 0; attempt < 8; ++attempt, ++n) {
         std::string copy = copyName(m_path, n);
         if (safeFile::create(copy, m_unkeptBytes, ".copying", problem)) {
-            engine::log("the unreadable %s is kept as %s", m_path.c_str(), copy.c_str());
+            engine::log(engine::LogLevel::Warning, "save", "the unreadable %s is kept as %s", m_path.c_str(),
+                        copy.c_str());
             m_copyPending = false;
             m_unkeptBytes.clear();
             return true;
@@ -113,7 +118,8 @@ bool SaveDocumentFile::keepUnreadableCopy() {
         if (!safeFile::missing(copy) && problem == "it exists already") continue;
         break;
     }
-    engine::log("can not keep the unreadable %s (%s): it stays in place until a copy can be written",
+    engine::log(engine::LogLevel::Warning, "save",
+                "can not keep the unreadable %s (%s): it stays in place until a copy can be written",
                 m_path.c_str(), problem.c_str());
     return false;
 }
@@ -121,7 +127,7 @@ bool SaveDocumentFile::keepUnreadableCopy() {
 void SaveDocumentFile::reportFailure(const std::string& problem) {
     if (problem == m_lastProblem) return;
     m_lastProblem = problem;
-    engine::log("%s", problem.c_str());
+    engine::log(engine::LogLevel::Warning, "save", "%s", problem.c_str());
 }
 
 bool SaveDocumentFile::save(const pugi::xml_document& doc) {
@@ -137,7 +143,8 @@ bool SaveDocumentFile::save(const pugi::xml_document& doc) {
         const bool kept = safeFile::keepAsBackup(m_path, backupPath(), problem);
         // Said once, like a failed save: a second game on the folder fails here every time.
         if (!kept && !m_backupProblemSaid)
-            engine::log("can not keep %s as %s (%s): the save goes on without", m_path.c_str(),
+            engine::log(engine::LogLevel::Warning, "save",
+                        "can not keep %s as %s (%s): the save goes on without", m_path.c_str(),
                         backupPath().c_str(), problem.c_str());
         m_backupProblemSaid = !kept;
     }
@@ -151,7 +158,8 @@ bool SaveDocumentFile::save(const pugi::xml_document& doc) {
                                 : "the old document is kept"));
         return false;
     }
-    if (!m_lastProblem.empty()) engine::log("%s is saved again", m_path.c_str());
+    if (!m_lastProblem.empty())
+        engine::log(engine::LogLevel::Info, "save", "%s is saved again", m_path.c_str());
     m_lastProblem.clear();
     m_goodOnDisk = true;
     return true;

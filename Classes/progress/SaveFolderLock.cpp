@@ -47,7 +47,8 @@ SaveFolderLock::Result SaveFolderLock::acquire(const std::string& folder) {
     name += ".lock";
     int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        engine::log("can not open the save folder lock %s: no other instance is kept out", name.c_str());
+        engine::log(engine::LogLevel::Warning, "save",
+                    "can not open the save folder lock %s: no other instance is kept out", name.c_str());
         return Result::Unknown;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -60,7 +61,7 @@ SaveFolderLock::Result SaveFolderLock::acquire(const std::string& folder) {
     // The id is only for the message a second instance prints; the lock itself is the flock.
     std::string id = std::to_string(static_cast<long>(getpid())) + "\n";
     if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, id.data(), id.size(), 0) != static_cast<ssize_t>(id.size()))
-        engine::log("can not write the process id into %s", name.c_str());
+        engine::log(engine::LogLevel::Warning, "save", "can not write the process id into %s", name.c_str());
     m_fd = fd;
     m_holder = static_cast<long>(getpid());
     removeStaleTemporaries(folder.empty() ? std::string(".") : folder);
@@ -80,7 +81,8 @@ bool lockSaveFolderForThisProcess(const std::string& folder) {
                  "brindlecast: the save folder %s is in use by another running game (process %ld): this one "
                  "plays without saving; close the other first, or use --save-dir for another folder\n",
                  folder.c_str(), lock.holder());
-    engine::log("the save folder %s belongs to another running game: nothing is saved", folder.c_str());
+    engine::log(engine::LogLevel::Warning, "save",
+                "the save folder %s belongs to another running game: nothing is saved", folder.c_str());
     safeFile::refuseWritesUnder(folder);
     return false;
 }

@@ -15,10 +15,13 @@ std::string identifier(int position) {
     for (pugi::xml_node entry = root.child("achievement"); entry; entry = entry.next_sibling("achievement")) {
         if (at++ != position) continue;
         std::string id = entry.attribute("id").as_string();
-        if (id.empty()) engine::log("platformAchievements.xml: achievement %d has no id", position);
+        if (id.empty())
+            engine::log(engine::LogLevel::Warning, "achievements",
+                        "platformAchievements.xml: achievement %d has no id", position);
         return id;
     }
-    engine::log("platformAchievements.xml: no identifier for achievement %d", position);
+    engine::log(engine::LogLevel::Warning, "achievements",
+                "platformAchievements.xml: no identifier for achievement %d", position);
     return {};
 }
 

@@ -34,7 +34,8 @@ void showAchievement() {
 
 void updateAchievement(const char* id, int value) {
     if (!id) {
-        engine::log("updateAchievement: no achievement id, nothing reported");
+        engine::log(engine::LogLevel::Warning, "ui",
+                    "updateAchievement: no achievement id, nothing reported");
         return;
     }
     engine::JavaBridge::callStaticVoidMethod(kJavaActivityClass, "updateAchievement", id, value);

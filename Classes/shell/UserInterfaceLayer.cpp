@@ -107,7 +107,8 @@ UserInterfaceLayer::~UserInterfaceLayer() = default;
 
 void UserInterfaceLayer::addMenuItem(engine::MenuItem* item, int index, int zOrder) {
     if (!item) {
-        engine::log("UserInterfaceLayer: no menu item to add to menu %d", index);
+        engine::log(engine::LogLevel::Warning, "ui", "UserInterfaceLayer: no menu item to add to menu %d",
+                    index);
         return;
     }
     getMenu(index, zOrder)->addChild(item);
@@ -164,7 +165,7 @@ engine::MenuItemToggle* UserInterfaceLayer::createMenuItemToggle(const char* ste
 
 void UserInterfaceLayer::addChildAsModal(UserInterfaceLayer* child, int zOrder, int tag) {
     if (!child) {
-        engine::log("UserInterfaceLayer: no dialog to open");
+        engine::log(engine::LogLevel::Warning, "ui", "UserInterfaceLayer: no dialog to open");
         return;
     }
     setEnable(false);
@@ -176,7 +177,7 @@ void UserInterfaceLayer::addChildAsModal(UserInterfaceLayer* child, int zOrder, 
 void UserInterfaceLayer::removeChildModal(UserInterfaceLayer* child) {
     if (m_modalStack.empty()) return;
     if (m_modalStack.back().get() != child) {
-        engine::log("remove modal not correct sequence!!!!");
+        engine::log(engine::LogLevel::Warning, "ui", "remove modal not correct sequence!!!!");
         return;
     }
     // Usually called from the dialog's own button: it must outlive the call-back that asked.
@@ -217,7 +218,7 @@ void UserInterfaceLayer::stopListeningAsDialog() {
 
 void UserInterfaceLayer::addChildAsUI(UserInterfaceLayer* child, int zOrder, int tag) {
     if (!child) {
-        engine::log("UserInterfaceLayer: no UI layer to add");
+        engine::log(engine::LogLevel::Warning, "ui", "UserInterfaceLayer: no UI layer to add");
         return;
     }
     addChild(child, zOrder, tag);

@@ -37,20 +37,21 @@ void AndroidRuntime::setPaths(const std::string& packagePath, const std::string&
     // Only the package: a folder of the same names left on the device must not win.
     files->setSearchPaths({});
     if (!files->setResourcePackage(packagePath, "assets/resources/", cacheDir))
-        engine::log("Android: no resources; the package %s cannot be read", packagePath.c_str());
+        engine::log(engine::LogLevel::Warning, "android", "no resources; the package %s cannot be read",
+                    packagePath.c_str());
 }
 
 void AndroidRuntime::installRenderer(int width, int height) {
     engine::Director* director = engine::Director::instance();
 #ifdef BRINDLECAST_HAVE_GLES2
     if (auto gles = engine::Gles2Renderer::create(width, height)) {
-        engine::log("Android: drawing with OpenGL ES 2");
+        engine::log(engine::LogLevel::Info, "android", "drawing with OpenGL ES 2");
         director->setRenderer(std::move(gles));
         return;
     }
 #endif
     // A VM without a surface (the entry point tests) has no context to draw into.
-    engine::log("Android: no OpenGL ES context; frames are recorded, not drawn");
+    engine::log(engine::LogLevel::Warning, "android", "no OpenGL ES context; frames are recorded, not drawn");
     director->setRenderer(std::make_unique<engine::HeadlessRenderer>(width, height));
 }
 
@@ -61,11 +62,11 @@ void AndroidRuntime::surfaceRecreated(int width, int height) {
     // The window keeps its first size: the scenes were laid out for it.
     const engine::Size window = engine::Director::instance()->getWinSize();
     if (static_cast<int>(window.width) != width || static_cast<int>(window.height) != height)
-        engine::log("Android: new surface %d x %d; drawing stays %g x %g", width, height,
-                    static_cast<double>(window.width), static_cast<double>(window.height));
+        engine::log(engine::LogLevel::Info, "android", "new surface %d x %d; drawing stays %g x %g", width,
+                    height, static_cast<double>(window.width), static_cast<double>(window.height));
     gles->contextLost();
     if (!gles->restoreContext(static_cast<int>(window.width), static_cast<int>(window.height)))
-        engine::log("Android: the new OpenGL ES context cannot be used");
+        engine::log(engine::LogLevel::Warning, "android", "the new OpenGL ES context cannot be used");
 #else
     (void)width;
     (void)height;
@@ -78,7 +79,8 @@ bool AndroidRuntime::start(int width, int height) {
         return false;
     }
     if (width <= 0 || height <= 0) {
-        engine::log("Android: drawing surface %d x %d is unusable; waiting for another", width, height);
+        engine::log(engine::LogLevel::Warning, "android",
+                    "drawing surface %d x %d is unusable; waiting for another", width, height);
         return false;
     }
     engine::Director* director = engine::Director::instance();
@@ -89,10 +91,11 @@ bool AndroidRuntime::start(int width, int height) {
 
     m_application.reset(createGameApplication());
     if (!m_application) {
-        engine::log("Android: no application object; the engine is not started");
+        engine::log(engine::LogLevel::Warning, "android", "no application object; the engine is not started");
         return false;
     }
-    if (!m_application->applicationDidFinishLaunching()) engine::log("Android: the launch handler failed");
+    if (!m_application->applicationDidFinishLaunching())
+        engine::log(engine::LogLevel::Warning, "android", "the launch handler failed");
     return true;
 }
 

@@ -150,7 +150,8 @@ void DemoShowcaseBattle::step(float dt) {
         m_warm = true;
         const STileTypeData* start = m_map->getTileTypeData(START_COLUMN, START_ROW);
         if (!start || start->value == 0)
-            engine::log("showcase: (%d, %d) is no start point", START_COLUMN, START_ROW);
+            engine::log(engine::LogLevel::Warning, "demo", "(%d, %d) is no start point", START_COLUMN,
+                        START_ROW);
         for (float t = 0; t < OPENING_SECONDS; t += OPENING_STEP) play(OPENING_STEP);
     }
     play(dt);

@@ -59,10 +59,11 @@ void setUpFiles(const DesktopOptions& options, const char* argv0) {
     if (root.empty()) root = findResources(argv0);
     std::error_code ec;
     if (!root.empty() && !std::filesystem::is_directory(root, ec)) {
-        engine::log("the resources folder %s does not exist", root.c_str());
+        engine::log(engine::LogLevel::Warning, "desktop", "the resources folder %s does not exist",
+                    root.c_str());
     }
     if (root.empty()) {
-        engine::log("no resources folder found; use --resources DIR");
+        engine::log(engine::LogLevel::Warning, "desktop", "no resources folder found; use --resources DIR");
     } else {
         files->setSearchPaths({root});
     }

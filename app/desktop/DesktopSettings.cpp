@@ -41,13 +41,15 @@ DesktopSettings readDesktopSettings(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     if (!in.good() && !in.eof()) {
-        engine::log("desktop settings: cannot read %s; using the defaults", path.c_str());
+        engine::log(engine::LogLevel::Warning, "settings", "cannot read %s; using the defaults",
+                    path.c_str());
         return settings;
     }
     const std::string body = text.str();
     cJSON* root = cJSON_ParseWithLength(body.data(), body.size());
     if (!cJSON_IsObject(root)) {
-        engine::log("desktop settings: %s is not a settings document; using the defaults", path.c_str());
+        engine::log(engine::LogLevel::Warning, "settings",
+                    "%s is not a settings document; using the defaults", path.c_str());
         cJSON_Delete(root);
         return settings;
     }
@@ -93,7 +95,8 @@ bool writeDesktopSettings(const std::string& path, const DesktopSettings& settin
     // second game, and nothing written by a game that does not own the folder.
     std::string problem;
     if (!safeFile::replace(path, desktopSettingsText(settings), ".saving", problem)) {
-        engine::log("desktop settings: cannot write %s (%s)", path.c_str(), problem.c_str());
+        engine::log(engine::LogLevel::Warning, "settings", "cannot write %s (%s)", path.c_str(),
+                    problem.c_str());
         return false;
     }
     return true;

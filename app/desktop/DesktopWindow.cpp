@@ -32,13 +32,14 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const DesktopSettings& settin
         SDL_CreateWindow("Brindlecast", x, y, settings.windowWidth, settings.windowHeight, flags);
     if (!window && (flags & gles2WindowFlags())) {
         // No GL library or visual at all: a plain window still plays, drawn by SDL instead.
-        engine::log("cannot open an OpenGL window (%s); opening a plain one", SDL_GetError());
+        engine::log(engine::LogLevel::Warning, "window",
+                    "cannot open an OpenGL window (%s); opening a plain one", SDL_GetError());
         SDL_GL_ResetAttributes();
         window = SDL_CreateWindow("Brindlecast", x, y, settings.windowWidth, settings.windowHeight,
                                   flags & ~gles2WindowFlags());
     }
     if (!window) {
-        engine::log("cannot open a window: %s", SDL_GetError());
+        engine::log(engine::LogLevel::Warning, "window", "cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
     // Smaller than this, the buttons are too small to hit.
@@ -70,7 +71,8 @@ void DesktopWindow::toggleFullscreen() {
     }
     // The desktop's own mode on the window's current display: no mode switch, no flicker.
     if (SDL_SetWindowFullscreen(m_window, going ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        engine::log("cannot switch fullscreen %s: %s", going ? "on" : "off", SDL_GetError());
+        engine::log(engine::LogLevel::Warning, "window", "cannot switch fullscreen %s: %s",
+                    going ? "on" : "off", SDL_GetError());
 }
 
 void DesktopWindow::setFullscreenByHand(bool on) {
@@ -78,7 +80,8 @@ void DesktopWindow::setFullscreenByHand(bool on) {
         SDL_Rect bounds{};
         const int display = SDL_GetWindowDisplayIndex(m_window);
         if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
-            engine::log("cannot switch fullscreen on: %s", SDL_GetError());
+            engine::log(engine::LogLevel::Warning, "window", "cannot switch fullscreen on: %s",
+                        SDL_GetError());
             return;
         }
         m_byHand = true;
@@ -86,7 +89,8 @@ void DesktopWindow::setFullscreenByHand(bool on) {
         SDL_SetWindowPosition(m_window, bounds.x, bounds.y);
         SDL_SetWindowSize(m_window, bounds.w, bounds.h);
         SDL_RaiseWindow(m_window);
-        engine::log("fullscreen by hand on display %d (%dx%d): no window manager answers", display, bounds.w,
+        engine::log(engine::LogLevel::Warning, "window",
+                    "fullscreen by hand on display %d (%dx%d): no window manager answers", display, bounds.w,
                     bounds.h);
         return;
     }

@@ -28,12 +28,12 @@ std::uint32_t gles2WindowFlags() {
 std::unique_ptr<Gles2WindowRenderer> Gles2WindowRenderer::create(SDL_Window* window, bool vsync) {
 #ifdef BRINDLECAST_HAVE_GLES2
     if (!window) {
-        engine::log("gles2 window: no window to draw into");
+        engine::log(engine::LogLevel::Warning, "window", "no window to draw into");
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        engine::log("gles2 window: no OpenGL ES 2 context: %s", SDL_GetError());
+        engine::log(engine::LogLevel::Warning, "window", "no OpenGL ES 2 context: %s", SDL_GetError());
         return nullptr;
     }
     const bool swapsInSync = vsync && SDL_GL_SetSwapInterval(1) == 0;
@@ -49,7 +49,7 @@ std::unique_ptr<Gles2WindowRenderer> Gles2WindowRenderer::create(SDL_Window* win
 #else
     (void)window;
     (void)vsync;
-    engine::log("gles2 window: this build has no OpenGL ES renderer");
+    engine::log(engine::LogLevel::Warning, "window", "this build has no OpenGL ES renderer");
     return nullptr;
 #endif
 }
@@ -117,7 +117,7 @@ void Gles2WindowRenderer::endFrame() {
 
 bool Gles2WindowRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     if (m_frameCopy.empty()) {
-        engine::log("gles2 window: no frame kept to read (enable setKeepFrameCopy)");
+        engine::log(engine::LogLevel::Warning, "window", "no frame kept to read (enable setKeepFrameCopy)");
         return false;
     }
     rgba = m_frameCopy;

@@ -17,14 +17,16 @@ WindowDrawing makeWindowDrawing(SDL_Window* window, const std::string& rendererN
     WindowDrawing drawing;
     if (rendererName == "gles2") {
         if (auto gles = Gles2WindowRenderer::create(window, true)) {
-            engine::log("renderer: gles2%s", gles->vsync() ? " (vsync)" : "");
+            engine::log(engine::LogLevel::Info, "window", "renderer: gles2%s",
+                        gles->vsync() ? " (vsync)" : "");
             gles->setKeepFrameCopy(keepFrameCopy);
             drawing.vsync = gles->vsync();
             drawing.gles = gles.get();
             drawing.renderer = std::move(gles);
             return drawing;
         }
-        engine::log("renderer: gles2 unavailable, falling back to accelerated");
+        engine::log(engine::LogLevel::Warning, "window",
+                    "renderer: gles2 unavailable, falling back to accelerated");
         // SDL's own renderers must not inherit the ES request made for the window.
         SDL_GL_ResetAttributes();
     }
@@ -33,8 +35,8 @@ WindowDrawing makeWindowDrawing(SDL_Window* window, const std::string& rendererN
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(sdl->sdlRenderer(), &info) == 0) {
         drawing.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        engine::log("renderer: %s (SDL %s)", rendererName == "software" ? "software" : "accelerated",
-                    info.name ? info.name : "?");
+        engine::log(engine::LogLevel::Info, "window", "renderer: %s (SDL %s)",
+                    rendererName == "software" ? "software" : "accelerated", info.name ? info.name : "?");
     }
     // A window's back buffer is gone once presented; keep a copy only when a screenshot is wanted.
     sdl->setKeepFrameCopy(keepFrameCopy);

@@ -19,10 +19,11 @@ Animate::Animate(Animation* animation) : ActionInterval(animation->getDuration()
 
 Animate* Animate::create(Animation* animation) {
     if (!animation) {
-        log("Animate: no animation");
+        log(LogLevel::Warning, "actions", "Animate: no animation");
         return nullptr;
     }
-    if (animation->getFrames().empty()) log("Animate: the animation has no frames");
+    if (animation->getFrames().empty())
+        log(LogLevel::Warning, "actions", "Animate: the animation has no frames");
     auto* animate = new Animate(animation);
     animate->autorelease();
     return animate;
@@ -34,7 +35,7 @@ void Animate::startWithTarget(Node* target) {
     m_originalFrame.reset();
     Sprite* sprite = spriteOf(target);
     if (!sprite) {
-        if (target) log("Animate: the target is not a sprite");
+        if (target) log(LogLevel::Warning, "actions", "Animate: the target is not a sprite");
         return;
     }
     if (m_animation->getRestoreOriginalFrame()) m_originalFrame = sprite->displayFrame();

@@ -6,7 +6,7 @@ namespace engine {
 
 CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector) {
     if (!target || !selector) {
-        log("CallFuncN: no target or no selector");
+        log(LogLevel::Warning, "actions", "CallFuncN: no target or no selector");
         return nullptr;
     }
     auto* action = new CallFuncN(target, selector, {});
@@ -16,7 +16,7 @@ CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector) {
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
     if (!function) {
-        log("CallFuncN: empty function");
+        log(LogLevel::Warning, "actions", "CallFuncN: empty function");
         return nullptr;
     }
     auto* action = new CallFuncN(nullptr, nullptr, std::move(function));

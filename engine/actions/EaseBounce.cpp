@@ -31,7 +31,7 @@ float bounceOutCurve(float time) {
 
 EaseBounceOut* EaseBounceOut::create(ActionInterval* action) {
     if (!action) {
-        log("EaseBounceOut: no action to ease");
+        log(LogLevel::Warning, "actions", "EaseBounceOut: no action to ease");
         return nullptr;
     }
     auto* ease = new EaseBounceOut(action);
@@ -46,7 +46,7 @@ FiniteTimeAction* EaseBounceOut::reverse() const {
 
 EaseBounceIn* EaseBounceIn::create(ActionInterval* action) {
     if (!action) {
-        log("EaseBounceIn: no action to ease");
+        log(LogLevel::Warning, "actions", "EaseBounceIn: no action to ease");
         return nullptr;
     }
     auto* ease = new EaseBounceIn(action);
@@ -61,7 +61,7 @@ FiniteTimeAction* EaseBounceIn::reverse() const {
 
 EaseBounceInOut* EaseBounceInOut::create(ActionInterval* action) {
     if (!action) {
-        log("EaseBounceInOut: no action to ease");
+        log(LogLevel::Warning, "actions", "EaseBounceInOut: no action to ease");
         return nullptr;
     }
     auto* ease = new EaseBounceInOut(action);

@@ -11,7 +11,7 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     if (!action) {
-        log("Repeat: no action to repeat");
+        log(LogLevel::Warning, "actions", "Repeat: no action to repeat");
         return nullptr;
     }
     auto* repeat = new Repeat(action, times);

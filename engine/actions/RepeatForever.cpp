@@ -11,7 +11,7 @@ constexpr int MAX_ROUNDS_PER_STEP = 1000;
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     if (!action) {
-        log("RepeatForever: no action to repeat");
+        log(LogLevel::Warning, "actions", "RepeatForever: no action to repeat");
         return nullptr;
     }
     auto* repeat = new RepeatForever(action);

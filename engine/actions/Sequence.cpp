@@ -15,14 +15,15 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0.0;
     for (FiniteTimeAction* action : actions) {
         if (!action) {
-            log("Sequence: skipped a null action");
+            log(LogLevel::Warning, "actions", "Sequence: skipped a null action");
             continue;
         }
         children.emplace_back(action);
         total += static_cast<double>(action->getDuration());
         ends.push_back(total);
     }
-    if (children.empty()) log("Sequence: no actions, the sequence does nothing");
+    if (children.empty())
+        log(LogLevel::Warning, "actions", "Sequence: no actions, the sequence does nothing");
     auto* sequence = new Sequence(std::move(children), std::move(ends), static_cast<float>(total));
     sequence->autorelease();
     return sequence;

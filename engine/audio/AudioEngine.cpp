@@ -46,7 +46,7 @@ float AudioEngine::clampVolume(float volume) {
 std::unique_ptr<AudioEngine> createDefaultAudioEngine() {
     std::string reason;
     if (std::unique_ptr<AudioEngine> mixer = SdlMixerAudioEngine::open(&reason)) return mixer;
-    log("no sound device (%s): sounds are off", reason.c_str());
+    log(LogLevel::Warning, "audio", "no sound device (%s): sounds are off", reason.c_str());
     return std::make_unique<NullAudioEngine>();
 }
 

@@ -62,7 +62,8 @@ Texture2D* ParticleSystem::defaultTexture() {
     }
     Texture2D* dot = Texture2D::createWithPixels(pixels.data(), kDotSize, kDotSize);
     if (!dot) {
-        log("ParticleSystem: the renderer refused the particle texture; particles draw as squares");
+        log(LogLevel::Warning, "particles",
+            "ParticleSystem: the renderer refused the particle texture; particles draw as squares");
         return nullptr;
     }
     cache->addTexture(kDotKey, dot);
@@ -71,7 +72,8 @@ Texture2D* ParticleSystem::defaultTexture() {
 
 void ParticleSystem::setEmissionRate(float perSecond) {
     if (!(perSecond >= 0)) {
-        log("ParticleSystem: emission rate %g is not a rate, using 0", static_cast<double>(perSecond));
+        log(LogLevel::Warning, "particles", "ParticleSystem: emission rate %g is not a rate, using 0",
+            static_cast<double>(perSecond));
         perSecond = 0;
     }
     m_emissionRate = perSecond;

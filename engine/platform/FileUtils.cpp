@@ -117,7 +117,7 @@ std::vector<unsigned char> FileUtils::getFileData(const std::string& name, bool 
 
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
-        log("FileUtils: cannot open %s", path.c_str());
+        log(LogLevel::Warning, "files", "FileUtils: cannot open %s", path.c_str());
         return bytes;
     }
     // Read in chunks rather than trusting the size on disk: files can change while we read.
@@ -126,7 +126,7 @@ std::vector<unsigned char> FileUtils::getFileData(const std::string& name, bool 
     while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
         bytes.insert(bytes.end(), chunk, chunk + got);
     if (std::ferror(file.get())) {
-        log("FileUtils: read error in %s", path.c_str());
+        log(LogLevel::Warning, "files", "FileUtils: read error in %s", path.c_str());
         bytes.clear();
         return bytes;
     }
@@ -168,7 +168,7 @@ std::string FileUtils::getWritablePath() const {
     if (isDirectory(path)) return path;
     fs::create_directories(path, ec);
     if ((ec || !isDirectory(path)) && m_reportedWritableFailure != path) {
-        log("FileUtils: cannot create writable directory %s (%s)", path.c_str(),
+        log(LogLevel::Warning, "files", "FileUtils: cannot create writable directory %s (%s)", path.c_str(),
             ec ? ec.message().c_str() : "not a directory");
         m_reportedWritableFailure = path;
     }
@@ -201,7 +201,7 @@ bool FileUtils::setResourcePackage(const std::string& zipPath, const std::string
     for (const fs::path& old : stale) fs::remove_all(old, ec);
     m_extractDir = parent + folder + "/";
     m_package = std::move(package);
-    log("FileUtils: %zu resources in %s", m_package->entryCount(), zipPath.c_str());
+    log(LogLevel::Info, "files", "FileUtils: %zu resources in %s", m_package->entryCount(), zipPath.c_str());
     return true;
 }
 
@@ -241,20 +241,21 @@ std::string FileUtils::extractFromPackage(const std::string& name) const {
     const std::string partial = target + ".part" + std::to_string(copies++);
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(partial.c_str(), "wb"), &std::fclose);
     if (!file) {
-        log("FileUtils: cannot extract %s to %s", name.c_str(), partial.c_str());
+        log(LogLevel::Warning, "files", "FileUtils: cannot extract %s to %s", name.c_str(), partial.c_str());
         return {};
     }
     const bool written =
         bytes->empty() || std::fwrite(bytes->data(), 1, bytes->size(), file.get()) == bytes->size();
     const bool closed = std::fclose(file.release()) == 0;
     if (!written || !closed) {
-        log("FileUtils: cannot extract %s to %s", name.c_str(), partial.c_str());
+        log(LogLevel::Warning, "files", "FileUtils: cannot extract %s to %s", name.c_str(), partial.c_str());
         fs::remove(partial, ec);
         return {};
     }
     fs::rename(partial, target, ec);
     if (ec) {
-        log("FileUtils: cannot extract %s to %s (%s)", name.c_str(), target.c_str(), ec.message().c_str());
+        log(LogLevel::Warning, "files", "FileUtils: cannot extract %s to %s (%s)", name.c_str(),
+            target.c_str(), ec.message().c_str());
         fs::remove(partial, ec);
         return {};
     }

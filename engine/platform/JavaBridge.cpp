@@ -16,7 +16,7 @@ std::atomic<void*> g_javaVM{nullptr};
 bool callStaticVoid(const char* classPath, const char* method, const char* signature,
                     const detail::Arguments& arguments) {
     if (!classPath || !method) {
-        log("JavaBridge: call without a class or method name ignored");
+        log(LogLevel::Warning, "platform", "JavaBridge: call without a class or method name ignored");
         return false;
     }
 #ifdef BRINDLECAST_HAVE_JNI
@@ -54,14 +54,16 @@ void* JavaBridge::getEnv() {
 bool JavaBridge::getStaticMethodInfo([[maybe_unused]] MethodInfo& info, const char* classPath,
                                      const char* method, const char* signature) {
     if (!classPath || !method || !signature) {
-        log("JavaBridge: method lookup without a class, name or signature ignored");
+        log(LogLevel::Warning, "platform",
+            "JavaBridge: method lookup without a class, name or signature ignored");
         return false;
     }
 #ifdef BRINDLECAST_HAVE_JNI
     if (void* vm = g_javaVM.load())
         return detail::jniGetStaticMethodInfo(vm, info, classPath, method, signature);
 #endif
-    log("JavaBridge (no Java VM): cannot look up %s.%s %s", classPath, method, signature);
+    log(LogLevel::Warning, "platform", "JavaBridge (no Java VM): cannot look up %s.%s %s", classPath, method,
+        signature);
     return false;
 }
 

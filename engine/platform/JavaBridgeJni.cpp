@@ -29,12 +29,12 @@ JNIEnv* envFor(JavaVM* vm) {
     const jint status = vm->GetEnv(&env, kJniVersion);
     if (status == JNI_OK) return static_cast<JNIEnv*>(env);
     if (status != JNI_EDETACHED) {
-        log("JavaBridge: GetEnv failed (%d)", static_cast<int>(status));
+        log(LogLevel::Warning, "platform", "JavaBridge: GetEnv failed (%d)", static_cast<int>(status));
         return nullptr;
     }
     JNIEnv* attached = nullptr;
     if (vm->AttachCurrentThread(reinterpret_cast<void**>(&attached), nullptr) != JNI_OK || !attached) {
-        log("JavaBridge: cannot attach this thread to the Java VM");
+        log(LogLevel::Warning, "platform", "JavaBridge: cannot attach this thread to the Java VM");
         return nullptr;
     }
     t_attached.vm = vm;
@@ -55,14 +55,15 @@ bool lookUp(JNIEnv* env, JavaBridge::MethodInfo& info, const char* classPath, co
     const bool classThrew = clearPending(env);
     if (!cls || classThrew) {
         if (cls) env->DeleteLocalRef(cls);
-        log("JavaBridge: class %s not found", classPath);
+        log(LogLevel::Warning, "platform", "JavaBridge: class %s not found", classPath);
         return false;
     }
     jmethodID id = env->GetStaticMethodID(cls, method, signature);
     const bool methodThrew = clearPending(env);
     if (!id || methodThrew) {
         env->DeleteLocalRef(cls);
-        log("JavaBridge: static method %s.%s %s not found", classPath, method, signature);
+        log(LogLevel::Warning, "platform", "JavaBridge: static method %s.%s %s not found", classPath, method,
+            signature);
         return false;
     }
     info.env = env;
@@ -91,7 +92,8 @@ bool jniCallStaticVoid(void* vm, const char* classPath, const char* method, cons
     // frame of their own so repeated calls from such a thread do not pile them up.
     if (env->PushLocalFrame(static_cast<jint>(arguments.size()) + 4) != JNI_OK) {
         clearPending(env);
-        log("JavaBridge: out of local references calling %s.%s", classPath, method);
+        log(LogLevel::Warning, "platform", "JavaBridge: out of local references calling %s.%s", classPath,
+            method);
         return false;
     }
     bool ok = false;
@@ -112,11 +114,13 @@ bool jniCallStaticVoid(void* vm, const char* classPath, const char* method, cons
             env->CallStaticVoidMethodA(static_cast<jclass>(info.classID),
                                        static_cast<jmethodID>(info.methodID), values.data());
             if (clearPending(env)) {
-                log("JavaBridge: %s.%s threw; the exception was cleared", classPath, method);
+                log(LogLevel::Warning, "platform", "JavaBridge: %s.%s threw; the exception was cleared",
+                    classPath, method);
                 ok = false;
             }
         } else {
-            log("JavaBridge: cannot convert the arguments for %s.%s", classPath, method);
+            log(LogLevel::Warning, "platform", "JavaBridge: cannot convert the arguments for %s.%s",
+                classPath, method);
         }
     }
     env->PopLocalFrame(nullptr);

@@ -36,7 +36,8 @@ std::string describe(const Arguments& arguments) {
 bool standInCallStaticVoid(const char* classPath, const char* method, const char* signature,
                            const Arguments& arguments) {
     JavaBridge::RecordedCall call{classPath, method, signature, arguments};
-    log("JavaBridge (no Java VM): %s.%s %s [%s]", classPath, method, signature, describe(arguments).c_str());
+    log(LogLevel::Warning, "platform", "JavaBridge (no Java VM): %s.%s %s [%s]", classPath, method, signature,
+        describe(arguments).c_str());
     Recorder& r = recorder();
     std::lock_guard<std::mutex> lock(r.mutex);
     r.calls.push_back(std::move(call));

@@ -163,8 +163,8 @@ public:
     }
 
     void report(const pugi::xml_node& at, const std::string& problem) {
-        log("property list %s (offset %lld): %s", m_source.c_str(), static_cast<long long>(at.offset_debug()),
-            problem.c_str());
+        log(LogLevel::Warning, "platform", "property list %s (offset %lld): %s", m_source.c_str(),
+            static_cast<long long>(at.offset_debug()), problem.c_str());
     }
 
 private:
@@ -222,7 +222,7 @@ PropertyList failed(std::string* failure, const std::string& message) {
     if (failure) {
         *failure = message;
     } else {
-        log("%s", message.c_str());
+        log(LogLevel::Warning, "platform", "%s", message.c_str());
     }
     return PropertyList::makeDictionary();
 }

@@ -27,7 +27,8 @@ std::unique_ptr<ZipPackage> ZipPackage::open(const std::string& zipPath, const s
     if (!archive) {
         zip_error_t reason;
         zip_error_init_with_code(&reason, error);
-        log("ZipPackage: cannot open %s: %s", zipPath.c_str(), zip_error_strerror(&reason));
+        log(LogLevel::Warning, "platform", "ZipPackage: cannot open %s: %s", zipPath.c_str(),
+            zip_error_strerror(&reason));
         zip_error_fini(&reason);
         return nullptr;
     }
@@ -51,7 +52,9 @@ std::unique_ptr<ZipPackage> ZipPackage::open(const std::string& zipPath, const s
         }
         package->m_entries[name] = Entry{static_cast<std::uint64_t>(i), stat.size};
     }
-    if (skipped > 0) log("ZipPackage: %s: skipped %d entries with unusable names", zipPath.c_str(), skipped);
+    if (skipped > 0)
+        log(LogLevel::Warning, "platform", "ZipPackage: %s: skipped %d entries with unusable names",
+            zipPath.c_str(), skipped);
     return package;
 }
 
@@ -68,15 +71,15 @@ std::optional<std::vector<unsigned char>> ZipPackage::read(const std::string& na
     if (found == m_entries.end()) return std::nullopt;
     const Entry& entry = found->second;
     if (entry.size > kMaxEntryBytes) {
-        log("ZipPackage: %s in %s claims %llu bytes; not read", name.c_str(), m_path.c_str(),
-            static_cast<unsigned long long>(entry.size));
+        log(LogLevel::Warning, "platform", "ZipPackage: %s in %s claims %llu bytes; not read", name.c_str(),
+            m_path.c_str(), static_cast<unsigned long long>(entry.size));
         return std::nullopt;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     zip_file_t* file = zip_fopen_index(static_cast<zip_t*>(m_archive), entry.index, 0);
     if (!file) {
-        log("ZipPackage: cannot open %s in %s: %s", name.c_str(), m_path.c_str(),
-            zip_strerror(static_cast<zip_t*>(m_archive)));
+        log(LogLevel::Warning, "platform", "ZipPackage: cannot open %s in %s: %s", name.c_str(),
+            m_path.c_str(), zip_strerror(static_cast<zip_t*>(m_archive)));
         return std::nullopt;
     }
     std::vector<unsigned char> bytes(static_cast<size_t>(entry.size));
@@ -86,7 +89,7 @@ std::optional<std::vector<unsigned char>> ZipPackage::read(const std::string& na
     const bool longer = zip_fread(file, &extra, 1) > 0;
     zip_fclose(file);
     if (got < 0 || static_cast<zip_uint64_t>(got) != entry.size || longer) {
-        log("ZipPackage: %s in %s is damaged", name.c_str(), m_path.c_str());
+        log(LogLevel::Warning, "platform", "ZipPackage: %s in %s is damaged", name.c_str(), m_path.c_str());
         return std::nullopt;
     }
     return bytes;

@@ -169,7 +169,7 @@ void RenderContext::pushClip(const Rect& r) {
 
 void RenderContext::popClip() {
     if (m_clips.empty()) {
-        log("RenderContext: popClip without a matching pushClip, ignored");
+        log(LogLevel::Warning, "render", "RenderContext: popClip without a matching pushClip, ignored");
         return;
     }
     ScissorRect ended = m_clips.back();

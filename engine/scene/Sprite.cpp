@@ -49,7 +49,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     SpriteFrame* frame = SpriteFrameCache::instance()->spriteFrameByName(name);
-    if (!frame) log("can not find sprite frame %s", name.c_str());
+    if (!frame) log(LogLevel::Warning, "scene", "can not find sprite frame %s", name.c_str());
     return createWithSpriteFrame(frame);
 }
 

@@ -199,7 +199,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
     if (!texture) {
-        log("can not read sprite frames %s: no texture given", plist.c_str());
+        log(LogLevel::Warning, "scene", "can not read sprite frames %s: no texture given", plist.c_str());
         return false;
     }
     return load(plist, texture, {});
@@ -217,19 +217,21 @@ bool SpriteFrameCache::load(const std::string& plist, Texture2D* texture, const 
     PropertyList root = PropertyList::loadFile(plist, &problem);
     std::vector<FrameRecord> frames;
     if (!problem.empty() || !readFrameList(root, frames, problem)) {
-        log("can not read sprite frames %s: %s", plist.c_str(), problem.c_str());
+        log(LogLevel::Warning, "scene", "can not read sprite frames %s: %s", plist.c_str(), problem.c_str());
         return false;
     }
 
     if (!texture) {
         std::string name = texturePath.empty() ? textureNameFor(plist, root) : texturePath;
         if (!FileUtils::instance()->isFileExist(name)) {
-            log("can not read sprite frames %s: texture %s not found", plist.c_str(), name.c_str());
+            log(LogLevel::Warning, "scene", "can not read sprite frames %s: texture %s not found",
+                plist.c_str(), name.c_str());
             return false;
         }
         texture = TextureCache::instance()->addImage(name);
         if (!texture) {
-            log("can not read sprite frames %s: texture %s did not load", plist.c_str(), name.c_str());
+            log(LogLevel::Warning, "scene", "can not read sprite frames %s: texture %s did not load",
+                plist.c_str(), name.c_str());
             return false;
         }
     }

@@ -35,14 +35,14 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (!loaded) {
         if (!m_reportedMissing[full]) {
             m_reportedMissing[full] = true;
-            log("can not load picture %s: %s", path.c_str(), IMG_GetError());
+            log(LogLevel::Warning, "scene", "can not load picture %s: %s", path.c_str(), IMG_GetError());
         }
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        log("can not convert picture %s: %s", path.c_str(), SDL_GetError());
+        log(LogLevel::Warning, "scene", "can not convert picture %s: %s", path.c_str(), SDL_GetError());
         return nullptr;
     }
     Texture2D* texture = nullptr;
@@ -61,7 +61,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     if (!texture) {
-        log("renderer refused picture %s", path.c_str());
+        log(LogLevel::Warning, "scene", "renderer refused picture %s", path.c_str());
         return nullptr;
     }
     m_textures[full] = texture;

@@ -100,14 +100,14 @@ std::string folderOf(const std::string& path) {
 
 BMFontConfiguration* BMFontConfiguration::create(const std::string& fntFile) {
     if (fntFile.empty()) {
-        log("can not load bitmap font: no file name");
+        log(LogLevel::Warning, "ui", "can not load bitmap font: no file name");
         return nullptr;
     }
     std::string full = FileUtils::instance()->fullPathForFilename(fntFile);
     auto found = cache().find(full);
     if (found != cache().end()) return found->second.get();
     if (!FileUtils::instance()->isFileExist(full)) {
-        log("can not find bitmap font %s", fntFile.c_str());
+        log(LogLevel::Warning, "ui", "can not find bitmap font %s", fntFile.c_str());
         return nullptr;
     }
     RefPtr<BMFontConfiguration> configuration(
@@ -151,15 +151,15 @@ bool BMFontConfiguration::parse(const std::string& text) {
         const Field* field = line.find(key);
         if (!field) {
             if (required)
-                log("bitmap font %s: line %d: %.*s has no %.*s", file, lineNumber,
+                log(LogLevel::Warning, "ui", "bitmap font %s: line %d: %.*s has no %.*s", file, lineNumber,
                     static_cast<int>(line.tag.size()), line.tag.data(), static_cast<int>(key.size()),
                     key.data());
             return !required;
         }
         if (readNumber(field->value, out)) return true;
-        log("bitmap font %s: line %d: %.*s %.*s '%.*s' is not a number", file, lineNumber,
-            static_cast<int>(line.tag.size()), line.tag.data(), static_cast<int>(key.size()), key.data(),
-            static_cast<int>(field->value.size()), field->value.data());
+        log(LogLevel::Warning, "ui", "bitmap font %s: line %d: %.*s %.*s '%.*s' is not a number", file,
+            lineNumber, static_cast<int>(line.tag.size()), line.tag.data(), static_cast<int>(key.size()),
+            key.data(), static_cast<int>(field->value.size()), field->value.data());
         return false;
     };
 
@@ -187,12 +187,14 @@ bool BMFontConfiguration::parse(const std::string& text) {
             int id = 0;
             if (!number("id", id, true)) return false;
             if (id < 0 || id >= kMaxPages) {
-                log("bitmap font %s: line %d: page id %d is out of range", file, lineNumber, id);
+                log(LogLevel::Warning, "ui", "bitmap font %s: line %d: page id %d is out of range", file,
+                    lineNumber, id);
                 return false;
             }
             const Field* name = line.find("file");
             if (!name || name->value.empty()) {
-                log("bitmap font %s: line %d: page %d has no file", file, lineNumber, id);
+                log(LogLevel::Warning, "ui", "bitmap font %s: line %d: page %d has no file", file, lineNumber,
+                    id);
                 return false;
             }
             if (m_pagePaths.size() <= static_cast<size_t>(id))
@@ -210,7 +212,8 @@ bool BMFontConfiguration::parse(const std::string& text) {
                 !number("xadvance", glyph.xAdvance, false) || !number("page", glyph.page, false))
                 return false;
             if (id < 0) {
-                log("bitmap font %s: line %d: char id %d is negative", file, lineNumber, id);
+                log(LogLevel::Warning, "ui", "bitmap font %s: line %d: char id %d is negative", file,
+                    lineNumber, id);
                 return false;
             }
             glyph.id = static_cast<std::uint32_t>(id);
@@ -238,20 +241,22 @@ bool BMFontConfiguration::parse(const std::string& text) {
     }
 
     if (!sawCommon) {
-        log("bitmap font %s: no common line", file);
+        log(LogLevel::Warning, "ui", "bitmap font %s: no common line", file);
         return false;
     }
     // Counts that disagree with what follows are a tool's slip, not a broken font: keep what
     // is there.
     if (declaredChars >= 0 && static_cast<size_t>(declaredChars) != charIds.size())
-        log("bitmap font %s: chars count=%d but %zu chars are listed", file, declaredChars, charIds.size());
+        log(LogLevel::Warning, "ui", "bitmap font %s: chars count=%d but %zu chars are listed", file,
+            declaredChars, charIds.size());
     if (declaredKernings >= 0 && static_cast<size_t>(declaredKernings) != kerningPairs.size())
-        log("bitmap font %s: kernings count=%d but %zu pairs are listed", file, declaredKernings,
-            kerningPairs.size());
+        log(LogLevel::Warning, "ui", "bitmap font %s: kernings count=%d but %zu pairs are listed", file,
+            declaredKernings, kerningPairs.size());
     size_t pagesListed = 0;
     for (const std::string& path : m_pagePaths) pagesListed += path.empty() ? 0 : 1;
     if (declaredPages >= 0 && static_cast<size_t>(declaredPages) != pagesListed)
-        log("bitmap font %s: pages=%d but %zu page lines are listed", file, declaredPages, pagesListed);
+        log(LogLevel::Warning, "ui", "bitmap font %s: pages=%d but %zu page lines are listed", file,
+            declaredPages, pagesListed);
     return true;
 }
 

@@ -96,13 +96,13 @@ void LabelTTF::rebuild() {
     SDL_Surface* rendered = wrapped ? TTF_RenderUTF8_Blended_Wrapped(font, m_text.c_str(), white, wrapWidth)
                                     : TTF_RenderUTF8_Blended(font, m_text.c_str(), white);
     if (!rendered) {
-        log("can not render label text '%s': %s", m_text.c_str(), TTF_GetError());
+        log(LogLevel::Warning, "ui", "can not render label text '%s': %s", m_text.c_str(), TTF_GetError());
         return;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
     if (!rgba) {
-        log("can not convert label text '%s': %s", m_text.c_str(), SDL_GetError());
+        log(LogLevel::Warning, "ui", "can not convert label text '%s': %s", m_text.c_str(), SDL_GetError());
         return;
     }
 
@@ -128,7 +128,7 @@ void LabelTTF::rebuild() {
 
     Texture2D* texture = Texture2D::createWithPixels(pixels.data(), width, height);
     if (!texture) {
-        log("renderer refused the texture of label text '%s'", m_text.c_str());
+        log(LogLevel::Warning, "ui", "renderer refused the texture of label text '%s'", m_text.c_str());
         return;
     }
     setTexture(texture);

@@ -34,7 +34,7 @@ Menu* Menu::create(std::vector<MenuItem*> items) {
         if (item) {
             menu->addChild(item);
         } else {
-            log("Menu: null item skipped");
+            log(LogLevel::Warning, "ui", "Menu: null item skipped");
         }
     }
     menu->autorelease();

@@ -22,7 +22,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Ref* target,
                                           SEL_MenuHandler selector) {
     if (!normal) {
-        log("MenuItemSprite: no normal image, item not created");
+        log(LogLevel::Warning, "ui", "MenuItemSprite: no normal image, item not created");
         return false;
     }
     initWithTarget(target, selector);
@@ -39,7 +39,7 @@ void MenuItemSprite::replaceImage(Node*& slot, Node* image) {
     if (image) {
         // A node already shown elsewhere cannot become one of our images as well.
         if (image->getParent()) {
-            log("MenuItemSprite: image already has a parent, ignored");
+            log(LogLevel::Warning, "ui", "MenuItemSprite: image already has a parent, ignored");
             return;
         }
         image->setAnchorPoint(Point(0, 0));

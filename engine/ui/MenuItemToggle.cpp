@@ -25,7 +25,7 @@ bool MenuItemToggle::initWithTarget(Ref* target, SEL_MenuHandler selector, std::
 
 void MenuItemToggle::addSubItem(MenuItem* item) {
     if (!item) {
-        log("MenuItemToggle: null sub-item skipped");
+        log(LogLevel::Warning, "ui", "MenuItemToggle: null sub-item skipped");
         return;
     }
     m_subItems.emplace_back(item);
@@ -35,8 +35,8 @@ void MenuItemToggle::addSubItem(MenuItem* item) {
 
 void MenuItemToggle::setSelectedIndex(unsigned int index) {
     if (index >= m_subItems.size()) {
-        log("MenuItemToggle: index %u out of range (%zu sub-items), kept %u", index, m_subItems.size(),
-            m_selectedIndex);
+        log(LogLevel::Warning, "ui", "MenuItemToggle: index %u out of range (%zu sub-items), kept %u", index,
+            m_subItems.size(), m_selectedIndex);
         return;
     }
     if (index == m_selectedIndex && m_shown) return;

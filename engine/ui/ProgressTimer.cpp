@@ -54,7 +54,7 @@ struct ProgressTimer::PictureMap {
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     auto* timer = new ProgressTimer();
     timer->autorelease();
-    if (!sprite) log("ProgressTimer: created without a sprite, it draws nothing");
+    if (!sprite) log(LogLevel::Warning, "ui", "ProgressTimer: created without a sprite, it draws nothing");
     timer->setSprite(sprite);
     return timer;
 }
@@ -70,7 +70,7 @@ void ProgressTimer::setSprite(Sprite* sprite) {
 
 void ProgressTimer::setPercentage(float percentage) {
     if (std::isnan(percentage)) {
-        log("ProgressTimer: percentage is not a number, using 0");
+        log(LogLevel::Warning, "ui", "ProgressTimer: percentage is not a number, using 0");
         percentage = 0;
     }
     m_percentage = std::clamp(percentage, 0.0f, 100.0f);

@@ -19,7 +19,7 @@ bool TrueTypeFontCache::ensureStarted() {
     if (m_startFailed) return false;
     if (TTF_Init() != 0) {
         m_startFailed = true;
-        log("can not start SDL2_ttf: %s", TTF_GetError());
+        log(LogLevel::Warning, "ui", "can not start SDL2_ttf: %s", TTF_GetError());
         return false;
     }
     return true;
@@ -43,7 +43,8 @@ const std::string& TrueTypeFontCache::defaultFontPath() {
             return m_defaultPath;
         }
     }
-    log("can not find the default font DejaVuSans.ttf; system-font labels draw nothing");
+    log(LogLevel::Warning, "ui",
+        "can not find the default font DejaVuSans.ttf; system-font labels draw nothing");
     return m_defaultPath;
 }
 
@@ -64,7 +65,7 @@ TTF_Font* TrueTypeFontCache::font(const std::string& fontName, int pixelSize) {
     if (found != m_fonts.end()) return found->second;
     TTF_Font* opened = TTF_OpenFont(path.c_str(), pixelSize);
     // A failure is remembered as nullptr so a broken file is reported once, not every frame.
-    if (!opened) log("can not open font %s: %s", path.c_str(), TTF_GetError());
+    if (!opened) log(LogLevel::Warning, "ui", "can not open font %s: %s", path.c_str(), TTF_GetError());
     m_fonts[key] = opened;
     return opened;
 }

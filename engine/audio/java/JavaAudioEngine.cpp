@@ -43,7 +43,7 @@ long long JavaAudioEngine::call(const char* method, const char* signature,
         env->CallStaticVoidMethodA(type, id, values.data());
     }
     if (env->ExceptionCheck()) {
-        log("JavaAudioEngine: %s.%s threw", kJavaClass, method);
+        log(LogLevel::Warning, "audio", "JavaAudioEngine: %s.%s threw", kJavaClass, method);
         env->ExceptionDescribe();
         env->ExceptionClear();
         result = -1;
@@ -53,7 +53,7 @@ long long JavaAudioEngine::call(const char* method, const char* signature,
     return result;
 #else
     (void)arguments;
-    log("JavaAudioEngine: built without JNI; %s%s not called", method, signature);
+    log(LogLevel::Warning, "audio", "JavaAudioEngine: built without JNI; %s%s not called", method, signature);
     return -1;
 #endif
 }

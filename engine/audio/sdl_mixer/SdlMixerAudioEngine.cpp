@@ -46,8 +46,10 @@ std::unique_ptr<SdlMixerAudioEngine> SdlMixerAudioEngine::open(std::string* whyN
     // The game's sounds are MP3; without the decoder it still runs, just silently.
     const int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
     const int loaded = Mix_Init(wanted);
-    if (!(loaded & MIX_INIT_MP3)) log("SDL2_mixer can not decode MP3 here: %s", Mix_GetError());
-    if (!(loaded & MIX_INIT_OGG)) log("SDL2_mixer can not decode OGG here: %s", Mix_GetError());
+    if (!(loaded & MIX_INIT_MP3))
+        log(LogLevel::Warning, "audio", "SDL2_mixer can not decode MP3 here: %s", Mix_GetError());
+    if (!(loaded & MIX_INIT_OGG))
+        log(LogLevel::Warning, "audio", "SDL2_mixer can not decode OGG here: %s", Mix_GetError());
     s_mixerTaken = true;
     return std::unique_ptr<SdlMixerAudioEngine>(new SdlMixerAudioEngine());
 }
@@ -70,7 +72,7 @@ SdlMixerAudioEngine::~SdlMixerAudioEngine() {
 void SdlMixerAudioEngine::reportOnce(const char* what, const std::string& path, const std::string& full) {
     // A missing click sound would otherwise fill the log once per click.
     if (!m_reported.insert(std::string(what) + ' ' + full).second) return;
-    log("can not load %s %s: %s", what, path.c_str(), Mix_GetError());
+    log(LogLevel::Warning, "audio", "can not load %s %s: %s", what, path.c_str(), Mix_GetError());
 }
 
 // --- music -------------------------------------------------------------------------------
@@ -106,7 +108,7 @@ void SdlMixerAudioEngine::playBackgroundMusic(const std::string& path, bool loop
     if (!music) return;
     // -1 makes the mixer wrap around inside its callback, so the loop has no gap.
     if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
-        log("can not play music %s: %s", path.c_str(), Mix_GetError());
+        log(LogLevel::Warning, "audio", "can not play music %s: %s", path.c_str(), Mix_GetError());
         return;
     }
     Mix_VolumeMusic(mixerVolume(m_musicVolume));
@@ -174,7 +176,7 @@ unsigned SdlMixerAudioEngine::playEffect(const std::string& path, bool loop) {
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(m_channels.size())) {
         if (channel >= 0) Mix_HaltChannel(channel);
-        log("no free sound channel for %s", path.c_str());
+        log(LogLevel::Warning, "audio", "no free sound channel for %s", path.c_str());
         return 0;
     }
     const unsigned serial = m_nextSerial;

@@ -61,7 +61,7 @@ GLuint compile(GLenum kind, const char* source) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        log("Gles2Program: the %s shader does not compile: %s",
+        log(LogLevel::Warning, "render", "Gles2Program: the %s shader does not compile: %s",
             kind == GL_VERTEX_SHADER ? "vertex" : "fragment", infoLog(shader, false).c_str());
         glDeleteShader(shader);
         return 0;
@@ -84,13 +84,15 @@ std::unique_ptr<Gles2Program> Gles2Program::create() {
     if (vertex) glDeleteShader(vertex);
     if (fragment) glDeleteShader(fragment);
     if (!program) {
-        log("Gles2Program: cannot create the shader program (is an ES 2 context current?)");
+        log(LogLevel::Warning, "render",
+            "Gles2Program: cannot create the shader program (is an ES 2 context current?)");
         return nullptr;
     }
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
-        log("Gles2Program: the shaders do not link: %s", infoLog(program, true).c_str());
+        log(LogLevel::Warning, "render", "Gles2Program: the shaders do not link: %s",
+            infoLog(program, true).c_str());
         glDeleteProgram(program);
         return nullptr;
     }

@@ -19,14 +19,15 @@ constexpr int kMaxShortIndexedVertices = 65536;
 
 std::unique_ptr<Gles2Renderer> Gles2Renderer::create(int width, int height) {
     if (width <= 0 || height <= 0) {
-        log("Gles2Renderer: invalid drawable size %d x %d", width, height);
+        log(LogLevel::Warning, "render", "Gles2Renderer: invalid drawable size %d x %d", width, height);
         return nullptr;
     }
     std::unique_ptr<Gles2Renderer> renderer(new Gles2Renderer(width, height));
     if (!renderer->makeContextObjects()) return nullptr;
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    log("Gles2Renderer: %d x %d on %s (%s)", width, height, driver ? driver : "?", version ? version : "?");
+    log(LogLevel::Info, "render", "Gles2Renderer: %d x %d on %s (%s)", width, height, driver ? driver : "?",
+        version ? version : "?");
     return renderer;
 }
 
@@ -78,7 +79,8 @@ bool Gles2Renderer::restoreContext(int width, int height) {
     if (m_contextAlive) contextLost();
     setOutputSize(width, height);
     if (!makeContextObjects()) return false;
-    log("Gles2Renderer: context restored, %d textures uploaded again", textureCount());
+    log(LogLevel::Info, "render", "Gles2Renderer: context restored, %d textures uploaded again",
+        textureCount());
     return true;
 }
 
@@ -104,7 +106,8 @@ unsigned Gles2Renderer::upload(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.pixels.data());
     if (glGetError() != GL_NO_ERROR) {
-        log("Gles2Renderer: the driver refused a %d x %d texture", texture.width, texture.height);
+        log(LogLevel::Warning, "render", "Gles2Renderer: the driver refused a %d x %d texture", texture.width,
+            texture.height);
         glDeleteTextures(1, &name);
         return 0;
     }
@@ -113,14 +116,16 @@ unsigned Gles2Renderer::upload(const Texture& texture) {
 
 TextureId Gles2Renderer::createTexture(int width, int height, const std::uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba) {
-        log("Gles2Renderer: refusing a %d x %d texture%s", width, height, rgba ? "" : " without pixels");
+        log(LogLevel::Warning, "render", "Gles2Renderer: refusing a %d x %d texture%s", width, height,
+            rgba ? "" : " without pixels");
         return 0;
     }
     if (m_contextAlive) {
         GLint maxSize = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
         if (width > maxSize || height > maxSize) {
-            log("Gles2Renderer: a %d x %d texture is beyond the driver's %d", width, height, maxSize);
+            log(LogLevel::Warning, "render", "Gles2Renderer: a %d x %d texture is beyond the driver's %d",
+                width, height, maxSize);
             return 0;
         }
     }
@@ -224,7 +229,8 @@ void Gles2Renderer::drawTriangles(TextureId texture, BlendMode blend, const Vert
     if (texture != 0) {
         auto it = m_textures.find(texture);
         if (it == m_textures.end() || it->second.glName == 0) {
-            log("Gles2Renderer: drawing with unknown texture %u", static_cast<unsigned>(texture));
+            log(LogLevel::Warning, "render", "Gles2Renderer: drawing with unknown texture %u",
+                static_cast<unsigned>(texture));
             return;
         }
         bound = &it->second;
@@ -294,7 +300,7 @@ void Gles2Renderer::endFrame() {
 
 bool Gles2Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     if (!m_contextAlive) {
-        log("Gles2Renderer: cannot read pixels without a context");
+        log(LogLevel::Warning, "render", "Gles2Renderer: cannot read pixels without a context");
         return false;
     }
     const size_t row = static_cast<size_t>(m_width) * 4;
@@ -303,7 +309,7 @@ bool Gles2Renderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int&
     glGetError();
     glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (glGetError() != GL_NO_ERROR) {
-        log("Gles2Renderer: the driver cannot read the frame back");
+        log(LogLevel::Warning, "render", "Gles2Renderer: the driver cannot read the frame back");
         return false;
     }
     // GL hands rows bottom first; screenshots want the top row first.

@@ -8,7 +8,8 @@ namespace engine {
 std::unique_ptr<HeadlessRenderer> createRasterisingHeadlessRenderer(int width, int height) {
     std::unique_ptr<SdlRenderer> raster = SdlRenderer::createSoftware(width, height);
     if (!raster) {
-        log("headless renderer %d x %d: no software rasteriser, recording only", width, height);
+        log(LogLevel::Warning, "render", "headless renderer %d x %d: no software rasteriser, recording only",
+            width, height);
         return std::make_unique<HeadlessRenderer>(width, height);
     }
     return std::make_unique<HeadlessRenderer>(width, height, std::move(raster));

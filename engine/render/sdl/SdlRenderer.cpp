@@ -24,18 +24,20 @@ SDL_BlendMode toSdl(BlendMode blend) {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync, bool software) {
     if (!window) {
-        log("SdlRenderer: no window to draw into");
+        log(LogLevel::Warning, "render", "SdlRenderer: no window to draw into");
         return nullptr;
     }
     Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer =
         software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
     if (!renderer && !software) {
-        log("SdlRenderer: no accelerated renderer (%s), using software", SDL_GetError());
+        log(LogLevel::Warning, "render", "SdlRenderer: no accelerated renderer (%s), using software",
+            SDL_GetError());
     }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
     if (!renderer) {
-        log("SdlRenderer: cannot create a renderer for the window: %s", SDL_GetError());
+        log(LogLevel::Warning, "render", "SdlRenderer: cannot create a renderer for the window: %s",
+            SDL_GetError());
         return nullptr;
     }
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
@@ -43,17 +45,19 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) {
     if (width <= 0 || height <= 0) {
-        log("SdlRenderer: invalid surface size %d x %d", width, height);
+        log(LogLevel::Warning, "render", "SdlRenderer: invalid surface size %d x %d", width, height);
         return nullptr;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        log("SdlRenderer: cannot create a %d x %d surface: %s", width, height, SDL_GetError());
+        log(LogLevel::Warning, "render", "SdlRenderer: cannot create a %d x %d surface: %s", width, height,
+            SDL_GetError());
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
-        log("SdlRenderer: cannot create a software renderer: %s", SDL_GetError());
+        log(LogLevel::Warning, "render", "SdlRenderer: cannot create a software renderer: %s",
+            SDL_GetError());
         SDL_FreeSurface(surface);
         return nullptr;
     }
@@ -71,18 +75,21 @@ SdlRenderer::~SdlRenderer() {
 
 TextureId SdlRenderer::createTexture(int width, int height, const std::uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba) {
-        log("SdlRenderer: refusing a %d x %d texture%s", width, height, rgba ? "" : " without pixels");
+        log(LogLevel::Warning, "render", "SdlRenderer: refusing a %d x %d texture%s", width, height,
+            rgba ? "" : " without pixels");
         return 0;
     }
     // RGBA32 names the byte order r, g, b, a on every platform, which is what we are given.
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
-        log("SdlRenderer: cannot create a %d x %d texture: %s", width, height, SDL_GetError());
+        log(LogLevel::Warning, "render", "SdlRenderer: cannot create a %d x %d texture: %s", width, height,
+            SDL_GetError());
         return 0;
     }
     if (SDL_UpdateTexture(texture, nullptr, rgba, width * 4) != 0) {
-        log("SdlRenderer: cannot upload a %d x %d texture: %s", width, height, SDL_GetError());
+        log(LogLevel::Warning, "render", "SdlRenderer: cannot upload a %d x %d texture: %s", width, height,
+            SDL_GetError());
         SDL_DestroyTexture(texture);
         return 0;
     }
@@ -154,7 +161,8 @@ void SdlRenderer::drawTriangles(TextureId texture, BlendMode blend, const Vertex
     if (texture != 0) {
         auto it = m_textures.find(texture);
         if (it == m_textures.end()) {
-            log("SdlRenderer: drawing with unknown texture %u", static_cast<unsigned>(texture));
+            log(LogLevel::Warning, "render", "SdlRenderer: drawing with unknown texture %u",
+                static_cast<unsigned>(texture));
             return;
         }
         sdlTexture = it->second;
@@ -170,7 +178,8 @@ void SdlRenderer::drawTriangles(TextureId texture, BlendMode blend, const Vertex
     if (SDL_RenderGeometryRaw(m_renderer, sdlTexture, &vertices->x, stride,
                               reinterpret_cast<const SDL_Color*>(&vertices->color), stride, uv, stride,
                               vertexCount, indices, indexCount, static_cast<int>(sizeof(int))) != 0) {
-        log("SdlRenderer: drawing %d triangles failed: %s", indexCount / 3, SDL_GetError());
+        log(LogLevel::Warning, "render", "SdlRenderer: drawing %d triangles failed: %s", indexCount / 3,
+            SDL_GetError());
     }
 }
 
@@ -192,7 +201,7 @@ void SdlRenderer::endFrame() {
 bool SdlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     if (m_surface) return readTarget(rgba, width, height);
     if (m_frameCopy.empty()) {
-        log("SdlRenderer: no frame kept to read (enable setKeepFrameCopy)");
+        log(LogLevel::Warning, "render", "SdlRenderer: no frame kept to read (enable setKeepFrameCopy)");
         return false;
     }
     rgba = m_frameCopy;
@@ -204,7 +213,7 @@ bool SdlRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& h
 bool SdlRenderer::readTarget(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
-        log("SdlRenderer: cannot read pixels: %s", SDL_GetError());
+        log(LogLevel::Warning, "render", "SdlRenderer: cannot read pixels: %s", SDL_GetError());
         return false;
     }
     std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
@@ -216,7 +225,7 @@ bool SdlRenderer::readTarget(std::vector<std::uint8_t>& rgba, int& width, int& h
     const int read = SDL_RenderReadPixels(m_renderer, &whole, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
     if (m_fitted) applyFit();
     if (read != 0) {
-        log("SdlRenderer: cannot read pixels: %s", SDL_GetError());
+        log(LogLevel::Warning, "render", "SdlRenderer: cannot read pixels: %s", SDL_GetError());
         return false;
     }
     rgba = std::move(pixels);

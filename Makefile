@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: run test test-sanitize build deps configure bench assets fuzz clean balance replays install package layers
+.PHONY: run test test-sanitize build deps configure bench assets fuzz clean balance replays install package layers lint lint-all
 
 deps:
 	@bash cmake/install-deps.sh
@@ -20,12 +20,19 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@if [ -n "$$CI" ] && [ "$$CI" != "false" ]; then $(MAKE) --no-print-directory test-sanitize; fi
+	@if [ -n "$$CI" ] && [ "$$CI" != "false" ]; then JOBS=$(JOBS) bash tools/lint.sh $(BUILD) --lines || [ $$? -eq 77 ]; fi
 
 # Every layer of the game built on its own: an include that points to a layer above fails here
 # (docs/architecture.md draws the layers).
 LAYERS = base data progress media battlefield combat shell play menus program
 layers: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target $(addprefix game_,$(LAYERS))
+
+# clang-tidy (.clang-tidy) over the C++ sources this branch changed; lint-all over every one.
+lint: configure
+	@JOBS=$(JOBS) bash tools/lint.sh $(BUILD)
+lint-all: configure
+	@JOBS=$(JOBS) bash tools/lint.sh $(BUILD) --all
 
 # The suite again under AddressSanitizer and UndefinedBehaviorSanitizer (CI runs both).
 test-sanitize: deps

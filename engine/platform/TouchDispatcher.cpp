@@ -83,6 +83,35 @@ void TouchDispatcher::touchesCancelled(const TouchSet& touches) {
     dispatch(touches, Phase::Cancelled);
 }
 
+namespace {
+
+// The touches no targeted delegate swallowed, to every standard delegate still registered.
+// Indices, not iterators: handlers may register delegates (appended, compacted later).
+template <class Entries, class Phase>
+void sendToStandard(Entries& standard, const TouchSet& remaining, Phase phase) {
+    const size_t standardCount = standard.size();
+    for (size_t i = 0; i < standardCount; ++i) {
+        if (standard[i].removed) continue;
+        auto* delegate = standard[i].delegate;
+        switch (phase) {
+        case Phase::Began:
+            delegate->onTouchesBegan(remaining);
+            break;
+        case Phase::Moved:
+            delegate->onTouchesMoved(remaining);
+            break;
+        case Phase::Ended:
+            delegate->onTouchesEnded(remaining);
+            break;
+        case Phase::Cancelled:
+            delegate->onTouchesCancelled(remaining);
+            break;
+        }
+    }
+}
+
+} // namespace
+
 void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
     if (!m_dispatch || touches.empty()) return;
     ++m_dispatching;
@@ -143,27 +172,7 @@ void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
         }
     }
 
-    if (!remaining.empty()) {
-        size_t standardCount = m_standard.size();
-        for (size_t i = 0; i < standardCount; ++i) {
-            if (m_standard[i].removed) continue;
-            StandardTouchDelegate* delegate = m_standard[i].delegate;
-            switch (phase) {
-            case Phase::Began:
-                delegate->onTouchesBegan(remaining);
-                break;
-            case Phase::Moved:
-                delegate->onTouchesMoved(remaining);
-                break;
-            case Phase::Ended:
-                delegate->onTouchesEnded(remaining);
-                break;
-            case Phase::Cancelled:
-                delegate->onTouchesCancelled(remaining);
-                break;
-            }
-        }
-    }
+    if (!remaining.empty()) sendToStandard(m_standard, remaining, phase);
     for (Touch* t : touches) t->release();
     --m_dispatching;
     compact();

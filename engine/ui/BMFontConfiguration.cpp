@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -133,21 +134,30 @@ void BMFontConfiguration::purgeCachedData() {
     cache().clear();
 }
 
-bool BMFontConfiguration::parse(const std::string& text) {
-    const char* file = m_fontPath.c_str();
-    std::string folder = folderOf(m_fontPath);
+namespace {
+
+// One pass over a .fnt text: what each line declares, checked as it is read, before it becomes
+// the configuration. A false answer has logged why.
+struct FontReader {
+    const char* file = "";
+    std::string folder;
+    Line line;
+    int lineNumber = 0;
+
+    std::string face;
+    int fontSize = 0, lineHeight = 0, base = 0;
+    std::vector<std::string> pagePaths;
+    std::vector<BMFontGlyph> glyphs;
+    std::unordered_map<std::uint64_t, int> kernings;
+
     bool sawCommon = false;
-    int declaredPages = -1;
-    int declaredChars = -1;
-    int declaredKernings = -1;
+    int declaredPages = -1, declaredChars = -1, declaredKernings = -1;
     std::set<std::uint32_t> charIds;      // including 0 and 13, which the table leaves out
     std::set<std::uint64_t> kerningPairs; // including pairs of amount 0, which the table leaves out
-    int lineNumber = 0;
-    Line line;
 
-    // Reads a numeric field; false (after a log line) when it is present but not a number,
-    // or missing although required.
-    auto number = [&](std::string_view key, int& out, bool required) {
+    // A numeric field; false (after a log line) when it is present but not a number, or
+    // missing although required.
+    bool number(std::string_view key, int& out, bool required) const {
         const Field* field = line.find(key);
         if (!field) {
             if (required)
@@ -161,102 +171,138 @@ bool BMFontConfiguration::parse(const std::string& text) {
             lineNumber, static_cast<int>(line.tag.size()), line.tag.data(), static_cast<int>(key.size()),
             key.data(), static_cast<int>(field->value.size()), field->value.data());
         return false;
-    };
+    }
+
+    bool readPage() {
+        int id = 0;
+        if (!number("id", id, true)) return false;
+        if (id < 0 || id >= kMaxPages) {
+            log(LogLevel::Warning, "ui", "bitmap font %s: line %d: page id %d is out of range", file,
+                lineNumber, id);
+            return false;
+        }
+        const Field* name = line.find("file");
+        if (!name || name->value.empty()) {
+            log(LogLevel::Warning, "ui", "bitmap font %s: line %d: page %d has no file", file, lineNumber,
+                id);
+            return false;
+        }
+        if (pagePaths.size() <= static_cast<size_t>(id)) pagePaths.resize(static_cast<size_t>(id) + 1);
+        std::string pageFile(name->value);
+        pagePaths[static_cast<size_t>(id)] = pageFile.front() == '/' ? pageFile : folder + pageFile;
+        return true;
+    }
+
+    bool readChar() {
+        int id = 0, x = 0, y = 0, width = 0, height = 0;
+        BMFontGlyph glyph;
+        if (!number("id", id, true) || !number("x", x, false) || !number("y", y, false) ||
+            !number("width", width, false) || !number("height", height, false) ||
+            !number("xoffset", glyph.xOffset, false) || !number("yoffset", glyph.yOffset, false) ||
+            !number("xadvance", glyph.xAdvance, false) || !number("page", glyph.page, false))
+            return false;
+        if (id < 0) {
+            log(LogLevel::Warning, "ui", "bitmap font %s: line %d: char id %d is negative", file, lineNumber,
+                id);
+            return false;
+        }
+        glyph.id = static_cast<std::uint32_t>(id);
+        glyph.rect = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                          static_cast<float>(height));
+        charIds.insert(glyph.id);
+        if (glyph.id != 0 && glyph.id != 13) glyphs.push_back(glyph);
+        return true;
+    }
+
+    bool readKerning() {
+        int first = 0, second = 0, amount = 0;
+        if (!number("first", first, true) || !number("second", second, true) ||
+            !number("amount", amount, true))
+            return false;
+        auto key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(first)) << 32) |
+                   static_cast<std::uint32_t>(second);
+        kerningPairs.insert(key);
+        if (amount != 0) {
+            kernings[key] = amount;
+        } else {
+            kernings.erase(key);
+        }
+        return true;
+    }
+
+    bool readLine() {
+        if (line.tag == "info") {
+            if (const Field* faceField = line.find("face")) face = std::string(faceField->value);
+            return number("size", fontSize, false);
+        }
+        if (line.tag == "common") {
+            sawCommon = true;
+            return number("lineHeight", lineHeight, true) && number("base", base, false) &&
+                   number("pages", declaredPages, false);
+        }
+        if (line.tag == "page") return readPage();
+        if (line.tag == "chars") return number("count", declaredChars, false);
+        if (line.tag == "char") return readChar();
+        if (line.tag == "kernings") return number("count", declaredKernings, false);
+        if (line.tag == "kerning") return readKerning();
+        // Other tags are tool extensions; nothing in them changes the layout.
+        return true;
+    }
 
     // CRLF, LF and a missing last newline all end lines; blank lines are skipped.
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string::npos) end = text.size();
-        std::string_view raw(text.data() + pos, end - pos);
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-        pos = end + 1;
-        ++lineNumber;
-        line.split(raw);
-        if (line.tag.empty()) continue;
-
-        if (line.tag == "info") {
-            if (const Field* face = line.find("face")) m_face = std::string(face->value);
-            if (!number("size", m_fontSize, false)) return false;
-        } else if (line.tag == "common") {
-            sawCommon = true;
-            if (!number("lineHeight", m_lineHeight, true) || !number("base", m_base, false) ||
-                !number("pages", declaredPages, false))
-                return false;
-        } else if (line.tag == "page") {
-            int id = 0;
-            if (!number("id", id, true)) return false;
-            if (id < 0 || id >= kMaxPages) {
-                log(LogLevel::Warning, "ui", "bitmap font %s: line %d: page id %d is out of range", file,
-                    lineNumber, id);
-                return false;
-            }
-            const Field* name = line.find("file");
-            if (!name || name->value.empty()) {
-                log(LogLevel::Warning, "ui", "bitmap font %s: line %d: page %d has no file", file, lineNumber,
-                    id);
-                return false;
-            }
-            if (m_pagePaths.size() <= static_cast<size_t>(id))
-                m_pagePaths.resize(static_cast<size_t>(id) + 1);
-            std::string pageFile(name->value);
-            m_pagePaths[static_cast<size_t>(id)] = pageFile.front() == '/' ? pageFile : folder + pageFile;
-        } else if (line.tag == "chars") {
-            if (!number("count", declaredChars, false)) return false;
-        } else if (line.tag == "char") {
-            int id = 0, x = 0, y = 0, width = 0, height = 0;
-            BMFontGlyph glyph;
-            if (!number("id", id, true) || !number("x", x, false) || !number("y", y, false) ||
-                !number("width", width, false) || !number("height", height, false) ||
-                !number("xoffset", glyph.xOffset, false) || !number("yoffset", glyph.yOffset, false) ||
-                !number("xadvance", glyph.xAdvance, false) || !number("page", glyph.page, false))
-                return false;
-            if (id < 0) {
-                log(LogLevel::Warning, "ui", "bitmap font %s: line %d: char id %d is negative", file,
-                    lineNumber, id);
-                return false;
-            }
-            glyph.id = static_cast<std::uint32_t>(id);
-            glyph.rect = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                              static_cast<float>(height));
-            charIds.insert(glyph.id);
-            if (glyph.id != 0 && glyph.id != 13) addGlyph(glyph);
-        } else if (line.tag == "kernings") {
-            if (!number("count", declaredKernings, false)) return false;
-        } else if (line.tag == "kerning") {
-            int first = 0, second = 0, amount = 0;
-            if (!number("first", first, true) || !number("second", second, true) ||
-                !number("amount", amount, true))
-                return false;
-            auto key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(first)) << 32) |
-                       static_cast<std::uint32_t>(second);
-            kerningPairs.insert(key);
-            if (amount != 0) {
-                m_kernings[key] = amount;
-            } else {
-                m_kernings.erase(key);
-            }
+    bool readAll(const std::string& text) {
+        size_t pos = 0;
+        while (pos < text.size()) {
+            size_t end = text.find_first_of("\r\n", pos);
+            if (end == std::string::npos) end = text.size();
+            std::string_view raw(text.data() + pos, end - pos);
+            if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+                ++end;
+            pos = end + 1;
+            ++lineNumber;
+            line.split(raw);
+            if (!line.tag.empty() && !readLine()) return false;
         }
-        // Other tags are tool extensions; nothing in them changes the layout.
+        return true;
     }
 
-    if (!sawCommon) {
-        log(LogLevel::Warning, "ui", "bitmap font %s: no common line", file);
+    // Counts that disagree with what follows are a tool's slip, not a broken font: what is
+    // there is kept.
+    void reportCounts() const {
+        if (declaredChars >= 0 && static_cast<size_t>(declaredChars) != charIds.size())
+            log(LogLevel::Warning, "ui", "bitmap font %s: chars count=%d but %zu chars are listed", file,
+                declaredChars, charIds.size());
+        if (declaredKernings >= 0 && static_cast<size_t>(declaredKernings) != kerningPairs.size())
+            log(LogLevel::Warning, "ui", "bitmap font %s: kernings count=%d but %zu pairs are listed", file,
+                declaredKernings, kerningPairs.size());
+        size_t pagesListed = 0;
+        for (const std::string& path : pagePaths) pagesListed += path.empty() ? 0 : 1;
+        if (declaredPages >= 0 && static_cast<size_t>(declaredPages) != pagesListed)
+            log(LogLevel::Warning, "ui", "bitmap font %s: pages=%d but %zu page lines are listed", file,
+                declaredPages, pagesListed);
+    }
+};
+
+} // namespace
+
+bool BMFontConfiguration::parse(const std::string& text) {
+    FontReader reader;
+    reader.file = m_fontPath.c_str();
+    reader.folder = folderOf(m_fontPath);
+    // A damaged line fails the whole font: the caller drops the configuration.
+    if (!reader.readAll(text)) return false;
+    if (!reader.sawCommon) {
+        log(LogLevel::Warning, "ui", "bitmap font %s: no common line", reader.file);
         return false;
     }
-    // Counts that disagree with what follows are a tool's slip, not a broken font: keep what
-    // is there.
-    if (declaredChars >= 0 && static_cast<size_t>(declaredChars) != charIds.size())
-        log(LogLevel::Warning, "ui", "bitmap font %s: chars count=%d but %zu chars are listed", file,
-            declaredChars, charIds.size());
-    if (declaredKernings >= 0 && static_cast<size_t>(declaredKernings) != kerningPairs.size())
-        log(LogLevel::Warning, "ui", "bitmap font %s: kernings count=%d but %zu pairs are listed", file,
-            declaredKernings, kerningPairs.size());
-    size_t pagesListed = 0;
-    for (const std::string& path : m_pagePaths) pagesListed += path.empty() ? 0 : 1;
-    if (declaredPages >= 0 && static_cast<size_t>(declaredPages) != pagesListed)
-        log(LogLevel::Warning, "ui", "bitmap font %s: pages=%d but %zu page lines are listed", file,
-            declaredPages, pagesListed);
+    reader.reportCounts();
+    m_face = std::move(reader.face);
+    m_fontSize = reader.fontSize;
+    m_lineHeight = reader.lineHeight;
+    m_base = reader.base;
+    m_pagePaths = std::move(reader.pagePaths);
+    m_kernings = std::move(reader.kernings);
+    for (const BMFontGlyph& glyph : reader.glyphs) addGlyph(glyph);
     return true;
 }
 

@@ -84,6 +84,32 @@ void LabelBMFont::setWidth(float width) {
     layout();
 }
 
+namespace {
+
+// Moves each line's quads across for the alignment and up so the block's bottom sits at 0; the
+// block is as wide as its widest line or the set width. Returns the block's size.
+template <class Quads, class Lines>
+Size alignLines(Quads& quads, const Lines& lines, TextAlignment alignment, float width, float lineHeight) {
+    float widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, line.width);
+    const float blockWidth = std::max(widest, width);
+    const float blockHeight = static_cast<float>(lines.size()) * lineHeight;
+    for (const auto& line : lines) {
+        float shift = 0;
+        if (alignment == TextAlignment::Center) shift = (blockWidth - line.width) / 2.0f;
+        if (alignment == TextAlignment::Right) shift = blockWidth - line.width;
+        for (size_t q = line.firstQuad; q < line.endQuad; ++q) {
+            quads[q].left += shift;
+            quads[q].right += shift;
+            quads[q].bottom += blockHeight;
+            quads[q].top += blockHeight;
+        }
+    }
+    return Size(blockWidth, blockHeight);
+}
+
+} // namespace
+
 void LabelBMFont::layout() {
     m_quads.clear();
     m_lines.clear();
@@ -143,27 +169,13 @@ void LabelBMFont::layout() {
     }
     endLine();
 
-    float widest = 0;
-    for (const LineSpan& line : m_lines) widest = std::max(widest, line.width);
-    const float blockWidth = std::max(widest, m_width);
-    const float blockHeight = static_cast<float>(m_lines.size()) * lineHeight;
-    for (const LineSpan& line : m_lines) {
-        float shift = 0;
-        if (m_alignment == TextAlignment::Center) shift = (blockWidth - line.width) / 2.0f;
-        if (m_alignment == TextAlignment::Right) shift = blockWidth - line.width;
-        for (size_t q = line.firstQuad; q < line.endQuad; ++q) {
-            m_quads[q].left += shift;
-            m_quads[q].right += shift;
-            m_quads[q].bottom += blockHeight;
-            m_quads[q].top += blockHeight;
-        }
-    }
+    const Size block = alignLines(m_quads, m_lines, m_alignment, m_width, lineHeight);
     // Grouped by page so each page is one batch, however the text alternates between them.
     if (mixedPages) {
         std::stable_sort(m_quads.begin(), m_quads.end(),
                          [](const GlyphQuad& a, const GlyphQuad& b) { return a.page < b.page; });
     }
-    setContentSize(Size(blockWidth, blockHeight));
+    setContentSize(block);
 }
 
 void LabelBMFont::draw(RenderContext& context, const AffineTransform& transform) {

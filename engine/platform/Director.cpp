@@ -132,6 +132,7 @@ void Director::purge() {
     m_scheduler->unscheduleAll();
     m_touchDispatcher->removeAllDelegates();
     m_touchDispatcher->setDispatchEvents(true);
+    m_touchDispatcher->clearHoverPoint();
     SpriteFrameCache::instance()->removeSpriteFrames();
     TextureCache::instance()->removeAllTextures();
     m_animating = true;

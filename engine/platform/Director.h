@@ -82,8 +82,9 @@ public:
     ActionManager* actionManager() { return m_actionManager.get(); }
     TouchDispatcher* touchDispatcher() { return m_touchDispatcher.get(); }
 
-    // Back to a fresh director: scenes exit and go, schedules, actions, touch delegates and
-    // cached textures and frames are dropped, the pool drains. Tests call it between cases.
+    // Back to a fresh director: scenes exit and go, schedules, actions, touch delegates, the
+    // hovering pointer and cached textures and frames are dropped, the pool drains. Tests call
+    // it between cases.
     void purge();
 
 private:

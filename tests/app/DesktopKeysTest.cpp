@@ -114,6 +114,16 @@ TEST_F(DesktopKeysTest, InALevelEachKeyPressesItsButton) {
     EXPECT_TRUE(press(SDLK_F11));
     EXPECT_EQ(fullscreenToggles, 1);
 
+    // Enter calls the first wave, which has not begun: the bonus is paid and its zombies come.
+    ASSERT_EQ(level->getComingWave(), 0);
+    const int coins = hud->getCoins(), bonus = level->getCallWaveBonus();
+    EXPECT_TRUE(press(SDLK_RETURN));
+    EXPECT_EQ(hud->getCoins(), coins + bonus);
+    frames(3);
+    EXPECT_EQ(level->getComingWave(), -1);
+    press(SDLK_KP_ENTER);
+    EXPECT_EQ(hud->getCoins(), coins + bonus) << "a wave under way has no button to press";
+
     EXPECT_TRUE(press(SDLK_SPACE));
     EXPECT_NE(dynamic_cast<PauseDialogLayer*>(level->getTopModal()), nullptr) << "Space pauses";
 }
@@ -127,6 +137,10 @@ TEST_F(DesktopKeysTest, UnderTheLevelsDialogOnlyTheDialogsKeysWork) {
 
     press(SDLK_s);
     press(SDLK_2);
+    const int coins = hud->getCoins();
+    press(SDLK_RETURN);
+    EXPECT_EQ(hud->getCoins(), coins) << "the call button is under the dialog";
+    EXPECT_EQ(level->getComingWave(), 0);
     EXPECT_EQ(hud->getSpeedShown(), 1) << "the speed button is under the dialog";
     EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL) << "the item row is under the dialog";
     EXPECT_EQ(level->getModalCount(), 1u);

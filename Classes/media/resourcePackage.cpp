@@ -13,10 +13,6 @@
 // Defined before the holder, in the same file: static objects of one file are destroyed in
 // reverse order, so the tables still exist when the holder's close() empties them at exit.
 std::vector<SPackageDatas*> packages;
-namespace {
-// Packages marked for preload and not decoded yet, in list order.
-std::vector<SPackageDatas*> pendingPreloads;
-} // namespace
 std::vector<SImagePackageData*> listDatas;
 
 resourcePackage* resourcePackage::m_instance = nullptr;
@@ -123,7 +119,7 @@ void buildTables() {
         }
         auto* package = new SPackageDatas(parsed);
         packages.push_back(package);
-        if (package->preload) pendingPreloads.push_back(package);
+        if (package->preload) preload(package);
         readFrames(package);
     }
     if (packages.size() == before)
@@ -162,24 +158,12 @@ void resourcePackage::clear() {
     clearTables();
 }
 
-bool resourcePackage::preloadNext() {
-    while (!pendingPreloads.empty()) {
-        SPackageDatas* package = pendingPreloads.front();
-        pendingPreloads.erase(pendingPreloads.begin());
-        if (package->cached) continue; // asked for already: its frames are in the engine
-        preload(package);
-        break;
-    }
-    return !pendingPreloads.empty();
-}
-
 static void clearTables() {
     for (SImagePackageData* data : listDatas) {
         if (data->package->cached) dropFrames(data->package);
         delete data;
     }
     listDatas.clear();
-    pendingPreloads.clear();
     for (SPackageDatas* package : packages) delete package;
     packages.clear();
 }

@@ -52,10 +52,6 @@ public:
     void removeSpriteFromPackage(std::string name);
     // Drops the frames of every package whose folder text contains `folder`.
     void removeSpriteFromPackageByFolder(std::string folder);
-    // Decodes the next package marked for preload that nobody has asked for yet; false once
-    // none is left. Reading the list decodes nothing, so the first frame waits only for the
-    // pictures it shows; the game calls this once a frame after that, one package a frame.
-    bool preloadNext();
 
 private:
     resourcePackage();

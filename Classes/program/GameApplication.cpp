@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
 #include "media/musicPlayerService.h"
-#include "media/resourcePackage.h"
 #include "media/soundFxService.h"
 #include "play/GameLayer.h"
 #include "program/Doors.h"
@@ -32,25 +31,6 @@ engine::SEL_SCHEDULE achievementsFlushSelector() {
     return engine::scheduleSelector(&AchievementsFlush::onFrame);
 }
 
-// Decodes the sprite packages marked for preload one a frame, from the second frame on: the
-// title shows as soon as its own pictures are there, and the rest are ready long before the
-// splash hands over to the menu.
-class PackagePreloader : public engine::Ref {
-public:
-    void onFrame(float) {
-        if (m_done) return;
-        if (!m_firstFrameSeen) {
-            m_firstFrameSeen = true;
-            return;
-        }
-        m_done = !resourcePackage::instance()->preloadNext();
-    }
-
-private:
-    bool m_firstFrameSeen = false;
-    bool m_done = false;
-};
-
 } // namespace
 
 GameApplication::GameApplication() {
@@ -61,8 +41,6 @@ GameApplication::~GameApplication() {
     if (m_achievementsFlush)
         engine::Director::instance()->scheduler()->unschedule(m_achievementsFlush.get(),
                                                               achievementsFlushSelector());
-    if (m_packagePreloader)
-        engine::Director::instance()->scheduler()->unscheduleAllForTarget(m_packagePreloader.get());
     engine::TextureCache::instance()->removeAllTextures();
     engine::AudioEngine::shutdown();
 }
@@ -84,14 +62,6 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setContentScaleFactor(contentScaleForFrame(frame.width, frame.height));
     director->setAnimationInterval(1.0 / 60.0);
     scheduleAchievementsFlush();
-    if (!m_packagePreloader) {
-        auto* preloader = new PackagePreloader();
-        m_packagePreloader = preloader;
-        preloader->release();
-    }
-    director->scheduler()->schedule(m_packagePreloader.get(),
-                                    engine::scheduleSelector(&PackagePreloader::onFrame), 0,
-                                    engine::Scheduler::REPEAT_FOREVER, 0, false);
 
     SplashScene* splash = new SplashScene();
     splash->Run();

@@ -28,5 +28,4 @@ private:
 
     // On the global clock, which the scheduler holds by a plain pointer: kept alive here.
     engine::RefPtr<engine::Ref> m_achievementsFlush;
-    engine::RefPtr<engine::Ref> m_packagePreloader;
 };

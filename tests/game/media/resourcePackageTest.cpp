@@ -152,10 +152,6 @@ TEST_F(resourcePackageTest, TheListIsCopiedAndItsTokensBuildTheTables) {
     EXPECT_EQ(package("towers")->folder, longFolder);
     EXPECT_EQ(documents.read("package.txt"), list);
     EXPECT_TRUE(logged("skipped the package entry file=\"broken\""));
-    // Reading the list decodes nothing; preloading goes one package a call.
-    EXPECT_FALSE(logged("preload texture"));
-    EXPECT_FALSE(resourcePackage::instance()->preloadNext()) << "menu was the only package to preload";
-    EXPECT_FALSE(resourcePackage::instance()->preloadNext());
     EXPECT_TRUE(logged("preload texture: packages/menu.png"));
     EXPECT_TRUE(logged("preload plist: packages/menu.plist"));
     // Preloaded frames are in the engine, but the package counts as cached only once asked for.
@@ -219,23 +215,6 @@ TEST_F(resourcePackageTest, FramesLoadOnTheFirstRequestAndDropByNameFolderOrClea
     EXPECT_EQ(frames->spriteFrameByName("walk.png"), nullptr);
     EXPECT_TRUE(packages.empty());
     EXPECT_TRUE(listDatas.empty());
-}
-
-// The first frame waits only for its own pictures; the rest come one package a frame, in list
-// order, and a package someone asked for meanwhile is not decoded twice.
-TEST_F(resourcePackageTest, PreloadingGoesOnePackageACallAndSkipsWhatWasAskedFor) {
-    writePackage("menu", {{"play.png", "{{0,50},{60,20}}"}});
-    writePackage("enemys", {{"walk__000.png", "{{0,0},{20,30}}"}});
-    writePackage("towers", {{"arrow__000.png", "{{0,0},{50,40}}"}});
-    writeList("file=\"menu\";folder=\"UI/menu\";preload=1;\nfile=\"enemys\";folder=\"enemys\";preload=1;\n"
-              "file=\"towers\";folder=\"towers\";preload=0;\n");
-    ASSERT_NE(resourcePackage::instance()->getSpriteFromPackage("UI/menu/play.png"), nullptr); // the title's
-    EXPECT_EQ(engine::SpriteFrameCache::instance()->spriteFrameByName("walk__000.png"), nullptr);
-    EXPECT_FALSE(resourcePackage::instance()->preloadNext());
-    EXPECT_NE(engine::SpriteFrameCache::instance()->spriteFrameByName("walk__000.png"), nullptr);
-    EXPECT_FALSE(logged("preload texture: packages/menu.png"));
-    EXPECT_EQ(engine::SpriteFrameCache::instance()->spriteFrameByName("arrow__000.png"), nullptr)
-        << "a package without the flag waits for its first picture";
 }
 
 TEST_F(resourcePackageTest, AFramePurgedFromTheEngineIsLoadedAgain) {

@@ -131,6 +131,7 @@ LevelRunReport runLevel(const LevelRunSettings& settings) {
     while (report.frames < limit && !report.ended) {
         director->mainLoop(settings.frameTime ? settings.frameTime(report.frames) : kFrame);
         ++report.frames;
+        if (settings.stopWhen && !report.ended && settings.stopWhen(*game)) break;
     }
     scene->setStepHooks(nullptr, nullptr);
     if (!report.ended) {

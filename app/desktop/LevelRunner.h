@@ -20,6 +20,9 @@ struct LevelRunSettings {
     std::optional<long> seed;
     // Stop after this many frames even if the level goes on (0: an hour of play at most).
     int maxFrames = 0;
+    // Asked after each frame: true stops the run there, unfinished (a search that has seen
+    // enough of a play).
+    std::function<bool(const GameLayer&)> stopWhen;
     // Where the wave and result lines go (nothing when empty).
     std::function<void(const std::string&)> print;
     // The real time of each frame (default: 1/60 s); uneven frames must play the same game.

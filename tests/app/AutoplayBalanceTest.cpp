@@ -1,11 +1,15 @@
 // The campaign's balance as `make balance` last measured it (tests/fixtures/balance/expected.txt):
-// the bot plays the first and the last level of each world again with the strategy that did
-// best there and must end the same way, and a level where nothing is built must be lost. A
-// change to the towers, the zombies or the level data that moves the balance fails here; run
-// `make balance` to see the whole campaign and write the expectations again.
+// on every level the bot follows again the plan the planning strategy found there, with what the
+// campaign player owned (tests/fixtures/balance/ledger.txt), and must end the same way; and a
+// level where nothing is built must be lost. A change to the towers, the zombies or a level's
+// data that moves the balance fails here — a level's budget set to 0 loses, one set to 99,999
+// ends with the coins unspent; run `make balance` to see the whole campaign and write the
+// expectations again.
 #include "Autoplay.h"
 #include "AutoplayResult.h"
+#include "BotPlan.h"
 #include "CampaignTargets.h"
+#include "Possessions.h"
 #include "UnlockModel.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -23,36 +27,33 @@
 
 namespace {
 
-constexpr int kLevelsPerWorld = 18;
+constexpr int kCampaignLevels = 72;
 #ifdef BRINDLECAST_SANITIZED_BUILD
-// Five to ten times slower: the runs with nothing built are cut to the first and last level.
-constexpr bool kEveryLevelWithNothing = false;
+// Five to ten times slower: the first and the last level of each world.
+constexpr bool kEveryLevel = false;
 #else
-constexpr bool kEveryLevelWithNothing = true;
+constexpr bool kEveryLevel = true;
 #endif
 
-std::vector<autoplay::AutoplayResult> expectations() {
-    std::vector<autoplay::AutoplayResult> found;
-    std::ifstream in(std::string(BRINDLECAST_TEST_FIXTURES) + "/balance/expected.txt");
-    std::string line;
-    while (std::getline(in, line))
-        if (auto result = autoplay::parseResultLine(line); result && line[0] != '#') found.push_back(*result);
-    return found;
-}
+const std::string kFixtures = std::string(BRINDLECAST_TEST_FIXTURES) + "/balance/";
 
-// The expectations of one world's levels, by level: the best strategy's run and the run with
-// nothing built.
-struct WorldExpectations {
-    std::map<int, autoplay::AutoplayResult> best, nothing;
+struct LevelExpectations {
+    std::optional<autoplay::AutoplayResult> best, nothing;
 };
 
-WorldExpectations expectationsOfWorld(int world) {
-    WorldExpectations w;
-    for (const autoplay::AutoplayResult& r : expectations()) {
-        if ((r.level - 1) / kLevelsPerWorld != world) continue;
-        (r.strategy == autoplay::Strategy::Nothing ? w.nothing : w.best)[r.level] = r;
-    }
-    return w;
+const std::map<int, LevelExpectations>& expectations() {
+    static const std::map<int, LevelExpectations> found = [] {
+        std::map<int, LevelExpectations> levels;
+        std::ifstream in(kFixtures + "expected.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            if (auto r = autoplay::parseResultLine(line); r && r->horde == 1)
+                (r->strategy == autoplay::Strategy::Nothing ? levels[r->level].nothing
+                                                            : levels[r->level].best) = *r;
+        }
+        return levels;
+    }();
+    return found;
 }
 
 class AutoplayBalanceTest : public testing_support::EngineTest, public ::testing::WithParamInterface<int> {
@@ -77,13 +78,16 @@ protected:
     }
 
     autoplay::AutoplayResult play(const autoplay::AutoplayResult& expected) {
+        static const std::map<int, autoplay::Possessions> ledger =
+            autoplay::readLedger(kFixtures + "ledger.txt");
         autoplay::AutoplaySettings settings;
         settings.level = expected.level;
         settings.strategy = expected.strategy;
         settings.seed = expected.seed;
-        // What the campaign page says a player owns, as make balance read it.
-        settings.unlocks =
-            autoplay::readUnlockModel(std::string(BRINDLECAST_SOURCE_RESOURCES) + "/../docs/campaign.md");
+        settings.speed = 1;
+        if (const auto owned = ledger.find(expected.level); owned != ledger.end())
+            settings.owned = owned->second;
+        if (!expected.plan.empty()) settings.plan = autoplay::parsePlan(expected.plan);
         const autoplay::AutoplayResult result = autoplay::playLevel(settings);
         autoplay::resetGame();
         return result;
@@ -95,41 +99,43 @@ private:
     std::vector<std::string> m_paths;
 };
 
-TEST_P(AutoplayBalanceTest, TheFirstAndLastLevelEndAsTheReportSays) {
-    const WorldExpectations world = expectationsOfWorld(GetParam());
-    if (world.best.empty()) GTEST_SKIP() << "no level of world " << GetParam() + 1 << " in the report";
-    for (int level : {world.best.begin()->first, world.best.rbegin()->first}) {
-        const autoplay::AutoplayResult& expected = world.best.at(level);
-        const autoplay::AutoplayResult result = play(expected);
-        SCOPED_TRACE(
-            autoplay::resultLine(result) + "\n  expected " + autoplay::resultLine(expected) +
-            "\n  (a change meant to move the balance: run make balance and look at docs/balance.md)");
-        ASSERT_TRUE(result.started) << "level " << level << " is in the report but has no document";
-        EXPECT_EQ(result.outcome(), expected.outcome());
-        EXPECT_EQ(result.stars, expected.stars);
-        // The seed is pinned; a heart of slack keeps a change of compiler or build type from failing.
-        EXPECT_NEAR(result.hearts, expected.hearts, 1);
-        if (level == world.best.rbegin()->first) break; // a world of one level
-    }
+TEST_P(AutoplayBalanceTest, TheLevelEndsAsTheReportSays) {
+    const int level = GetParam();
+    const auto found = expectations().find(level);
+    if (!kEveryLevel && (level - 1) % 18 != 0 && level % 18 != 0) GTEST_SKIP() << "sampled out in this build";
+    ASSERT_NE(found, expectations().end()) << "level " << level << " is not in the report: run make balance";
+    const LevelExpectations& expected = found->second;
+    ASSERT_TRUE(expected.best && expected.nothing) << "level " << level << " lacks a run in expected.txt";
+    ASSERT_FALSE(expected.best->plan.empty())
+        << "the planning strategy's run of level " << level << " has no plan";
+    ASSERT_TRUE(autoplay::parsePlan(expected.best->plan)) << expected.best->plan;
+
+    const autoplay::AutoplayResult best = play(*expected.best);
+    SCOPED_TRACE(autoplay::resultLine(best) + "\n  expected " + autoplay::resultLine(*expected.best) +
+                 "\n  (a change meant to move the balance: run make balance and look at docs/balance.md)");
+    ASSERT_TRUE(best.started) << "level " << level << " is in the report but has no document";
+    EXPECT_EQ(best.outcome(), expected.best->outcome());
+    EXPECT_EQ(best.stars, expected.best->stars);
+    // The seed is pinned; a heart of slack keeps a change of compiler or build type from failing.
+    EXPECT_NEAR(best.hearts, expected.best->hearts, 1);
+    EXPECT_EQ(best.finalBuild, expected.best->finalBuild);
+    // The same purchases leave the same coins, give or take a few kills: a budget changed by any
+    // amount worth a tower shows here.
+    EXPECT_NEAR(best.coinsLeft, expected.best->coinsLeft, 40 + expected.best->coinsLeft / 20);
+
+    const autoplay::AutoplayResult nothing = play(*expected.nothing);
+    EXPECT_EQ(nothing.outcome(), "lost") << autoplay::resultLine(nothing);
 }
 
-TEST_P(AutoplayBalanceTest, NothingBuiltLosesTheLevel) {
-    const WorldExpectations world = expectationsOfWorld(GetParam());
-    if (world.nothing.empty()) GTEST_SKIP() << "no level of world " << GetParam() + 1 << " in the report";
-    std::vector<int> levels;
-    for (const auto& [level, expected] : world.nothing) levels.push_back(level);
-    if (!kEveryLevelWithNothing && levels.size() > 2) levels = {levels.front(), levels.back()};
-    for (int level : levels) {
-        const autoplay::AutoplayResult result = play(world.nothing.at(level));
-        ASSERT_TRUE(result.started) << "level " << level;
-        EXPECT_EQ(result.outcome(), "lost") << autoplay::resultLine(result);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Levels, AutoplayBalanceTest, ::testing::Range(1, kCampaignLevels + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
-// What the bot owns comes from the campaign page: a misread "opens" column would quietly play the
-// whole campaign with the wrong towers.
+// What the bot owns comes from the campaign page when no ledger says it: a misread "opens"
+// column would quietly play the whole campaign with the wrong towers.
 TEST(CampaignPageTest, TheOpensColumnAndTheTargetsAreReadByLevel) {
-    const std::string page = std::string(BRINDLECAST_TEST_FIXTURES) + "/balance/campaign-sample.md";
+    const std::string page = kFixtures + "campaign-sample.md";
     const autoplay::UnlockModel model = autoplay::readUnlockModel(page);
     ASSERT_TRUE(model.stated);
     struct Case {
@@ -154,10 +160,5 @@ TEST(CampaignPageTest, TheOpensColumnAndTheTargetsAreReadByLevel) {
     EXPECT_FALSE(silent.stated);
     EXPECT_TRUE(silent.owns(1, 3, 4)) << "a page that says nothing leaves every tower level owned";
 }
-
-INSTANTIATE_TEST_SUITE_P(Worlds, AutoplayBalanceTest, ::testing::Range(0, 4),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "World" + std::to_string(info.param + 1);
-                         });
 
 } // namespace

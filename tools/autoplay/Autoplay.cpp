@@ -4,6 +4,7 @@
 
 #include "BotPlayer.h"
 #include "ItemStock.h"
+#include "Planner.h"
 
 #include "LevelRunner.h"
 #include "ScratchSaveDir.h"
@@ -33,11 +34,11 @@ namespace {
 constexpr int kWidth = 960, kHeight = 640;
 constexpr int kAudioRecordLimit = 1000;
 
-const SLevelData* levelRecord(int level) {
+SLevelData* levelRecord(int level) {
     const int world = (level - 1) / kLevelsPerWorld, index = (level - 1) % kLevelsPerWorld;
     if (level < 1 || world >= WorldLevelMatching::instance()->getWorldSize()) return nullptr;
     const SWorldData* data = WorldLevelMatching::instance()->getWorldData(world);
-    const SLevelData* record = data ? data->levels[index] : nullptr;
+    SLevelData* record = data ? data->levels[index] : nullptr;
     return record && !record->map.empty() ? record : nullptr;
 }
 
@@ -54,6 +55,21 @@ void giveUnlocks(const UnlockModel& model, int level, int stock) {
     store->addFireworkItemCount(want(2) - itemStock(2));
     store->addConstructorItemCount(want(3) - itemStock(3));
     store->addEngineerItemCount(want(4) - itemStock(4));
+}
+
+// Every zombie `times` times, the copies in the time the one took: the same waves, denser. The
+// catalogue is read again for the next run, so the record is changed for this one only.
+void multiplyHorde(SLevelData& record, int times) {
+    if (times <= 1) return;
+    for (SStartPointData* start : record.startPoints)
+        for (SLoopData* loop : start->loops) {
+            std::vector<SEnemyData> dense;
+            dense.reserve(loop->enemys.size() * static_cast<size_t>(times));
+            for (const SEnemyData& enemy : loop->enemys)
+                for (int i = 0; i < times; ++i)
+                    dense.push_back({enemy.name, enemy.delay / static_cast<float>(times)});
+            loop->enemys = std::move(dense);
+        }
 }
 
 // The result dialog the win opened, one frame after the runner saw the win.
@@ -75,7 +91,8 @@ AutoplayResult playLevel(const AutoplaySettings& settings) {
     result.level = settings.level;
     result.strategy = settings.strategy;
     result.seed = settings.seed;
-    const SLevelData* record = levelRecord(settings.level);
+    SLevelData* record = levelRecord(settings.level);
+    result.horde = settings.horde;
     if (!record) return result;
     result.refusal = levelRefusal(record);
     if (!result.refusal.empty()) {
@@ -88,22 +105,47 @@ AutoplayResult playLevel(const AutoplaySettings& settings) {
         result.applicable = false;
         return result;
     }
-    giveUnlocks(settings.unlocks, settings.level, settings.itemStock);
+    // The search's own play of the plan it keeps is the run: played again it ends the same.
+    if (settings.strategy == Strategy::Best && !settings.plan) {
+        AutoplaySettings searching = settings;
+        searching.recordPath.clear();
+        FoundPlan found = findPlan(searching);
+        if (settings.recordPath.empty()) return found.result;
+        // A replay must hold the touches of one play: the plan is played once more, recorded.
+        resetGame();
+        AutoplaySettings recorded = settings;
+        recorded.plan = found.plan;
+        return playLevel(recorded);
+    }
+    multiplyHorde(*record, settings.horde);
+    if (settings.owned)
+        giveToStore(*settings.owned);
+    else
+        giveUnlocks(settings.unlocks, settings.level, settings.itemStock);
     int stockBefore[kItemKinds];
     for (int item = 0; item < kItemKinds; ++item) stockBefore[item] = itemStock(item);
 
-    BotPlayer bot(settings.strategy, settings.speed);
+    BotPlayer bot(settings.strategy, settings.speed, settings.plan ? &*settings.plan : nullptr);
     desktop::LevelRunSettings run;
     run.level = settings.level;
     run.seed = settings.seed;
     run.print = settings.print;
     run.recordPath = settings.recordPath;
-    run.beforeStep = [&bot](GameLayer& game, long) { bot.onStep(game); };
+    run.maxFrames = settings.maxFrames;
+    if (settings.stopBelowHearts > 0)
+        run.stopWhen = [&settings](const GameLayer& game) {
+            return game.getHearts() < settings.stopBelowHearts;
+        };
+    run.beforeStep = [&bot, &settings](GameLayer& game, long step) {
+        if (step == 0 && settings.onFirstFrame) settings.onFirstFrame(game);
+        bot.onStep(game);
+    };
     const desktop::LevelRunReport report = desktop::runLevel(run);
     result.started = report.started;
     result.refused = report.refused;
     result.refusal = report.refusal;
-    result.ended = report.ended;
+    // A play the search stopped counts as lost: it was on its way to fewer hearts than it needed.
+    result.ended = report.ended || (settings.stopBelowHearts > 0 && report.hearts < settings.stopBelowHearts);
     result.won = report.won;
     result.hearts = report.hearts;
     result.simSeconds = report.playedSeconds;
@@ -112,6 +154,10 @@ AutoplayResult playLevel(const AutoplaySettings& settings) {
     result.coinsSpent = bot.tally().coinsSpent;
     result.towersBuilt = bot.tally().towersBuilt;
     result.upgrades = bot.tally().upgrades;
+    result.sales = bot.tally().sales;
+    result.coinsLeft = report.coins;
+    result.finalBuild = bot.finalBuild();
+    if (settings.plan) result.plan = planText(*settings.plan);
     for (int item = 0; item < kItemKinds; ++item) {
         result.itemsOfKind[item] = stockBefore[item] - itemStock(item);
         result.itemsUsed += result.itemsOfKind[item];

@@ -5,11 +5,16 @@
 
 #include "AutoplayResult.h"
 #include "AutoplayStrategy.h"
+#include "BotPlan.h"
+#include "Possessions.h"
 #include "UnlockModel.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+class GameLayer;
 
 namespace autoplay {
 
@@ -23,6 +28,22 @@ struct AutoplaySettings {
     // The stock of every item a run starts with; -1: the model's new player's stock. Only the
     // items strategy spends them.
     int itemStock = -1;
+    // What a player who came through the campaign owns here (a ledger line): when given, it
+    // stands instead of `unlocks` and `itemStock`.
+    std::optional<Possessions> owned;
+    // The plan to follow; the best strategy finds one when none is given.
+    std::optional<BotPlan> plan;
+    // Every zombie of the waves comes this many times, in the same time (a stress run).
+    int horde = 1;
+    // The best strategy's search: candidate plays in all, and how many play at once.
+    int searchPlays = 20;
+    int searchJobs = 1;
+    // Stop after this many frames (0: the level's end); a look at the map before any play.
+    int maxFrames = 0;
+    std::function<void(GameLayer&)> onFirstFrame;
+    // A play whose hearts fall below this can no longer matter to the search: it ends there,
+    // counted as lost at that moment (0: every play goes to its end).
+    int stopBelowHearts = 0;
     // Where the runner's wave lines go (nothing when empty).
     std::function<void(const std::string&)> print;
     // Where to write the run's replay ("" for none).

@@ -1,5 +1,6 @@
 #include "AutoplayResult.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -15,17 +16,21 @@ std::string AutoplayResult::outcome() const {
 }
 
 std::string resultLine(const AutoplayResult& r) {
-    char line[320];
-    std::snprintf(line, sizeof line,
-                  "level=%d strategy=%s seed=%ld result=%s stars=%d hearts=%d of=%d spent=%d items=%d "
-                  "used=%d,%d,%d,%d,%d towers=%d upgrades=%d sim=%.1f wall=%.3f",
-                  r.level, strategyName(r.strategy), r.seed, r.outcome().c_str(), r.stars, r.hearts,
-                  r.maxHearts, r.coinsSpent, r.itemsUsed, r.itemsOfKind[0], r.itemsOfKind[1],
-                  r.itemsOfKind[2], r.itemsOfKind[3], r.itemsOfKind[4], r.towersBuilt, r.upgrades,
-                  r.simSeconds, r.wallSeconds);
+    char line[400];
+    std::snprintf(
+        line, sizeof line,
+        "level=%d strategy=%s seed=%ld result=%s stars=%d hearts=%d of=%d spent=%d left=%d items=%d "
+        "used=%d,%d,%d,%d,%d towers=%d upgrades=%d sales=%d final=%s sim=%.1f",
+        r.level, strategyName(r.strategy), r.seed, r.outcome().c_str(), r.stars, r.hearts, r.maxHearts,
+        r.coinsSpent, r.coinsLeft, r.itemsUsed, r.itemsOfKind[0], r.itemsOfKind[1], r.itemsOfKind[2],
+        r.itemsOfKind[3], r.itemsOfKind[4], r.towersBuilt, r.upgrades, r.sales, r.finalBuild.c_str(),
+        r.simSeconds);
+    std::string text = line;
+    if (r.horde != 1) text += " horde=" + std::to_string(r.horde);
+    if (!r.plan.empty()) text += " plan=" + r.plan;
     // The reason is free text, so it comes last, after every key=value field.
-    if (r.refused) return std::string(line) + " reason: " + r.refusal;
-    return line;
+    if (r.refused) text += " reason: " + r.refusal;
+    return text;
 }
 
 std::optional<AutoplayResult> parseResultLine(std::string_view line) {
@@ -72,10 +77,18 @@ std::optional<AutoplayResult> parseResultLine(std::string_view line) {
             r.towersBuilt = number;
         } else if (key == "upgrades") {
             r.upgrades = number;
+        } else if (key == "sales") {
+            r.sales = number;
+        } else if (key == "left") {
+            r.coinsLeft = number;
+        } else if (key == "horde") {
+            r.horde = std::max(1, number);
+        } else if (key == "final") {
+            r.finalBuild = value;
+        } else if (key == "plan") {
+            r.plan = value;
         } else if (key == "sim") {
             r.simSeconds = std::atof(value.c_str());
-        } else if (key == "wall") {
-            r.wallSeconds = std::atof(value.c_str());
         }
     }
     if (!haveLevel || !haveStrategy) return std::nullopt;

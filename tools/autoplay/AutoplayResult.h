@@ -30,6 +30,13 @@ struct AutoplayResult {
     int itemsOfKind[5] = {};
     int towersBuilt = 0;
     int upgrades = 0;
+    int sales = 0;
+    int coinsLeft = 0; // the HUD's coins as the level ended
+    int horde = 1;     // each zombie of the waves came this many times (a stress run)
+    // The towers standing at the end, a kind's letter and level each ("a3b4m2"), or "-".
+    std::string finalBuild = "-";
+    // The plan the bot followed (BotPlan's text), empty for a plain strategy.
+    std::string plan;
     double simSeconds = 0;
     double wallSeconds = 0;
 

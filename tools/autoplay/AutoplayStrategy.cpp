@@ -15,7 +15,7 @@ constexpr Named kNames[] = {
     {Strategy::OnlyArrow, "only-arrow"}, {Strategy::OnlySlow, "only-slow"},
     {Strategy::OnlyBomb, "only-bomb"},   {Strategy::OnlyMachine, "only-machine"},
     {Strategy::Mixed, "mixed"},          {Strategy::UpgradeFirst, "upgrade"},
-    {Strategy::Items, "items"},
+    {Strategy::Items, "items"},          {Strategy::Best, "best"},
 };
 
 } // namespace

@@ -18,6 +18,7 @@ enum class Strategy {
     Mixed,        // the allowed kinds in turn, plot after plot
     UpgradeFirst, // the best value tower, raised to its top level before the next is built
     Items,        // as cheapest, and every item the level offers
+    Best,         // plans: plays candidate plans to the end and follows the one that did best
 };
 
 const std::vector<Strategy>& allStrategies();

@@ -1,55 +1,30 @@
 #include "BalanceReport.h"
 
 #include "AutoplayResult.h"
-#include "CampaignTargets.h"
+#include "BalanceTargets.h"
 #include "CurvePicture.h"
-#include "UnlockModel.h"
+#include "Possessions.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <map>
-#include <optional>
 #include <sstream>
-#include <tuple>
 #include <vector>
 
 namespace autoplay {
 namespace {
 
 constexpr int kLevelsPerWorld = 18;
-constexpr int kWorlds = 4;
-
-// Every run of one level, by strategy.
-using LevelRuns = std::map<Strategy, AutoplayResult>;
-
-std::map<int, LevelRuns> readResults(const std::string& path) {
-    std::map<int, LevelRuns> levels;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line))
-        if (auto result = parseResultLine(line); result && result->started)
-            levels[result->level][result->strategy] = *result;
-    return levels;
-}
+const char* const kWorldNames[4] = {"Ashen Fields", "Mirewater Fen", "Sunscorch Town", "Frostgate City"};
 
 int worldOf(int level) {
     return (level - 1) / kLevelsPerWorld;
 }
 
-// The strategy that did best: the most stars, then the most hearts left, then the fewest items,
-// then the shortest play (the balance test plays it again); equal runs keep the strategies'
-// order, so the choice is the same from one report to the next.
-std::optional<AutoplayResult> bestRun(const LevelRuns& runs) {
-    std::optional<AutoplayResult> best;
-    for (const auto& [strategy, run] : runs) {
-        if (strategy == Strategy::Nothing || !run.won) continue;
-        const auto key = [](const AutoplayResult& r) {
-            return std::tuple(r.stars, r.hearts, -r.itemsUsed, -r.simSeconds);
-        };
-        if (!best || key(run) > key(*best)) best = run;
-    }
-    return best;
+std::string percent(double share) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.0f %%", share * 100);
+    return text;
 }
 
 std::string cell(const LevelRuns& runs, Strategy strategy) {
@@ -58,224 +33,213 @@ std::string cell(const LevelRuns& runs, Strategy strategy) {
     const AutoplayResult& r = it->second;
     if (!r.applicable) return "n/a";
     if (!r.ended) return "unfinished";
-    char text[64];
-    if (r.won)
-        std::snprintf(text, sizeof text, "won %d★ %d♥", r.stars, r.hearts);
-    else
-        std::snprintf(text, sizeof text, "lost");
+    if (!r.won) return "lost";
+    char text[48];
+    std::snprintf(text, sizeof text, "%d★ %d♥", r.stars, r.hearts);
     return text;
 }
 
-std::string targetCell(const std::map<int, LevelTarget>& targets, int level) {
-    const auto it = targets.find(level);
-    if (it == targets.end()) return "–";
+// "a3 a4 b4 m2" → "2 arrow (1 at 3, 1 at 4), 1 bomb …": what the build was made of.
+std::string buildText(const std::string& build) {
+    if (build.empty() || build == "-") return "nothing";
+    const char* const names[4] = {"arrow", "slow", "bomb", "machine"};
     std::string text;
-    if (it->second.stars >= 0) text += std::to_string(it->second.stars) + "★";
-    if (it->second.hearts >= 0) text += (text.empty() ? "" : " ") + std::to_string(it->second.hearts) + "♥";
-    return text.empty() ? "–" : text;
-}
-
-struct WorldCounts {
-    int levels = 0, lostWithNothing = 0, wonByBest = 0, threeStars = 0;
-    std::map<Strategy, int> won, three;
-};
-
-std::string levelList(const std::vector<int>& levels) {
-    if (levels.empty()) return "none";
-    std::string text;
-    for (int level : levels) text += (text.empty() ? "" : ", ") + std::to_string(level);
+    for (int k = 0; k < 4; ++k) {
+        int levels[5] = {};
+        int count = 0;
+        for (size_t i = 0; i + 1 < build.size(); i += 2)
+            if (build[i] == "asbm"[k]) {
+                ++count;
+                ++levels[std::clamp(build[i + 1] - '0', 0, 4)];
+            }
+        if (count == 0) continue;
+        std::string detail;
+        for (int l = 1; l <= 4; ++l)
+            if (levels[l])
+                detail += (detail.empty() ? "" : " ") + std::to_string(levels[l]) + "×" + std::to_string(l);
+        text += (text.empty() ? "" : ", ") + std::string(names[k]) + " " + detail;
+    }
     return text;
 }
 
-void writeMarkdown(std::ostream& out, const std::map<int, LevelRuns>& levels, const ReportFiles& files,
-                   const std::string& pictureName, const std::map<int, LevelTarget>& targets) {
-    const bool haveTargets = !targets.empty();
-    const std::vector<Strategy>& strategies = allStrategies();
-    size_t runCount = 0;
-    long seed = 1;
-    for (const auto& [level, runs] : levels) {
-        runCount += runs.size();
-        if (!runs.empty()) seed = runs.begin()->second.seed;
-    }
-    std::vector<WorldCounts> worlds(kWorlds);
-    std::vector<int> wonWithNothing, unwinnable, notThreeStarred, slow, belowTarget;
-    for (const auto& [level, runs] : levels) {
-        WorldCounts& w = worlds[static_cast<size_t>(std::min(worldOf(level), kWorlds - 1))];
-        ++w.levels;
-        const auto nothing = runs.find(Strategy::Nothing);
-        if (nothing != runs.end() && nothing->second.ended && !nothing->second.won) ++w.lostWithNothing;
-        if (nothing != runs.end() && nothing->second.won) wonWithNothing.push_back(level);
-        const std::optional<AutoplayResult> best = bestRun(runs);
-        if (best) ++w.wonByBest;
-        if (best && best->stars == 3) ++w.threeStars;
-        if (!best) unwinnable.push_back(level);
-        if (best && best->stars < 3) notThreeStarred.push_back(level);
-        if (const auto target = targets.find(level); target != targets.end()) {
-            const int stars = best ? best->stars : 0, hearts = best ? best->hearts : 0;
-            if (stars < target->second.stars || hearts < target->second.hearts) belowTarget.push_back(level);
-        }
-        for (const auto& [strategy, run] : runs) {
-            w.won[strategy] += run.won;
-            w.three[strategy] += run.won && run.stars == 3;
-            if (run.simSeconds > 30 * 60 && strategy != Strategy::Nothing) slow.push_back(level);
-        }
-    }
-    slow.erase(std::unique(slow.begin(), slow.end()), slow.end());
+void writeTargets(std::ostream& out, const std::vector<TargetCheck>& checks, const ReportFiles& files) {
+    out << "## Targets\n\n| target | measured | met |\n|---|---|---|\n";
+    for (const TargetCheck& c : checks)
+        out << "| " << c.target << " | " << c.figures << " | " << (c.met ? "yes" : "**no**") << " |\n";
+    out << "| the ledger stands still (each level played with what the levels before it lead to) | "
+        << (files.settled ? "yes" : "it still moved after the last round") << " | "
+        << (files.settled ? "yes" : "**no**") << " |\n\n";
+}
 
-    const UnlockModel model = readUnlockModel(files.campaign);
-    const std::string unlockText =
-        model.stated
-            ? "Unlocks: what `docs/campaign.md` says a player owns by each level: level 1 of every tower "
-              "kind, "
-              "the tower levels its \"opens\" column has opened up to that level (the level's own `towers` "
-              "flags still decide what its ring offers), and a new player's items (2 heals, 2 napalms, 1 "
-              "firework, 1 constructor, 1 engineer; only the `items` strategy uses them).\n\n"
-            : "Unlocks: `docs/campaign.md` does not say which tower levels a player owns by each level, so "
-              "the "
-              "bot owns every tower level (the level's own `towers` flags still decide what its ring offers) "
-              "and a new player's items (only the `items` strategy uses them).\n\n";
-    char header[256];
-    std::snprintf(header, sizeof header, "%zu runs (%zu levels × %zu strategies) in %.1f s of wall time",
-                  runCount, levels.size(), strategies.size(), files.wallSeconds);
-    out << "# Balance\n\n"
-        << "Written by `make balance`: the autoplay bot (`tools/autoplay`, see its README) plays every level "
-           "document that exists with every strategy, seed "
-        << seed << ", at ×2 (the bot taps the speed button). " << header
-        << ". Do not edit by hand; run `make balance` again.\n\n"
-        << unlockText << "![stars and hearts left by level for each strategy](" << pictureName << ")\n\n"
-        << (haveTargets
-                ? "The thick white line is the model's target from `docs/campaign.md`.\n\n"
-                : "`docs/campaign.md` states no per-level targets yet, so the picture shows none.\n\n");
+void writeCurve(std::ostream& out, const BalanceRuns& runs) {
+    out << "## The curve per world\n\nThe share of its hearts `best` kept.\n\n"
+        << "| world | levels 1–3, least | last six, median | last level | hardest level "
+           "|\n|---|---|---|---|---|\n";
+    for (const WorldCurve& w : worldCurves(runs))
+        out << "| " << w.world + 1 << " " << kWorldNames[std::min(w.world, 3)] << " | "
+            << (w.levels >= 3 ? percent(w.firstThreeLeast) : "–") << " | " << percent(w.lastSixMedian)
+            << " | " << percent(w.last) << " | " << w.hardest << " (" << percent(w.hardestShare) << ") |\n";
+    out << "\n";
+}
 
-    out << "## Summary\n\n"
-        << "| world | levels | lost with nothing built | won by the bot's best strategy | three stars by the "
-           "bot |\n"
-        << "|---|---|---|---|---|\n";
-    for (int w = 0; w < kWorlds; ++w) {
-        const WorldCounts& c = worlds[static_cast<size_t>(w)];
-        if (c.levels == 0) continue;
-        out << "| " << w + 1 << " | " << c.levels << " | " << c.lostWithNothing << " | " << c.wonByBest
-            << " | " << c.threeStars << " |\n";
-    }
-    out << "\n### Which strategy wins where\n\nLevels won, and in brackets won at three stars, per world.\n\n"
-        << "| strategy |";
-    for (int w = 0; w < kWorlds; ++w)
-        if (worlds[static_cast<size_t>(w)].levels) out << " world " << w + 1 << " |";
+void writeWinners(std::ostream& out, const BalanceRuns& runs) {
+    out << "## Which strategy wins where\n\nLevels won, and in brackets won at three stars, per world.\n\n| "
+           "strategy |";
+    std::map<int, int> levels;
+    for (const auto& [level, r] : runs.levels) ++levels[worldOf(level)];
+    for (const auto& [w, n] : levels) out << " world " << w + 1 << " |";
     out << " all |\n|---|";
-    for (int w = 0; w < kWorlds; ++w)
-        if (worlds[static_cast<size_t>(w)].levels) out << "---|";
-    out << "---|\n";
-    for (Strategy s : strategies) {
+    for (size_t i = 0; i <= levels.size(); ++i) out << "---|";
+    out << "\n";
+    for (Strategy s : allStrategies()) {
         out << "| `" << strategyName(s) << "` |";
         int won = 0, three = 0;
-        for (int w = 0; w < kWorlds; ++w) {
-            const WorldCounts& c = worlds[static_cast<size_t>(w)];
-            if (!c.levels) continue;
-            const int cw = c.won.count(s) ? c.won.at(s) : 0, ct = c.three.count(s) ? c.three.at(s) : 0;
+        for (const auto& [w, n] : levels) {
+            int cw = 0, ct = 0;
+            for (const auto& [level, r] : runs.levels) {
+                if (worldOf(level) != w) continue;
+                const auto it = r.find(s);
+                if (it == r.end() || !it->second.won) continue;
+                ++cw;
+                ct += it->second.stars == 3;
+            }
             out << " " << cw << " (" << ct << ") |";
             won += cw;
             three += ct;
         }
         out << " " << won << " (" << three << ") |\n";
     }
+    // Both tops of each kind are played: which ones `best` kept.
+    int tops[4][2] = {};
+    for (const auto& [level, r] : runs.levels)
+        if (const auto it = r.find(Strategy::Best); it != r.end()) {
+            const std::string& b = it->second.finalBuild;
+            for (size_t i = 0; i + 1 < b.size(); i += 2)
+                for (int k = 0; k < 4; ++k)
+                    if (b[i] == "asbm"[k] && (b[i + 1] == '3' || b[i + 1] == '4')) ++tops[k][b[i + 1] - '3'];
+        }
+    out << "\nThe two tops in `best`'s final builds (towers standing at the end, all levels): arrow "
+        << tops[0][0] << " at level 3, " << tops[0][1] << " at level 4; slow " << tops[1][0] << ", "
+        << tops[1][1] << "; bomb " << tops[2][0] << ", " << tops[2][1] << "; machine " << tops[3][0] << ", "
+        << tops[3][1] << ".\n\n";
+}
 
-    out << "\n### One tower kind alone\n\n";
-    bool dominated = false;
-    for (Strategy s : {Strategy::OnlyArrow, Strategy::OnlySlow, Strategy::OnlyBomb, Strategy::OnlyMachine}) {
-        int three = 0;
-        for (const WorldCounts& c : worlds) three += c.three.count(s) ? c.three.at(s) : 0;
-        const bool all = three == static_cast<int>(levels.size()) && three > 0;
-        dominated = dominated || all;
-        out << "- `" << strategyName(s) << "` wins " << three << " of " << levels.size()
-            << " levels at three stars" << (all ? ": **it dominates, a balance fault**" : "") << ".\n";
-    }
-    if (!dominated) out << "\nNo tower kind alone wins every level at three stars.\n";
-
-    out << "\n### Faults the runs show\n\n"
-        << "- Won with nothing built (every level must be lost): " << levelList(wonWithNothing) << ".\n"
-        << "- Not won by any strategy: " << levelList(unwinnable) << ".\n"
-        << "- Won, but below three stars by every strategy: " << levelList(notThreeStarred) << ".\n"
-        << "- The best strategy below the model's target stars or hearts: "
-        << (haveTargets ? levelList(belowTarget) : std::string("no targets stated")) << ".\n"
-        << "- Longer than 30 minutes of play with towers built: " << levelList(slow) << ".\n";
-
-    for (int w = 0; w < kWorlds; ++w) {
-        if (!worlds[static_cast<size_t>(w)].levels) continue;
-        out << "\n## World " << w + 1 << "\n\n| level |";
+void writeWorlds(std::ostream& out, const BalanceRuns& runs) {
+    const std::vector<Strategy>& strategies = allStrategies();
+    for (int w = 0; w < 4; ++w) {
+        if (std::none_of(runs.levels.begin(), runs.levels.end(),
+                         [&](const auto& l) { return worldOf(l.first) == w; }))
+            continue;
+        out << "## World " << w + 1 << ": " << kWorldNames[w] << "\n\n| level |";
         for (Strategy s : strategies) out << " `" << strategyName(s) << "` |";
-        out << " best | model target |\n|---|";
-        for (size_t i = 0; i < strategies.size(); ++i) out << "---|";
-        out << "---|---|\n";
-        for (const auto& [level, runs] : levels) {
+        out << " `best` built | `best` items |\n|---|";
+        for (size_t i = 0; i < strategies.size() + 2; ++i) out << "---|";
+        out << "\n";
+        for (const auto& [level, r] : runs.levels) {
             if (worldOf(level) != w) continue;
             out << "| " << level << " |";
-            for (Strategy s : strategies) out << " " << cell(runs, s) << " |";
-            const std::optional<AutoplayResult> best = bestRun(runs);
-            out << " " << (best ? std::string("`") + strategyName(best->strategy) + "`" : "none") << " | "
-                << targetCell(targets, level) << " |\n";
+            for (Strategy s : strategies) out << " " << cell(r, s) << " |";
+            const auto best = r.find(Strategy::Best);
+            const bool have = best != r.end();
+            const AutoplayResult* b = have ? &best->second : nullptr;
+            char items[64] = "–";
+            if (b && b->itemsUsed > 0)
+                std::snprintf(items, sizeof items, "%d (%d,%d,%d,%d,%d)", b->itemsUsed, b->itemsOfKind[0],
+                              b->itemsOfKind[1], b->itemsOfKind[2], b->itemsOfKind[3], b->itemsOfKind[4]);
+            out << " " << (b ? buildText(b->finalBuild) : "–") << " | " << items << " |\n";
         }
-        out << "\n<details><summary>Every run of world " << w + 1 << "</summary>\n\n"
-            << "| level | strategy | result | stars | hearts left | coins spent | items used | towers | "
-               "upgrades "
-               "| sim s | wall s |\n|---|---|---|---|---|---|---|---|---|---|---|\n";
-        for (const auto& [level, runs] : levels) {
-            if (worldOf(level) != w) continue;
-            for (Strategy s : strategies) {
-                const auto it = runs.find(s);
-                if (it == runs.end()) continue;
-                const AutoplayResult& r = it->second;
-                char row[256];
-                std::snprintf(
-                    row, sizeof row, "| %d | `%s` | %s | %d | %d / %d | %d | %d | %d | %d | %.1f | %.2f |\n",
-                    level, strategyName(s), r.outcome().c_str(), r.stars, r.hearts, r.maxHearts, r.coinsSpent,
-                    r.itemsUsed, r.towersBuilt, r.upgrades, r.simSeconds, r.wallSeconds);
-                out << row;
-            }
-        }
-        out << "\n</details>\n";
+        out << "\n";
     }
 }
 
-void writeExpected(std::ostream& out, const std::map<int, LevelRuns>& levels) {
+void writeStress(std::ostream& out, const BalanceRuns& runs) {
+    if (runs.stress.empty()) return;
+    out << "## " << runs.horde << " times the zombies\n\nEvery zombie of the waves comes " << runs.horde
+        << " times in the same time (`autoplay --horde " << runs.horde << "`).\n\n| level |";
+    for (Strategy s : allStrategies()) out << " `" << strategyName(s) << "` |";
+    out << "\n|---|";
+    for (size_t i = 0; i < allStrategies().size(); ++i) out << "---|";
+    out << "\n";
+    for (const auto& [level, r] : runs.stress) {
+        out << "| " << level << " |";
+        for (Strategy s : allStrategies()) out << " " << cell(r, s) << " |";
+        out << "\n";
+    }
+    out << "\n";
+}
+
+void writeLedger(std::ostream& out, const ReportFiles& files) {
+    const std::map<int, Possessions> ledger = readLedger(files.ledger);
+    if (ledger.empty()) return;
+    out << "## What the campaign player owned\n\nOn reaching each world's first and last level (the whole "
+           "ledger is "
+           "`tests/fixtures/balance/ledger.txt`): tower levels owned beyond level 1, items (heal, napalm, "
+           "firework, "
+           "constructor, engineer), coins and gems in hand.\n\n| level | tower levels | items | coins | gems "
+           "|\n"
+           "|---|---|---|---|---|\n";
+    const char* const names[4] = {"arrow", "slow", "bomb", "machine"};
+    for (const auto& [level, owned] : ledger) {
+        const int inWorld = (level - 1) % kLevelsPerWorld + 1;
+        if (inWorld != 1 && inWorld != kLevelsPerWorld) continue;
+        std::string towers;
+        for (int k = 0; k < 4; ++k) {
+            std::string levels;
+            for (int l = 1; l < 4; ++l)
+                if (owned.towers[l][k]) levels += std::to_string(l + 1);
+            if (!levels.empty())
+                towers += (towers.empty() ? "" : ", ") + std::string(names[k]) + " " + levels;
+        }
+        out << "| " << level << " | " << (towers.empty() ? "none" : towers) << " | " << owned.items[0] << ", "
+            << owned.items[1] << ", " << owned.items[2] << ", " << owned.items[3] << ", " << owned.items[4]
+            << " | " << owned.coins << " | " << owned.gems << " |\n";
+    }
+    out << "\n";
+}
+
+void writeMarkdown(std::ostream& out, const BalanceRuns& runs, const std::vector<TargetCheck>& checks,
+                   const ReportFiles& files, const std::string& pictureName) {
+    size_t count = 0;
+    for (const auto& [level, r] : runs.levels) count += r.size();
+    for (const auto& [level, r] : runs.stress) count += r.size();
+    out << "# Balance\n\nWritten by `make balance`: the autoplay bot (`tools/autoplay`, see its README) "
+           "plays every "
+           "level with every strategy at ×1, seed 1, with what the campaign player owns on reaching the "
+           "level (the "
+           "tower levels and items of the ledger; see `docs/campaign.md` for the shop's rule), "
+        << count << " runs in all. Do not edit by hand; run `make balance` again.\n\n"
+        << "![hearts kept by level, a panel per world](" << pictureName << ")\n\n";
+    writeTargets(out, checks, files);
+    writeCurve(out, runs);
+    writeWinners(out, runs);
+    writeWorlds(out, runs);
+    writeStress(out, runs);
+    writeLedger(out, files);
+}
+
+void writeExpected(std::ostream& out, const BalanceRuns& runs) {
     out << "# What the balance test plays again, written by make balance (tools/autoplay/balance.sh): for\n"
-           "# each level the bot's best strategy, then the run with nothing built. One result line each.\n";
-    for (const auto& [level, runs] : levels) {
-        if (const std::optional<AutoplayResult> best = bestRun(runs)) out << resultLine(*best) << "\n";
-        if (const auto nothing = runs.find(Strategy::Nothing); nothing != runs.end())
-            out << resultLine(nothing->second) << "\n";
-    }
+           "# each level the planning strategy's run (its plan is replayed), then the run with nothing "
+           "built.\n";
+    for (const auto& [level, r] : runs.levels)
+        for (Strategy s : {Strategy::Best, Strategy::Nothing})
+            if (const auto it = r.find(s); it != r.end()) out << resultLine(it->second) << "\n";
 }
 
-std::vector<CurveSeries> curveSeries(const std::map<int, LevelRuns>& levels,
-                                     const std::map<int, LevelTarget>& targets) {
-    const std::map<Strategy, std::uint32_t> colours = {
-        {Strategy::Cheapest, 0xf4d35e},     {Strategy::OnlyArrow, 0xee964b},   {Strategy::OnlySlow, 0x4ea8de},
-        {Strategy::OnlyBomb, 0xf95738},     {Strategy::OnlyMachine, 0x9aa5b1}, {Strategy::Mixed, 0x7bd389},
-        {Strategy::UpgradeFirst, 0xc77dff}, {Strategy::Items, 0xff70a6},
-    };
-    std::vector<CurveSeries> series;
-    CurveSeries target{"model target", 0xffffff, true, {}, {}};
-    for (const auto& [level, runs] : levels) {
-        const auto it = targets.find(level);
-        if (it == targets.end()) continue;
-        const int hp = runs.empty() ? 0 : runs.begin()->second.maxHearts;
-        if (it->second.stars >= 0) target.stars.emplace_back(level, it->second.stars);
-        if (it->second.hearts >= 0 && hp > 0)
-            target.hearts.emplace_back(level, double(it->second.hearts) / hp);
+std::vector<WorldPanel> panels(const BalanceRuns& runs) {
+    std::vector<WorldPanel> worlds;
+    for (const auto& [level, r] : runs.levels) {
+        const size_t w = static_cast<size_t>(worldOf(level));
+        if (worlds.size() <= w) worlds.resize(w + 1);
+        worlds[w].name =
+            std::string("world ") + std::to_string(w + 1) + " " + kWorldNames[std::min<size_t>(w, 3)];
+        const int inWorld = (level - 1) % kLevelsPerWorld + 1;
+        for (Strategy s : {Strategy::Best, Strategy::Mixed})
+            if (const auto it = r.find(s); it != r.end())
+                (s == Strategy::Best ? worlds[w].best : worlds[w].mixed)
+                    .push_back({inWorld, heartShare(it->second), it->second.won ? it->second.stars : -1});
     }
-    if (!target.stars.empty() || !target.hearts.empty()) series.push_back(target);
-    for (const auto& [strategy, rgb] : colours) {
-        CurveSeries s{strategyName(strategy), rgb, false, {}, {}};
-        for (const auto& [level, runs] : levels) {
-            const auto it = runs.find(strategy);
-            if (it == runs.end() || !it->second.applicable || !it->second.ended) continue;
-            const AutoplayResult& r = it->second;
-            s.stars.emplace_back(level, r.won ? r.stars : 0);
-            s.hearts.emplace_back(level, r.won && r.maxHearts > 0 ? double(r.hearts) / r.maxHearts : 0);
-        }
-        series.push_back(s);
-    }
-    return series;
+    return worlds;
 }
 
 std::string baseName(const std::string& path) {
@@ -286,31 +250,34 @@ std::string baseName(const std::string& path) {
 } // namespace
 
 bool writeBalanceReport(const ReportFiles& files) {
-    const std::map<int, LevelRuns> levels = readResults(files.results);
-    if (levels.empty()) {
+    const BalanceRuns runs = readBalanceRuns(files.results);
+    if (runs.levels.empty()) {
         std::fprintf(stderr, "autoplay: no result lines in %s\n", files.results.c_str());
         return false;
     }
-    const std::map<int, LevelTarget> targets =
-        files.campaign.empty() ? std::map<int, LevelTarget>{} : readCampaignTargets(files.campaign);
+    const std::vector<TargetCheck> checks = checkTargets(runs);
     bool ok = true;
-    if (!files.picture.empty() &&
-        !drawCurvePicture(files.picture, levels.rbegin()->first, curveSeries(levels, targets))) {
+    if (!files.picture.empty() && !drawWorldPanels(files.picture, panels(runs))) {
         std::fprintf(stderr, "autoplay: could not write %s\n", files.picture.c_str());
         ok = false;
     }
     if (!files.markdown.empty()) {
         std::ofstream out(files.markdown);
-        writeMarkdown(out, levels, files, baseName(files.picture.empty() ? "balance.png" : files.picture),
-                      targets);
+        writeMarkdown(out, runs, checks, files,
+                      baseName(files.picture.empty() ? "balance.png" : files.picture));
         ok = ok && out.good();
     }
     if (!files.expected.empty()) {
         std::ofstream out(files.expected);
-        writeExpected(out, levels);
+        writeExpected(out, runs);
         ok = ok && out.good();
     }
-    return ok;
+    for (const TargetCheck& c : checks)
+        std::printf("balance: %s %s: %s\n", c.met ? "met   " : "MISSED", c.target.c_str(), c.figures.c_str());
+    if (!files.settled) std::printf("balance: MISSED the ledger still moved after the last round\n");
+    const bool met = files.settled &&
+                     std::all_of(checks.begin(), checks.end(), [](const TargetCheck& c) { return c.met; });
+    return ok && met;
 }
 
 } // namespace autoplay

@@ -1,6 +1,7 @@
-// The balance report made from the bot's result lines: docs/balance.md (a table per world, the
-// strategy that wins where, the three-star count, the dominating-kind check), the curve as a
-// PNG, and the expectations the balance test plays again.
+// The balance report made from the bot's result lines: docs/balance.md (the targets and what was
+// measured for each, the curve per world, which strategy wins where, a table per world, the
+// stress runs, what the campaign player owned), the curve as a PNG with a panel per world, and
+// the expectations the balance test plays again. No wall-clock figure goes into any of them.
 #pragma once
 
 #include <string>
@@ -12,10 +13,13 @@ struct ReportFiles {
     std::string markdown; // each output is skipped when its name is empty
     std::string picture;
     std::string expected;
-    std::string campaign;   // docs/campaign.md, for the model's targets if it states them
-    double wallSeconds = 0; // the whole run's wall time, for the report's header
+    std::string campaign; // docs/campaign.md, for the model's per-level targets if it states them
+    std::string ledger;   // what the campaign player owned on reaching each level
+    std::string shopping; // the campaign's purchases, one "campaign: level N: …" line each
+    bool settled = true;  // the ledger stood still: the runs were played with what they lead to
 };
 
+// False when an output can not be written or a target is missed (the files are written then too).
 bool writeBalanceReport(const ReportFiles& files);
 
 } // namespace autoplay

@@ -24,9 +24,8 @@ constexpr int kKinds = 4, kLevels = 4;
 constexpr int kRingPatience = 30;
 // Frames after a purchase before the next touch, so that the closing ring is gone.
 constexpr int kSettle = 12;
-// Items: a second apart at least; a napalm is worth it on this many zombies close together,
+// Items: a napalm is worth it on this many zombies close together,
 // the firework on this many on the field.
-constexpr int kItemGap = 60;
 constexpr int kNapalmCrowd = 4;
 constexpr float kNapalmReach = 70;
 constexpr int kFireworkCrowd = 8;
@@ -57,7 +56,10 @@ bool isFinished(const STileTypeData* area) {
 
 } // namespace
 
-BotPlayer::BotPlayer(Strategy strategy, int speed) : m_strategy(strategy), m_speed(speed) {}
+BotPlayer::BotPlayer(Strategy strategy, int speed, const BotPlan* plan)
+    : m_strategy(strategy), m_speed(speed) {
+    if (plan) m_plan = *plan;
+}
 
 void BotPlayer::begin(GameLayer& game) {
     m_game = &game;
@@ -84,9 +86,13 @@ void BotPlayer::onStep(GameLayer& game) {
     }
     if (m_item) return stepItem();
     if (m_ring) return stepRing();
-    if (!play || m_strategy == Strategy::Nothing) return;
-    if (m_strategy == Strategy::Items && chooseItem()) return;
-    chooseBuild();
+    if (!play || (m_strategy == Strategy::Nothing && !m_plan)) return;
+    const bool items = m_plan ? m_plan->items : m_strategy == Strategy::Items;
+    if (items && chooseItem()) return;
+    if (m_plan)
+        chooseFromPlan();
+    else
+        chooseBuild();
 }
 
 // --- the ring ---------------------------------------------------------------------------------
@@ -105,12 +111,17 @@ void BotPlayer::stepRing() {
         const int levelBefore = task.area->towerLevel;
         m_taps->tapNode(*option);
         const int paid = before - hud->getCoins();
-        if (paid > 0 && task.area->towerLevel != levelBefore) {
+        if (task.sell && task.area->towerLevel == 0) {
+            ++m_tally.sales;
+            if (task.planned) ++m_next;
+        } else if (!task.sell && paid > 0 && task.area->towerLevel != levelBefore) {
             m_tally.coinsSpent += paid;
             (task.upgrade ? m_tally.upgrades : m_tally.towersBuilt) += 1;
             if (!task.upgrade) ++m_built;
+            if (task.planned) ++m_next;
         } else {
             m_taps->tapMap(task.centre); // refused: the ring stays open until its plot is tapped again
+            noteRefusal(task);
         }
         m_ring.reset();
         m_wait = kSettle;
@@ -120,9 +131,55 @@ void BotPlayer::stepRing() {
     // opened and try again later.
     if (++task.frames > kRingPatience) {
         if (m_taps->ringShowsOptions()) m_taps->tapMap(task.centre);
+        noteRefusal(task);
         m_ring.reset();
         m_wait = kSettle;
     }
+}
+
+void BotPlayer::noteRefusal(const RingTask& task) {
+    m_refusals = task.area == m_lastArea && task.tag == m_lastTag ? m_refusals + 1 : 1;
+    m_lastArea = task.area;
+    m_lastTag = task.tag;
+    if (m_refusals < kRefusalsBeforeGivingUp) return;
+    // Something the ring will not sell: stop asking, or the bot would stand there for ever.
+    m_givenUp.emplace_back(task.area, task.tag);
+    if (m_plan && m_next < m_plan->actions.size()) ++m_next;
+    m_refusals = 0;
+}
+
+bool BotPlayer::givenUp(const STileTypeData* area, int tag) const {
+    return std::find(m_givenUp.begin(), m_givenUp.end(), std::pair(area, tag)) != m_givenUp.end();
+}
+
+int BotPlayer::nextLevel(const SurveyedArea& plot) const {
+    const STileTypeData* area = plot.area;
+    const int kind = area->shape - TOWER_ARROW;
+    int next = 0;
+    if (area->towerLevel == 1)
+        next = allowed(kind, 2) ? 2 : 0;
+    else if (area->towerLevel == 2)
+        next = topFor(kind, plot);
+    return next > 0 && !givenUp(area, next * 1000 + area->shape) ? next : 0;
+}
+
+// The cheaper top for plain play; the upgrade strategy takes the one that does most damage on
+// the road the plot sees.
+int BotPlayer::topFor(int kind, const SurveyedArea& plot) const {
+    int best = 0;
+    double bestScore = 0;
+    for (int top : {3, 4}) {
+        if (!allowed(kind, top)) continue;
+        const STowerData* data = towerData(kind, top);
+        const double score = m_strategy == Strategy::UpgradeFirst
+                                 ? damagePerSecond(*data) * std::max(1, coverage(plot, kind, top))
+                                 : -static_cast<double>(data->cost);
+        if (best == 0 || score > bestScore) {
+            best = top;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 bool BotPlayer::allowed(int kind, int level) const {
@@ -190,16 +247,11 @@ bool BotPlayer::chooseBuild() {
         m_ring = RingTask{plot.area, plot.centre, tag, 0, false, upgrade};
         return true;
     };
-    // The next level of a tower, or nothing while it is built or at the top of what is allowed.
-    const auto nextLevel = [&](const STileTypeData* area) {
-        const int next = area->towerLevel + 1;
-        return area->towerLevel > 0 && allowed(area->shape - TOWER_ARROW, next) ? next : 0;
-    };
 
     if (m_strategy == Strategy::UpgradeFirst) {
         // The first tower that can still rise is raised, and nothing else happens until it is.
         for (const SurveyedArea* plot : plots) {
-            const int next = nextLevel(plot->area);
+            const int next = nextLevel(*plot);
             if (next == 0) continue;
             const int kind = plot->area->shape - TOWER_ARROW;
             if (!isFinished(plot->area) || coins < costOf(kind, next)) return false;
@@ -218,7 +270,7 @@ bool BotPlayer::chooseBuild() {
     const SurveyedArea* best = nullptr;
     int bestCost = 0;
     for (const SurveyedArea* plot : plots) {
-        const int next = nextLevel(plot->area);
+        const int next = nextLevel(*plot);
         if (next == 0 || !isFinished(plot->area)) continue;
         const int cost = costOf(plot->area->shape - TOWER_ARROW, next);
         if (!best || cost < bestCost) {
@@ -227,7 +279,7 @@ bool BotPlayer::chooseBuild() {
         }
     }
     if (!best || coins < bestCost) return false;
-    const int next = nextLevel(best->area);
+    const int next = nextLevel(*best);
     return start(*best, next * 1000 + best->area->shape, true);
 }
 
@@ -241,7 +293,7 @@ bool BotPlayer::chooseItem() {
     };
     const auto use = [&](EUsableItemType item) {
         if (!m_taps->tapItem(item)) return false;
-        m_itemWait = kItemGap;
+        m_itemWait = kItemGapFrames;
         m_wait = 2;
         return true;
     };
@@ -273,7 +325,7 @@ bool BotPlayer::chooseItem() {
         }
     }
     // With every plot taken and coins to spare, a decoration that sees road becomes a plot.
-    if (offered(ITEM_CONSTRUCTOR)) {
+    if (offered(ITEM_CONSTRUCTOR) && !m_plan) { // a plan says where it clears one
         const bool freePlot = std::any_of(m_survey->plots().begin(), m_survey->plots().end(),
                                           [](const SurveyedArea& p) { return p.area->towerLevel == 0; });
         int cheapest = 0;
@@ -289,10 +341,8 @@ bool BotPlayer::chooseItem() {
                 bestSeen = seen;
             }
         }
-        if (!freePlot && best && cheapest > 0 && hud->getCoins() >= cheapest && use(ITEM_CONSTRUCTOR)) {
-            m_item = ItemTask{ITEM_CONSTRUCTOR, best->centre, best->area, 0};
+        if (!freePlot && best && cheapest > 0 && hud->getCoins() >= cheapest && startConstructor(*best))
             return true;
-        }
     }
     return false;
 }
@@ -313,7 +363,7 @@ void BotPlayer::stepItem() {
         if (task.decoration->function == TILE_TOWER_AREA) m_survey->promoteToPlot(task.decoration);
     }
     m_item.reset();
-    m_itemWait = kItemGap;
+    m_itemWait = kItemGapFrames;
     m_wait = 2;
 }
 

@@ -6,12 +6,14 @@
 
 #include "AutoplayStrategy.h"
 #include "BattlefieldSurvey.h"
+#include "BotPlan.h"
 #include "HudTaps.h"
 
 #include "engine/base/Geometry.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class GameLayer;
@@ -24,15 +26,19 @@ struct BotTally {
     int coinsSpent = 0;
     int towersBuilt = 0;
     int upgrades = 0;
+    int sales = 0;
 };
 
 class BotPlayer {
 public:
-    // speed: 2 taps the speed button once play begins.
-    BotPlayer(Strategy strategy, int speed);
+    // speed: 2 taps the speed button once play begins. With a plan the bot follows it (the
+    // strategy only names the run).
+    BotPlayer(Strategy strategy, int speed, const BotPlan* plan = nullptr);
 
     void onStep(GameLayer& game);
     const BotTally& tally() const { return m_tally; }
+    // The towers standing, plot by plot in map order: a kind's letter and its level ("a3b4m2").
+    std::string finalBuild() const;
 
 private:
     struct RingTask {
@@ -42,6 +48,8 @@ private:
         int frames = 0;
         bool tapped = false;
         bool upgrade = false;
+        bool sell = false;
+        bool planned = false; // the plan moves on once it is done
     };
     struct ItemTask {
         int item = 0;
@@ -54,7 +62,18 @@ private:
     void stepRing();
     void stepItem();
     bool chooseBuild();
+    // The next purchase of the plan, once the coins are there; an action that can no longer
+    // happen (its plot taken, its level not offered) is passed over.
+    bool chooseFromPlan();
     bool chooseItem();
+    bool startConstructor(const SurveyedArea& decoration);
+    // The level a finished tower rises to next under the strategy: 2 from level 1, the chosen
+    // top from level 2; 0 at a top or when nothing is allowed.
+    int nextLevel(const SurveyedArea& plot) const;
+    void noteRefusal(const RingTask& task);
+    bool givenUp(const STileTypeData* area, int tag) const;
+    // Of the two tops a level-2 tower of that kind may reach, the one the strategy takes.
+    int topFor(int kind, const SurveyedArea& plot) const;
     // The kind a new tower on this plot gets under the strategy; -1 for none.
     int kindFor(const SurveyedArea& plot) const;
     // Road seen by a tower of that kind and level (1-4) on the plot.
@@ -78,6 +97,16 @@ private:
     int m_itemWait = 0; // frames before the next item
     int m_built = 0;    // towers started, for the mixed strategy's turns
     BotTally m_tally;
+    std::optional<BotPlan> m_plan;
+    size_t m_next = 0; // the plan's next action
+    // Items a second apart at least.
+    static constexpr int kItemGapFrames = 60;
+    // A ring option refused this many times in a row on one plot is given up.
+    static constexpr int kRefusalsBeforeGivingUp = 3;
+    int m_refusals = 0;
+    const STileTypeData* m_lastArea = nullptr;
+    int m_lastTag = -1;
+    std::vector<std::pair<const STileTypeData*, int>> m_givenUp;
 };
 
 } // namespace autoplay

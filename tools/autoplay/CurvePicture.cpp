@@ -11,10 +11,7 @@
 namespace autoplay {
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 760;
-constexpr int kLeft = 60, kRight = 200, kTop = 30, kGap = 50;
-constexpr int kPanel = (kHeight - kTop - kGap - 40) / 2;
-constexpr int kLevelsPerWorld = 18;
+constexpr int kWidth = 1320, kHeight = 880;
 constexpr std::uint32_t kBackground = 0x1c1c22, kAxis = 0x8a8a96, kGrid = 0x33333d, kText = 0xe8e8e8;
 
 // 3 × 5 glyphs, rows top to bottom.
@@ -92,75 +89,84 @@ private:
     SDL_Surface* m_surface;
 };
 
-struct Panel {
-    int top;
-    double high; // the value at the panel's top
+constexpr int kPanelWidth = 600, kPanelHeight = 330, kMarginLeft = 50, kMarginTop = 60, kPanelGap = 40;
+constexpr std::uint32_t kBest = 0x6ec6ff, kMixed = 0x9aa5b1, kTarget = 0xff7b72, kFirst = 0x7bd389;
+// Stars 0..3 of a won level; a lost level is drawn as a cross.
+constexpr std::uint32_t kStarColours[4] = {0xf95738, 0xee964b, 0xf4d35e, 0x7bd389};
+
+struct Frame {
+    int left, top;
+    int x(double level) const {
+        return left + static_cast<int>(std::lround((level - 0.5) * kPanelWidth / 18.0));
+    }
+    int y(double share) const {
+        return top + kPanelHeight - static_cast<int>(std::lround(share * kPanelHeight));
+    }
 };
+
+void drawFrame(Canvas& canvas, const Frame& f, const WorldPanel& panel, bool firstWorld) {
+    canvas.fill(f.left, f.top, kPanelWidth, kPanelHeight, 0x24242c);
+    for (int i = 0; i <= 4; ++i) {
+        const int y = f.y(i / 4.0);
+        canvas.fill(f.left, y, kPanelWidth, 1, kGrid);
+        const std::string label = std::to_string(i * 25);
+        canvas.text(f.left - 10 - 8 * static_cast<int>(label.size()), y - 5, label, kText);
+    }
+    for (int level = 1; level <= 18; ++level)
+        canvas.text(f.x(level) - (level < 10 ? 2 : 6), f.top + kPanelHeight + 8, std::to_string(level),
+                    kAxis);
+    canvas.text(f.left, f.top - 22, panel.name, kText);
+    // The targets: at most 75 % as the median of the last six, at most 60 % on the last level,
+    // at least 80 % on the first three of the campaign.
+    for (int x = f.x(12.5); x < f.x(18.5); x += 12) canvas.fill(x, f.y(0.75), 6, 2, kTarget);
+    canvas.fill(f.x(17.6), f.y(0.60) - 1, f.x(18.4) - f.x(17.6), 3, kTarget);
+    if (firstWorld) canvas.fill(f.x(0.6), f.y(0.80) - 1, f.x(3.4) - f.x(0.6), 3, kFirst);
+}
+
+void drawSeries(Canvas& canvas, const Frame& f, const std::vector<PanelPoint>& points, int width,
+                std::uint32_t rgb, bool marks) {
+    for (size_t i = 1; i < points.size(); ++i)
+        if (points[i].level == points[i - 1].level + 1)
+            canvas.line(f.x(points[i - 1].level), f.y(points[i - 1].share), f.x(points[i].level),
+                        f.y(points[i].share), width, rgb);
+    if (!marks) return;
+    for (const PanelPoint& p : points) {
+        const int x = f.x(p.level), y = f.y(p.share);
+        if (p.stars < 0) {
+            canvas.line(x - 6, y - 6, x + 6, y + 6, 3, kTarget);
+            canvas.line(x - 6, y + 6, x + 6, y - 6, 3, kTarget);
+        } else {
+            canvas.dot(x, y, 12, 0x000000);
+            canvas.dot(x, y, 9, kStarColours[std::clamp(p.stars, 0, 3)]);
+        }
+    }
+}
 
 } // namespace
 
-bool drawCurvePicture(const std::string& path, int lastLevel, const std::vector<CurveSeries>& series) {
+bool drawWorldPanels(const std::string& path, const std::vector<WorldPanel>& worlds) {
     Canvas canvas;
     if (!canvas.ok()) return false;
     canvas.fill(0, 0, kWidth, kHeight, kBackground);
-    const int plotWidth = kWidth - kLeft - kRight;
-    const int levels = std::max(1, lastLevel);
-    const auto xOf = [&](int level) { return kLeft + (level - 1) * plotWidth / std::max(1, levels - 1); };
-    const Panel stars{kTop, 3}, hearts{kTop + kPanel + kGap, 1};
-
-    for (const Panel& panel : {stars, hearts}) {
-        const int steps = panel.high == 3 ? 3 : 4;
-        for (int i = 0; i <= steps; ++i) {
-            const int y = panel.top + kPanel - i * kPanel / steps;
-            canvas.fill(kLeft, y, plotWidth, 1, kGrid);
-            const std::string label =
-                panel.high == 3 ? std::to_string(i) : std::to_string(i * 100 / steps) + "%";
-            canvas.text(kLeft - 12 - 8 * static_cast<int>(label.size()), y - 5, label, kText);
-        }
-        canvas.fill(kLeft, panel.top, 1, kPanel + 1, kAxis);
-        for (int world = 1; world * kLevelsPerWorld < levels; ++world)
-            canvas.fill(xOf(world * kLevelsPerWorld) + plotWidth / levels / 2, panel.top, 1, kPanel, kAxis);
+    canvas.text(kMarginLeft, 12,
+                "hearts kept by level (percent): best thick, mixed thin; dots: stars of best", kText);
+    int x = kMarginLeft + 680;
+    for (int s = 0; s <= 3; ++s) {
+        canvas.dot(x, 32, 9, kStarColours[s]);
+        canvas.text(x + 10, 28, std::to_string(s), kText);
+        x += 40;
     }
-    canvas.text(kLeft, 8, "stars by level", kText);
-    canvas.text(kWidth - kRight + 20, hearts.top, "hearts left", kText);
-    canvas.text(kWidth - kRight + 20, hearts.top + 16, "by level", kText);
-    for (int level = 1; level <= levels; ++level)
-        if (level == 1 || level % 6 == 0)
-            canvas.text(xOf(level) - 4, hearts.top + kPanel + 8, std::to_string(level), kText);
-    for (int world = 0; world * kLevelsPerWorld < levels; ++world)
-        canvas.text(xOf(world * kLevelsPerWorld + 1) + 6, stars.top + kPanel + 14,
-                    "world " + std::to_string(world + 1), kAxis);
-
-    // Strategies with equal results would hide each other: each is lifted a little.
-    const int count = static_cast<int>(series.size());
-    for (int pass = 0; pass < 2; ++pass)
-        for (int i = 0; i < count; ++i) {
-            const CurveSeries& s = series[static_cast<size_t>(i)];
-            if (s.target != (pass == 0)) continue;
-            const int lift = s.target ? 0 : (i - count / 2) * 2;
-            const int width = s.target ? 5 : 2;
-            for (const auto& [panel, points] : {std::pair{stars, &s.stars}, std::pair{hearts, &s.hearts}}) {
-                int lastX = -1, lastY = 0, lastLevel = 0;
-                for (const auto& [level, value] : *points) {
-                    const int x = xOf(level);
-                    const int y =
-                        panel.top + kPanel -
-                        static_cast<int>(std::lround(std::clamp(value / panel.high, 0.0, 1.0) * kPanel)) -
-                        lift;
-                    if (lastX >= 0 && level == lastLevel + 1) canvas.line(lastX, lastY, x, y, width, s.rgb);
-                    canvas.dot(x, y, width + 2, s.rgb);
-                    lastX = x;
-                    lastY = y;
-                    lastLevel = level;
-                }
-            }
-        }
-
-    int y = kTop + 10;
-    for (const CurveSeries& s : series) {
-        canvas.fill(kWidth - kRight + 20, y, 18, s.target ? 6 : 3, s.rgb);
-        canvas.text(kWidth - kRight + 46, y - 4, s.name, kText);
-        y += 22;
+    canvas.line(x, 26, x + 10, 38, 3, kTarget);
+    canvas.line(x, 38, x + 10, 26, 3, kTarget);
+    canvas.text(x + 16, 28, "lost", kText);
+    canvas.fill(kMarginLeft, 34, 30, 3, kTarget);
+    canvas.text(kMarginLeft + 38, 28, "targets", kText);
+    for (size_t i = 0; i < worlds.size() && i < 4; ++i) {
+        const Frame f{kMarginLeft + static_cast<int>(i % 2) * (kPanelWidth + kPanelGap + 10),
+                      kMarginTop + 24 + static_cast<int>(i / 2) * (kPanelHeight + kPanelGap + 30)};
+        drawFrame(canvas, f, worlds[i], i == 0);
+        drawSeries(canvas, f, worlds[i].mixed, 2, kMixed, false);
+        drawSeries(canvas, f, worlds[i].best, 4, kBest, true);
     }
     return canvas.save(path);
 }

@@ -1,22 +1,25 @@
-// The balance curve as a PNG, drawn with SDL surfaces and a small pixel font of our own: stars
-// (top) and the share of hearts left (bottom) by level, one coloured line per strategy, the
-// model's targets as a thick white line where the campaign page states them.
+// The balance curve as a PNG, drawn with SDL surfaces and a small pixel font of our own: a panel
+// per world with the share of hearts the planning strategy kept on each level (its stars as the
+// dots' colours, a cross where it lost), the plain mixed strategy beside it, and the curve's
+// targets.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace autoplay {
 
-struct CurveSeries {
-    std::string name;
-    std::uint32_t rgb = 0xffffff;
-    bool target = false; // drawn thick, under the strategies
-    // (level, value) in level order; stars 0..3, hearts left 0..1.
-    std::vector<std::pair<int, double>> stars, hearts;
+struct PanelPoint {
+    int level = 1;    // within the world, 1..18
+    double share = 0; // of the hearts kept, 0..1
+    int stars = -1;   // of a won level; -1 lost
 };
 
-bool drawCurvePicture(const std::string& path, int lastLevel, const std::vector<CurveSeries>& series);
+struct WorldPanel {
+    std::string name;
+    std::vector<PanelPoint> best, mixed; // in level order
+};
+
+bool drawWorldPanels(const std::string& path, const std::vector<WorldPanel>& worlds);
 
 } // namespace autoplay

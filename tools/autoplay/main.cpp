@@ -1,15 +1,21 @@
 // autoplay: plays levels with the bot and prints one result line per run; --report turns the
 // collected lines into the balance report. See README.md.
 #include "Autoplay.h"
+#include "AutoplayResult.h"
 #include "BalanceReport.h"
+#include "CampaignRun.h"
+#include "Possessions.h"
 
 #include "engine/platform/FileUtils.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +30,9 @@ constexpr int kMostLevels = 18 * 20; // twenty worlds of eighteen
 void usage() {
     std::printf("usage: autoplay --level N --strategy S [--seed S] [--speed 1|2] [--items N] [--verbose]\n"
                 "       autoplay --all [--strategy S] ...     every level that exists\n"
+                "       autoplay --campaign-run LEDGER [--strategy S] [--jobs N] ...\n"
                 "       autoplay --report RESULTS [--markdown FILE] [--picture FILE] [--expected FILE]\n"
-                "                [--targets CAMPAIGN_MD] [--wall SECONDS]\n"
+                "                [--targets CAMPAIGN_MD] [--ledger LEDGER] [--settled yes|no]\n"
                 "       autoplay --list-strategies | --help\n"
                 "Playing: one result line a run (result=refused and exit 2 for a level that cannot start)\n"
                 "  --level      the level to play, 1 for the first (again for more)\n"
@@ -39,6 +46,18 @@ void usage() {
                 "               docs/campaign.md says)\n"
                 "  --campaign   the campaign page whose \"opens\" column says what a player owns\n"
                 "               (default: docs/campaign.md beside the resources folder)\n"
+                "  --ledger     what the player owns on reaching each level (a campaign run's ledger);\n"
+                "               it stands instead of --campaign and --items for the levels it holds\n"
+                "  --campaign-run LEDGER  plays the levels in order as one new player (strategy\n"
+                "               best unless --strategy says), shopping between them, and writes\n"
+                "               what the player owns before each level to LEDGER\n"
+                "  --from-results RESULTS  with --campaign-run: the levels are not played but end\n"
+                "               as the strategy's result lines say (the ledger those runs lead to)\n"
+                "  --plan PLAN  the best strategy follows this plan (a result line's plan=) instead\n"
+                "               of searching\n"
+                "  --horde N    every zombie comes N times in the same time (a stress run)\n"
+                "  --plays N    the best strategy's search: candidate plays per level (default 20)\n"
+                "  --jobs N     the best strategy's plays run N at once (default 1)\n"
                 "  --resources  the game's data folder (default: the source tree's resources/)\n"
                 "  --verbose    also the level runner's wave lines\n"
                 "  --record FILE  write each run's replay (brindlecast --headless --replay FILE checks\n"
@@ -49,8 +68,10 @@ void usage() {
                 "  --markdown   where to write the report (docs/balance.md)\n"
                 "  --picture    where to draw the curve, one panel a world (docs/balance.png)\n"
                 "  --expected   where to write the balance test's expectations\n"
-                "  --targets    the campaign page whose level table gives the target stars and hearts\n"
-                "  --wall       the run's wall time in seconds, printed with the report\n"
+                "  --targets    the campaign page (docs/campaign.md)\n"
+                "  --ledger     the campaign player's ledger, summed up in the report\n"
+                "  --shopping   the campaign run's purchases, one line each\n"
+                "  --settled    yes or no: whether the ledger stood still (make balance)\n"
                 "  --help       this text\n");
 }
 
@@ -61,6 +82,13 @@ struct Options {
     int speed = 2;
     int items = -1;
     std::string campaign;
+    std::string ledger;                    // possessions by level (--ledger), or the campaign run's output
+    bool campaignRun = false;              // --campaign-run FILE
+    std::string fromResults;               // --from-results: the campaign's levels end as these lines say
+    std::optional<autoplay::BotPlan> plan; // --plan: followed instead of searching
+    int horde = 1;
+    int plays = 20;
+    int jobs = 1;
     bool all = false;
     bool verbose = false;
     std::string resources = BRINDLECAST_SOURCE_RESOURCES;
@@ -106,6 +134,26 @@ bool parse(int argc, char** argv, Options& o) {
             o.items = std::max(0, std::atoi(argv[++i]));
         } else if (arg == "--campaign" && hasValue) {
             o.campaign = value();
+        } else if (arg == "--ledger" && hasValue) {
+            o.ledger = value();
+            o.report.ledger = o.ledger;
+        } else if (arg == "--campaign-run" && hasValue) {
+            o.campaignRun = true;
+            o.ledger = value();
+        } else if (arg == "--from-results" && hasValue) {
+            o.fromResults = value();
+        } else if (arg == "--plan" && hasValue) {
+            o.plan = autoplay::parsePlan(value());
+            if (!o.plan) {
+                std::fprintf(stderr, "autoplay: not a plan: %s\n", argv[i]);
+                return false;
+            }
+        } else if (arg == "--horde" && hasValue) {
+            o.horde = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--plays" && hasValue) {
+            o.plays = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--jobs" && hasValue) {
+            o.jobs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--resources" && hasValue) {
             o.resources = value();
         } else if (arg == "--record" && hasValue) {
@@ -127,13 +175,15 @@ bool parse(int argc, char** argv, Options& o) {
             o.report.expected = value();
         } else if (arg == "--targets" && hasValue) {
             o.report.campaign = value();
-        } else if (arg == "--wall" && hasValue) {
-            o.report.wallSeconds = std::atof(argv[++i]);
+        } else if (arg == "--shopping" && hasValue) {
+            o.report.shopping = value();
+        } else if (arg == "--settled" && hasValue) {
+            o.report.settled = value() == "yes";
         } else {
             return false;
         }
     }
-    return o.reporting || o.listing || o.all || !o.levels.empty();
+    return o.reporting || o.listing || o.all || o.campaignRun || !o.levels.empty();
 }
 
 bool levelExists(const std::string& resources, int level) {
@@ -159,8 +209,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.reporting) return autoplay::writeBalanceReport(o.report) ? 0 : 1;
-    if (o.strategies.empty()) o.strategies = autoplay::allStrategies();
-    if (o.all) {
+    if (o.strategies.empty())
+        o.strategies = o.campaignRun ? std::vector{autoplay::Strategy::Best} : autoplay::allStrategies();
+    if (o.all || (o.campaignRun && o.levels.empty())) {
         o.levels.clear();
         // a mod may add worlds: every document there is, the campaign's 72 and any beyond
         for (int level = 1; level <= kMostLevels; ++level)
@@ -177,6 +228,32 @@ int main(int argc, char** argv) {
         std::perror("autoplay: a scratch save folder");
         return 1;
     }
+    if (o.campaignRun) {
+        autoplay::CampaignRunSettings run;
+        run.play.strategy = o.strategies.front();
+        run.play.seed = o.seed;
+        run.play.speed = o.speed;
+        run.play.searchPlays = o.plays;
+        run.play.searchJobs = o.jobs;
+        run.levels = o.levels;
+        run.ledger = o.ledger;
+        std::map<int, autoplay::AutoplayResult> ended;
+        if (!o.fromResults.empty()) {
+            std::ifstream in(o.fromResults);
+            for (std::string line; std::getline(in, line);)
+                if (auto result = autoplay::parseResultLine(line);
+                    result && result->strategy == run.play.strategy && result->horde == 1)
+                    ended[result->level] = *result;
+            run.results = &ended;
+        }
+        if (autoplay::runCampaign(run)) return 0;
+        std::perror(("autoplay: " + o.ledger).c_str());
+        return 1;
+    }
+    const std::map<int, autoplay::Possessions> ledger =
+        o.ledger.empty() ? std::map<int, autoplay::Possessions>{} : autoplay::readLedger(o.ledger);
+    if (!o.ledger.empty() && ledger.empty())
+        std::fprintf(stderr, "autoplay: %s has no ledger lines\n", o.ledger.c_str());
     int code = 0;
     for (int level : o.levels)
         for (autoplay::Strategy strategy : o.strategies) {
@@ -188,11 +265,21 @@ int main(int argc, char** argv) {
             settings.itemStock = o.items;
             settings.unlocks = unlocks;
             settings.recordPath = recordPathFor(o, level, strategy);
+            if (const auto owned = ledger.find(level); owned != ledger.end()) settings.owned = owned->second;
+            settings.horde = o.horde;
+            if (o.plan && strategy == autoplay::Strategy::Best) settings.plan = o.plan;
+            settings.searchPlays = o.plays;
+            settings.searchJobs = o.jobs;
             if (o.verbose)
                 settings.print = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
+            const auto start = std::chrono::steady_clock::now();
             const autoplay::AutoplayResult result = autoplay::playLevel(settings);
+            const double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             std::printf("%s\n", autoplay::resultLine(result).c_str());
             std::fflush(stdout);
+            std::fprintf(stderr, "level %d %s: %.3f s of wall time\n", level,
+                         autoplay::strategyName(strategy), wall);
             // A broken level is told apart from a run that failed.
             if (result.refused)
                 code = 2;

@@ -52,6 +52,22 @@ done
 
 "$tools/packer" --root "$out" --list "$here/packer/packages.txt"
 
+# The double-resolution set, for screens that show the design at more than 1.5 times: every
+# picture again with twice the pixels (the engine's demo aside), packed the same way. A picture
+# a page holds is not kept loose a second time.
+rm -rf "$out/hd"
+"$tools/artgen" --scale 2 "$out/hd" >/dev/null
+"$tools/packer" --root "$out/hd" --list "$here/packer/packages.txt" --scale 2 >/dev/null
+# The game reads the one package list and the animation scripts beside the design's pictures.
+rm -f "$out/hd/packages/packageList.txt"
+find "$out/hd" -name '*.xml' -delete
+rmdir "$out/hd/demo" 2>/dev/null || true
+sed 's/#.*//' "$here/packer/packages.txt" | while read -r name folder _; do
+    [ -n "$name" ] || continue
+    grep -o '<key>[^<]*\.png</key>' "$out/hd/packages/$name.plist" | sed 's|<key>\(.*\)</key>|\1|' |
+        while read -r picture; do rm -f "$out/hd/$folder/$picture"; done
+done
+
 # For review only, outside resources/: one sheet per folder, every picture with its name.
 "$tools/artgen" --sheets "$out" "$build/contact-sheets"
 # Each world's sample map drawn with its tile sets, to judge how they read together.

@@ -43,7 +43,7 @@ void createHealParticle(const char* texture, engine::Point point, float spread, 
     parent->addChild(fire, z);
     engine::Texture2D* picture = textureOf(texture);
     if (picture) fire->setTexture(picture);
-    const float s = (picture ? static_cast<float>(picture->getPixelsHigh()) : 0) * getRetinaRatio();
+    const float s = picture ? picture->getContentSize().height : 0;
     const engine::Color4F green(0, 1, 0, 1), none(0, 0, 0, 0);
     fire->setStartColor(green);
     fire->setEndColor(green);
@@ -70,7 +70,7 @@ void createFireworkParticle(const char* texture, engine::Point point, float scal
                             int z, float duration) {
     engine::ParticleFlower* flower = engine::ParticleFlower::create();
     engine::Texture2D* initial = flower->getTexture();
-    const float s = (initial ? static_cast<float>(initial->getPixelsHigh()) : 0) * getRetinaRatio();
+    const float s = initial ? initial->getContentSize().height : 0;
     if (engine::Texture2D* picture = textureOf(texture)) flower->setTexture(picture);
     parent->addChild(flower, z);
     flower->setLife(duration / 5);

@@ -56,10 +56,17 @@ float GameApplication::contentScaleForFrame(float width, float height) {
     return scale;
 }
 
+void GameApplication::fitToFrame(float width, float height) {
+    const float scale = contentScaleForFrame(width, height);
+    engine::Director::instance()->setContentScaleFactor(scale);
+    // Pictures drawn for the design look soft beyond one and a half times their size.
+    engine::TextureCache::instance()->setDoubleSetFolder(1.0f / scale > 1.5f ? "hd/" : "");
+}
+
 bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::instance();
     engine::Size frame = director->getWinSize();
-    director->setContentScaleFactor(contentScaleForFrame(frame.width, frame.height));
+    fitToFrame(frame.width, frame.height);
     director->setAnimationInterval(1.0 / 60.0);
     scheduleAchievementsFlush();
 

@@ -22,6 +22,9 @@ public:
 
     // The content scale that fits the design area inside a window of w × h pixels.
     static float contentScaleForFrame(float width, float height);
+    // Lays the game out for a window of w × h pixels: the content scale above, and the
+    // double-resolution pictures where one design point covers more than 1.5 pixels.
+    static void fitToFrame(float width, float height);
 
 private:
     void scheduleAchievementsFlush();

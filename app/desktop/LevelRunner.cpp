@@ -176,8 +176,8 @@ bool setUpHeadlessPlay(const DesktopOptions& options, const char* argv0, Scratch
     director->setWinSize(
         engine::Size(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)));
     // The design area fitted to the window as the game's launch does it.
-    director->setContentScaleFactor(GameApplication::contentScaleForFrame(
-        static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)));
+    GameApplication::fitToFrame(static_cast<float>(options.windowWidth),
+                                static_cast<float>(options.windowHeight));
     director->setAnimationInterval(1.0 / 60.0);
     if (!options.screenshotPath.empty())
         director->setRenderer(

@@ -22,6 +22,7 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 
 Rect SpriteFrame::getRectInPixels() const {
     float f = Director::instance()->getContentScaleFactor();
+    if (m_texture) f *= m_texture->getDensity();
     return {m_rect.origin.x * f, m_rect.origin.y * f, m_rect.size.width * f, m_rect.size.height * f};
 }
 

@@ -209,7 +209,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     return load(plist, nullptr, texturePath);
 }
 
-bool SpriteFrameCache::load(const std::string& plist, Texture2D* texture, const std::string& texturePath) {
+bool SpriteFrameCache::load(const std::string& asked, Texture2D* texture, const std::string& texturePath) {
+    // The frames of the double-resolution set's page, when that set is in use: their
+    // rectangles are in its pixels. A page handed in decides for itself.
+    const std::string& folder = TextureCache::instance()->getDoubleSetFolder();
+    const bool doubled = texture ? texture->getDensity() > 1
+                                 : !folder.empty() && FileUtils::instance()->isFileExist(folder + asked);
+    const std::string plist = doubled && !texture ? folder + asked : asked;
     const std::string fileKey = FileUtils::instance()->fullPathForFilename(plist);
     if (isLoaded(fileKey)) return true;
 
@@ -238,6 +244,7 @@ bool SpriteFrameCache::load(const std::string& plist, Texture2D* texture, const 
 
     float scale = Director::instance()->getContentScaleFactor();
     if (!(scale > 0.0f)) scale = 1.0f;
+    scale *= texture->getDensity();
     std::set<std::string>& names = m_framesByFile[fileKey];
     for (const FrameRecord& record : frames) {
         Rect rect(record.rect.origin.x / scale, record.rect.origin.y / scale, record.rect.size.width / scale,

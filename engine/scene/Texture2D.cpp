@@ -22,7 +22,7 @@ Texture2D::~Texture2D() {
 }
 
 Size Texture2D::getContentSize() const {
-    float factor = Director::instance()->getContentScaleFactor();
+    const float factor = Director::instance()->getContentScaleFactor() * m_density;
     return {static_cast<float>(m_width) / factor, static_cast<float>(m_height) / factor};
 }
 

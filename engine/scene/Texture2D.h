@@ -1,5 +1,6 @@
 // A picture uploaded to the renderer. Its content size in points is its pixel size divided
-// by the director's content scale factor.
+// by the director's content scale factor and by its density (2 for a picture of the
+// double-resolution set, drawn with twice the pixels for the same size).
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -20,6 +21,8 @@ public:
     int getPixelsWide() const { return m_width; }
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const;
+    float getDensity() const { return m_density; }
+    void setDensity(float density) { m_density = density > 0 ? density : 1; }
 
 private:
     Texture2D(TextureId id, int width, int height, unsigned int rendererGeneration);
@@ -28,6 +31,7 @@ private:
     int m_width;
     int m_height;
     unsigned int m_rendererGeneration;
+    float m_density = 1;
 };
 
 } // namespace engine

@@ -24,7 +24,10 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         auto found = m_textures.find(resolved->second);
         if (found != m_textures.end()) return found->second.get();
     }
-    std::string full = files->fullPathForFilename(path);
+    const bool inDoubleSet = !m_doubleFolder.empty() && path.rfind(m_doubleFolder, 0) == 0;
+    const bool doubled =
+        inDoubleSet || (!m_doubleFolder.empty() && files->isFileExist(m_doubleFolder + path));
+    std::string full = files->fullPathForFilename(doubled && !inDoubleSet ? m_doubleFolder + path : path);
     auto found = m_textures.find(full);
     if (found != m_textures.end()) {
         m_resolved[path] = full;
@@ -64,9 +67,17 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         log(LogLevel::Warning, "scene", "renderer refused picture %s", path.c_str());
         return nullptr;
     }
+    if (doubled) texture->setDensity(2);
     m_textures[full] = texture;
     m_resolved[path] = full;
     return texture;
+}
+
+void TextureCache::setDoubleSetFolder(const std::string& folder) {
+    if (folder == m_doubleFolder) return;
+    // Names resolved for the other set would keep finding its pictures.
+    m_doubleFolder = folder;
+    m_resolved.clear();
 }
 
 void TextureCache::addTexture(const std::string& key, Texture2D* texture) {

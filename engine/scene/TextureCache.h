@@ -26,6 +26,12 @@ public:
     void removeAllTextures();
     size_t size() const { return m_textures.size(); }
 
+    // The double-resolution set: a folder below the resource places ("hd/") whose pictures,
+    // where they exist, stand in for the ones of the same name, with density 2. Empty (the
+    // default) for the pictures as drawn.
+    void setDoubleSetFolder(const std::string& folder);
+    const std::string& getDoubleSetFolder() const { return m_doubleFolder; }
+
 private:
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
     // The full path each asked-for name resolved to, while the resource places stay the same:
@@ -33,6 +39,7 @@ private:
     std::unordered_map<std::string, std::string> m_resolved;
     std::uint64_t m_resolvedGeneration = 0;
     std::unordered_map<std::string, bool> m_reportedMissing;
+    std::string m_doubleFolder;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "engine/scene/TextureCache.h"
+
 #include "engine/base/AutoreleasePool.h"
 
 namespace testing_support {
@@ -15,6 +17,8 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
     director()->purge();
     director()->setContentScaleFactor(1.0f);
+    // The design's own pictures for the next test, whatever this one laid out for.
+    engine::TextureCache::instance()->setDoubleSetFolder("");
     engine::setLogSink(m_previousSink);
 }
 

@@ -22,9 +22,9 @@ template <typename F> void eachPixel(Canvas& c, F f) {
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < c.height(); ++y) {
+    for (int y = 0; y < c.pixelHeight(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < c.width(); ++x) {
+        for (int x = 0; x < c.pixelWidth(); ++x) {
             uint32_t p = row[x];
             unsigned a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
             f(r, g, b, a);

@@ -12,9 +12,28 @@ Colour mix(const Colour& a, const Colour& b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+namespace {
+int g_pixelScale = 1;
+
+cairo_surface_t* scaledSurface(int width, int height) {
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * g_pixelScale, height * g_pixelScale);
+    cairo_surface_set_device_scale(s, g_pixelScale, g_pixelScale);
+    return s;
+}
+} // namespace
+
+void Canvas::setPixelScale(int scale) {
+    g_pixelScale = scale > 0 ? scale : 1;
+}
+
+int Canvas::pixelScale() {
+    return g_pixelScale;
+}
+
 Canvas::Canvas(int width, int height)
-    : m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      m_cr(cairo_create(m_surface)), m_width(width), m_height(height) {
+    : m_surface(scaledSurface(width, height)), m_cr(cairo_create(m_surface)), m_width(width),
+      m_height(height) {
     cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_GOOD);
 }
 

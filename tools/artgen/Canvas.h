@@ -17,6 +17,7 @@ Colour mix(const Colour& a, const Colour& b, double t);
 
 class Canvas {
 public:
+    // width × height in the picture's own units; the surface has pixelScale() pixels per unit.
     Canvas(int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -25,6 +26,14 @@ public:
     cairo_t* cr() { return m_cr; }
     int width() const { return m_width; }
     int height() const { return m_height; }
+    int pixelWidth() const { return m_width * pixelScale(); }
+    int pixelHeight() const { return m_height * pixelScale(); }
+
+    // Pixels per unit of every canvas made from now on: 1 for the pictures as the design is
+    // laid out, 2 for the double-resolution set. Drawing code never sees it: the surface's
+    // device scale turns its units into pixels, also where one canvas is painted onto another.
+    static void setPixelScale(int scale);
+    static int pixelScale();
 
     void roundedRect(double x, double y, double w, double h, double radius);
     // Fills the current path with a top-to-bottom gradient and strokes it with the outline.

@@ -338,7 +338,10 @@ bool load(const std::string& root, const std::string& name, Loaded& out) {
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
             }
     if (x1 < 0) x0 = y0 = 0, x1 = w - 1, y1 = h - 1;
-    out.content = {double(x0), double(y0), double(x1 - x0 + 1), double(y1 - y0 + 1)};
+    // In the picture's units, as drawn with as many pixels per unit as this button.
+    const double k = Canvas::pixelScale();
+    cairo_surface_set_device_scale(s, k, k);
+    out.content = {x0 / k, y0 / k, (x1 - x0 + 1) / k, (y1 - y0 + 1) / k};
     return true;
 }
 
@@ -373,6 +376,7 @@ cairo_surface_t* solidMask(cairo_surface_t* picture) {
             dst[y * to + x] = static_cast<unsigned char>(std::clamp((a - 90) * 255 / 120, 0, 255));
         }
     cairo_surface_mark_dirty(mask);
+    cairo_surface_set_device_scale(mask, Canvas::pixelScale(), Canvas::pixelScale());
     return mask;
 }
 

@@ -51,6 +51,9 @@ public:
             cairo_surface_destroy(s);
             s = nullptr;
             ok = false;
+        } else {
+            // Drawn with as many pixels per unit as this page: its size in units is the same.
+            cairo_surface_set_device_scale(s, Canvas::pixelScale(), Canvas::pixelScale());
         }
         m_pictures[name] = s;
         return s;
@@ -70,7 +73,8 @@ void paint(Canvas& c, Kit& kit, const std::string& name, double cx, double cy, d
     cairo_surface_t* s = kit.picture(name);
     if (!s) return;
     cairo_t* cr = c.cr();
-    const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const double w = double(cairo_image_surface_get_width(s)) / Canvas::pixelScale();
+    const double h = double(cairo_image_surface_get_height(s)) / Canvas::pixelScale();
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);

@@ -27,6 +27,7 @@
 #include "WorldPictures.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -59,6 +60,13 @@ int main(int argc, char** argv) {
         return artgen::writeSceneryIndex(argv[2], argv[3], argv[4]) ? 0 : 1;
     if (argc == 5 && std::string(argv[1]) == "--map-preview")
         return artgen::writeMapPreview(argv[2], argv[3], argv[4], 2) ? 0 : 1;
+    // The double-resolution set: every picture with twice the pixels, for screens that show
+    // the design at more than 1.5 times.
+    if (argc == 4 && std::string(argv[1]) == "--scale") {
+        artgen::Canvas::setPixelScale(std::atoi(argv[2]));
+        argv[1] = argv[3];
+        argc = 2;
+    }
     if (argc != 2) {
         std::fprintf(
             stderr,
@@ -69,7 +77,9 @@ int main(int argc, char** argv) {
     std::string out = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(out + "/demo", ec);
-    if (!artgen::drawDemoPictures(out + "/demo") || !artgen::drawSplashPictures(out) ||
+    // The engine's demo is drawn once: no phone shows it.
+    const bool demo = artgen::Canvas::pixelScale() == 1;
+    if ((demo && !artgen::drawDemoPictures(out + "/demo")) || !artgen::drawSplashPictures(out) ||
         !artgen::drawEnemyPictures(out) || !artgen::drawTowerPictures(out) || !artgen::drawGroundTiles(out) ||
         !artgen::drawWorldPictures(out) || !artgen::drawEffectPictures(out) ||
         !artgen::drawInterfacePictures(out) || !artgen::drawMenuPanels(out) ||

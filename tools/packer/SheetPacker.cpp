@@ -21,7 +21,7 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Tries page sizes from the smallest that could hold the area, growing width and height in
 // turn, and keeps the first where everything fits.
-bool layout(std::vector<stbrp_rect>& rects, int& pageW, int& pageH) {
+bool layout(std::vector<stbrp_rect>& rects, int& pageW, int& pageH, int maxPage) {
     long area = 0;
     int widest = 1, tallest = 1;
     for (const stbrp_rect& r : rects) {
@@ -34,7 +34,7 @@ bool layout(std::vector<stbrp_rect>& rects, int& pageW, int& pageH) {
     while (pageW < widest) pageW *= 2;
     while (pageH < tallest) pageH *= 2;
     while (static_cast<long>(pageW) * pageH < area) (pageW <= pageH ? pageW : pageH) *= 2;
-    while (pageW <= kMaxPage && pageH <= kMaxPage) {
+    while (pageW <= maxPage && pageH <= maxPage) {
         stbrp_context context;
         std::vector<stbrp_node> nodes(static_cast<size_t>(pageW));
         stbrp_init_target(&context, pageW, pageH, nodes.data(), static_cast<int>(nodes.size()));
@@ -76,7 +76,7 @@ bool writePlist(const std::string& path, const std::string& pageName, int pageW,
 } // namespace
 
 bool packFolder(const std::string& folder, const std::string& pagePath, const std::string& plistPath,
-                std::vector<PackedFrame>& frames, std::string& error) {
+                std::vector<PackedFrame>& frames, std::string& error, int scale) {
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -107,7 +107,7 @@ bool packFolder(const std::string& folder, const std::string& pagePath, const st
         // A backdrop or a panel spanning the screen's width or height is drawn once per screen:
         // a page saves it no texture switch and it would crowd out the small pictures, so it
         // stays a single file.
-        if (rgba->w >= kScreenPicture || rgba->h >= kScreenPicture) continue;
+        if (rgba->w >= kScreenPicture * scale || rgba->h >= kScreenPicture * scale) continue;
         stbrp_rect r{};
         r.id = static_cast<int>(rects.size());
         r.w = rgba->w + 2 * kPadding;
@@ -121,9 +121,18 @@ bool packFolder(const std::string& folder, const std::string& pagePath, const st
         pictures.push_back(std::move(rgba));
     }
     int pageW = 1, pageH = 1;
-    if (!layout(rects, pageW, pageH)) {
-        error = folder + " does not fit one " + std::to_string(kMaxPage) + " page";
+    if (!layout(rects, pageW, pageH, kMaxPage * scale)) {
+        error = folder + " does not fit one " + std::to_string(kMaxPage * scale) + " page";
         return false;
+    }
+    if (scale > 1) {
+        // At four times the pixels a page's unused part costs tens of megabytes once loaded:
+        // the double set's pages end where their pictures do (a multiple of 4 pixels).
+        int usedW = 0, usedH = 0;
+        for (const stbrp_rect& r : rects)
+            usedW = std::max(usedW, r.x + r.w), usedH = std::max(usedH, r.y + r.h);
+        pageW = std::min(pageW, (usedW + 3) / 4 * 4);
+        pageH = std::min(pageH, (usedH + 3) / 4 * 4);
     }
     Surface page(SDL_CreateRGBSurfaceWithFormat(0, pageW, pageH, 32, SDL_PIXELFORMAT_RGBA32));
     if (!page) {

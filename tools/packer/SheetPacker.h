@@ -19,7 +19,9 @@ struct PackedFrame {
 // Packs every .png directly inside `folder` but backdrops (see kScreenPicture) (sorted by name, so the layout
 // never varies) into pagePath (PNG) and plistPath. False, with the reason in `error`, when a picture cannot
 // be read or everything does not fit one kMaxPage page.
+// `scale` is the pictures' pixels per design pixel (2 for the double-resolution set): the
+// backdrop size and the largest page grow with it, so both sets pack the same pictures.
 bool packFolder(const std::string& folder, const std::string& pagePath, const std::string& plistPath,
-                std::vector<PackedFrame>& frames, std::string& error);
+                std::vector<PackedFrame>& frames, std::string& error, int scale = 1);
 
 } // namespace packer

@@ -1,11 +1,12 @@
 // packer: packs resource folders into sprite packages and writes the package list.
-//   packer --root RESOURCES --list PACKAGES.txt
+//   packer --root RESOURCES --list PACKAGES.txt [--scale 2]
 // Each line of the list file is "NAME FOLDER PRELOAD"; '#' starts a comment. For each line it
 // writes RESOURCES/packages/NAME.png and NAME.plist from the pictures in RESOURCES/FOLDER, and
 // at the end RESOURCES/packages/packageList.txt in the game's token format.
 #include "SheetPacker.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -49,15 +50,18 @@ bool readList(const std::string& path, std::vector<PackageLine>& out) {
 
 int main(int argc, char** argv) {
     std::string root, list;
+    int scale = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         if (a == "--root")
             root = argv[i + 1];
         else if (a == "--list")
             list = argv[i + 1];
+        else if (a == "--scale")
+            scale = std::atoi(argv[i + 1]);
     }
-    if (root.empty() || list.empty() || argc != 5) {
-        std::fprintf(stderr, "usage: packer --root RESOURCES --list PACKAGES.txt\n");
+    if (root.empty() || list.empty() || scale < 1 || (argc != 5 && argc != 7)) {
+        std::fprintf(stderr, "usage: packer --root RESOURCES --list PACKAGES.txt [--scale 2]\n");
         return 64;
     }
     std::vector<PackageLine> packages;
@@ -69,7 +73,8 @@ int main(int argc, char** argv) {
         std::vector<packer::PackedFrame> frames;
         std::string error;
         std::string base = root + "/packages/" + p.name;
-        if (!packer::packFolder(root + "/" + p.folder, base + ".png", base + ".plist", frames, error)) {
+        if (!packer::packFolder(root + "/" + p.folder, base + ".png", base + ".plist", frames, error,
+                                scale)) {
             std::fprintf(stderr, "packer: %s\n", error.c_str());
             return 1;
         }

@@ -6,6 +6,7 @@
 #include "engine/scene/TextureCache.h"
 #include "support/EngineTest.h"
 
+#include <SDL_image.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,8 @@ protected:
         std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * 4, 255);
         return Texture2D::createWithPixels(pixels.data(), width, height);
     }
+
+    const fs::path& scratch() const { return m_scratch; }
 
 private:
     std::vector<std::string> m_searchPaths;
@@ -376,6 +379,57 @@ TEST_F(SpriteFrameCacheTest, RemovingAFileTakesOnlyTheFramesItStillOwns) {
     EXPECT_EQ(cache()->size(), 1u);
     EXPECT_EQ(cache()->spriteFrameByName("3.png"), own);
     EXPECT_TRUE(logLines().empty());
+}
+
+// The double-resolution set stands in for a picture, and for a package's page with its frame
+// list, where it has one: twice the pixels, the same size on screen. A picture it lacks is
+// the one drawn for the design.
+TEST_F(SpriteFrameCacheTest, TheDoubleSetStandsInWithTwiceThePixelsAndTheSameSize) {
+    auto png = [this](const std::string& name, int w, int h) {
+        fs::create_directories((scratch() / name).parent_path());
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        IMG_SavePNG(surface, (scratch() / name).string().c_str());
+        SDL_FreeSurface(surface);
+    };
+    png("page.png", 32, 32);
+    png("hd/page.png", 64, 64);
+    png("loose.png", 10, 6);
+    png("hd/loose.png", 20, 12);
+    png("only.png", 10, 6);
+    auto frame = [](const char* rect) {
+        return "<key>a.png</key><dict><key>frame</key><string>" + std::string(rect) +
+               "</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/></dict>";
+    };
+    const std::string metadata = "<key>format</key><integer>2</integer><key>textureFileName</key>"
+                                 "<string>page.png</string>";
+    writeFile("page.plist", plist(frame("{{2,2},{10,20}}"), metadata));
+    fs::create_directories(scratch() / "hd");
+    writeFile("hd/page.plist", plist(frame("{{4,4},{20,40}}"), metadata));
+    FileUtils::instance()->setSearchPaths({scratch().string() + "/"});
+    TextureCache* textures = TextureCache::instance();
+    textures->setDoubleSetFolder("hd/");
+
+    Texture2D* loose = textures->addImage("loose.png");
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->getPixelsWide(), 20);
+    EXPECT_EQ(loose->getContentSize(), Size(10, 6));
+    Texture2D* only = textures->addImage("only.png");
+    ASSERT_NE(only, nullptr);
+    EXPECT_EQ(only->getDensity(), 1);
+    EXPECT_EQ(only->getContentSize(), Size(10, 6));
+
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("page.plist"));
+    SpriteFrame* a = cache()->spriteFrameByName("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->getRect(), Rect(2, 2, 10, 20));
+    EXPECT_EQ(a->getRectInPixels(), Rect(4, 4, 20, 40));
+    EXPECT_EQ(a->getTexture()->getPixelsWide(), 64);
+
+    cache()->removeSpriteFrames();
+    textures->removeAllTextures();
+    textures->setDoubleSetFolder("");
+    EXPECT_EQ(textures->addImage("loose.png")->getPixelsWide(), 10) << "the design's set again";
+    textures->removeAllTextures();
 }
 
 } // namespace

@@ -336,8 +336,7 @@ protected:
         ShopTabTest::SetUp();
         const Window w = GetParam();
         useSoftwareRenderer(w.width, w.height);
-        director()->setContentScaleFactor(
-            GameApplication::contentScaleForFrame(static_cast<float>(w.width), static_cast<float>(w.height)));
+        GameApplication::fitToFrame(static_cast<float>(w.width), static_cast<float>(w.height));
         if (w.rich) {
             setBalance(54321, 1234);
             for (const char* link : {kHeal, "_itemNapalmCount", "_itemFireworkCount", "_itemConstructorCount",

@@ -48,7 +48,7 @@ protected:
         } else {
             director()->setWinSize(window);
         }
-        director()->setContentScaleFactor(GameApplication::contentScaleForFrame(window.width, window.height));
+        GameApplication::fitToFrame(window.width, window.height);
         closeGameSingletons();
         engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
         m_paths = engine::FileUtils::instance()->getSearchPaths();

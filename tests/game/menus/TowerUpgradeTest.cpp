@@ -399,7 +399,7 @@ TEST_P(TowerUpgradeShotsTest, DrawTheTabForANewAndARichPlayer) {
     if (!folder) GTEST_SKIP() << "BRINDLECAST_SHOTS not set";
     const engine::Size window = GetParam();
     useSoftwareRenderer(static_cast<int>(window.width), static_cast<int>(window.height));
-    director()->setContentScaleFactor(GameApplication::contentScaleForFrame(window.width, window.height));
+    GameApplication::fitToFrame(window.width, window.height);
     const std::string size = std::to_string(static_cast<int>(window.width)) + "x";
     for (bool rich : {false, true}) {
         if (rich) {

@@ -142,7 +142,7 @@ protected:
             useSoftwareRenderer(static_cast<int>(window.width), static_cast<int>(window.height));
         else
             director()->setWinSize(window);
-        director()->setContentScaleFactor(GameApplication::contentScaleForFrame(window.width, window.height));
+        GameApplication::fitToFrame(window.width, window.height);
         director()->runWithScene(engine::Scene::create());
         frames(1);
         game = new GameLayer(0, 0);

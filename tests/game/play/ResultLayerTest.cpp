@@ -318,7 +318,7 @@ protected:
         m_prefix = std::string(shots) + "/result-" + std::to_string(static_cast<int>(window.width)) + "x" +
                    std::to_string(static_cast<int>(window.height)) + "-";
         useSoftwareRenderer(static_cast<int>(window.width), static_cast<int>(window.height));
-        director()->setContentScaleFactor(GameApplication::contentScaleForFrame(window.width, window.height));
+        GameApplication::fitToFrame(window.width, window.height);
         engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
         director()->setDrawEnabled(false);
         prepareResource();

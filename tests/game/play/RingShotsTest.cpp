@@ -44,7 +44,7 @@ protected:
         m_prefix = std::string(shots) + "/" + std::to_string(static_cast<int>(window.width)) + "x";
         closeGameSingletons();
         useSoftwareRenderer(static_cast<int>(window.width), static_cast<int>(window.height));
-        director()->setContentScaleFactor(GameApplication::contentScaleForFrame(window.width, window.height));
+        GameApplication::fitToFrame(window.width, window.height);
         engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
         std::ifstream in(std::string(BRINDLECAST_SOURCE_RESOURCES) + "/worlds/levels/level3.xml");
         std::stringstream text;

@@ -54,7 +54,7 @@ protected:
         closeGameSingletons();
         const engine::Size window = GetParam();
         useSoftwareRenderer(static_cast<int>(window.width), static_cast<int>(window.height));
-        director()->setContentScaleFactor(GameApplication::contentScaleForFrame(window.width, window.height));
+        GameApplication::fitToFrame(window.width, window.height);
         engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
         // Thousands of frames: only the screenshots are drawn.
         director()->setDrawEnabled(false);

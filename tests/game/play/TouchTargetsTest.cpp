@@ -71,7 +71,7 @@ protected:
         store->setCurrentLevel(0);
         const Size window = GetParam().window;
         director()->setWinSize(window);
-        director()->setContentScaleFactor(GameApplication::contentScaleForFrame(window.width, window.height));
+        GameApplication::fitToFrame(window.width, window.height);
         scene = new GameScene();
         director()->replaceScene(scene.get());
         scene->Run();

@@ -12,6 +12,7 @@
 #include "Possessions.h"
 #include "UnlockModel.h"
 
+#include "BotGameTest.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "iFunction.h"
@@ -56,27 +57,8 @@ const std::map<int, LevelExpectations>& expectations() {
     return found;
 }
 
-class AutoplayBalanceTest : public testing_support::EngineTest, public ::testing::WithParamInterface<int> {
+class AutoplayBalanceTest : public testing_support::BotGameTest, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        closeGameSingletons();
-        m_paths = engine::FileUtils::instance()->getSearchPaths();
-        engine::FileUtils::instance()->setSearchPaths({BRINDLECAST_SOURCE_RESOURCES});
-        engine::FileUtils::instance()->setWritablePath(documents.path());
-        autoplay::installQuietAudio();
-        director()->setDrawEnabled(false);
-        prepareResource();
-    }
-    void TearDown() override {
-        closeGameSingletons();
-        director()->purge();
-        engine::AudioEngine::shutdown();
-        engine::FileUtils::instance()->setSearchPaths(m_paths);
-        engine::FileUtils::instance()->setWritablePath("");
-        EngineTest::TearDown();
-    }
-
     autoplay::AutoplayResult play(const autoplay::AutoplayResult& expected) {
         static const std::map<int, autoplay::Possessions> ledger =
             autoplay::readLedger(kFixtures + "ledger.txt");
@@ -92,11 +74,6 @@ protected:
         autoplay::resetGame();
         return result;
     }
-
-    testing_support::TempDir documents;
-
-private:
-    std::vector<std::string> m_paths;
 };
 
 TEST_P(AutoplayBalanceTest, TheLevelEndsAsTheReportSays) {

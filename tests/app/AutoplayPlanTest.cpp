@@ -6,6 +6,7 @@
 #include "LevelSurvey.h"
 #include "Possessions.h"
 
+#include "BotGameTest.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "iFunction.h"
@@ -51,27 +52,12 @@ TEST(BotPlanTest, LedgerLinesRoundTrip) {
     EXPECT_FALSE(autoplay::parseLedgerLine("level=3 towers=101 items=1,1,1,1,1"));
 }
 
-class BotRingTest : public testing_support::EngineTest {
+class BotRingTest : public testing_support::BotGameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        closeGameSingletons();
-        m_paths = engine::FileUtils::instance()->getSearchPaths();
-        engine::FileUtils::instance()->setSearchPaths({BRINDLECAST_SOURCE_RESOURCES});
-        engine::FileUtils::instance()->setWritablePath(documents.path());
-        autoplay::installQuietAudio();
-        director()->setDrawEnabled(false);
-        prepareResource();
+        BotGameTest::SetUp();
         for (auto& level : everything.towers)
             for (bool& owned : level) owned = true;
-    }
-    void TearDown() override {
-        closeGameSingletons();
-        director()->purge();
-        engine::AudioEngine::shutdown();
-        engine::FileUtils::instance()->setSearchPaths(m_paths);
-        engine::FileUtils::instance()->setWritablePath("");
-        EngineTest::TearDown();
     }
 
     autoplay::AutoplaySettings settings(autoplay::Strategy strategy) const {
@@ -86,10 +72,6 @@ protected:
     // A level whose ring offers every tower level.
     static constexpr int kLevel = 20;
     autoplay::Possessions everything;
-    testing_support::TempDir documents;
-
-private:
-    std::vector<std::string> m_paths;
 };
 
 TEST_F(BotRingTest, ALevelTwoTowerRisesToEitherTopAndASaleEmptiesThePlot) {

@@ -8,6 +8,7 @@
 #include "ReplayWindow.h"
 #include "UnlockModel.h"
 
+#include "BotGameTest.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -38,26 +39,8 @@ const std::vector<int> kRecordedLevels = {3, 63};
 const std::vector<int> kRecordedLevels = {3, 10, 25, 34, 44, 52, 63, 70};
 #endif
 
-class ReplayTest : public testing_support::EngineTest {
+class ReplayTest : public testing_support::BotGameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        closeGameSingletons();
-        m_paths = engine::FileUtils::instance()->getSearchPaths();
-        engine::FileUtils::instance()->setSearchPaths({BRINDLECAST_SOURCE_RESOURCES});
-        engine::FileUtils::instance()->setWritablePath(documents.path());
-        autoplay::installQuietAudio();
-        director()->setDrawEnabled(false);
-        prepareResource();
-    }
-    void TearDown() override {
-        closeGameSingletons();
-        director()->purge();
-        engine::AudioEngine::shutdown();
-        engine::FileUtils::instance()->setSearchPaths(m_paths);
-        engine::FileUtils::instance()->setWritablePath("");
-        EngineTest::TearDown();
-    }
     void reset() {
         autoplay::resetGame();
         director()->setDrawEnabled(false);
@@ -88,11 +71,6 @@ protected:
         reset();
         return outcome;
     }
-
-    testing_support::TempDir documents;
-
-private:
-    std::vector<std::string> m_paths;
 };
 
 TEST_F(ReplayTest, ABotLevelRecordedAtNormalSpeedPlaysBackTheSameAtDoubleSpeedAndOnUnevenFrames) {

@@ -1,5 +1,7 @@
 #include "Replay.h"
 
+#include "ReplayKeys.h"
+
 #include <cerrno>
 #include <cinttypes>
 #include <cmath>
@@ -115,9 +117,7 @@ bool readBodyLine(const std::vector<std::string>& w, ReplayDocument& replay, std
     } else if (input.kind == ReplayInput::Kind::Key) {
         if (w.size() < 3 || w.size() > 4) return why = "a key is: STEP key NAME [VALUE]", false;
         input.key = w[2];
-        if (input.key != "pause" && input.key != "speed" && input.key != "item" && input.key != "back" &&
-            input.key != "call")
-            return why = "no such key \"" + input.key + "\"", false;
+        if (!replayKeyAction(input.key)) return why = "no such key \"" + input.key + "\"", false;
         if (w.size() == 4 && (!parseLong(w[3], number) || number < 0 || number > 9))
             return why = "a key's value is 0 to 9", false;
         input.value = static_cast<int>(number);

@@ -3,6 +3,7 @@
 #include "DesktopKeys.h"
 #include "LevelRunner.h"
 #include "LogFile.h"
+#include "ReplayKeys.h"
 #include "ReplayRecorder.h"
 #include "ScratchSaveDir.h"
 
@@ -31,12 +32,11 @@ engine::Point viewFromDesign(float x, float y) {
 }
 
 void pressKey(const ReplayInput& input) {
-    if (input.key == "back") return GameApplication::pressBack();
+    const std::optional<KeyAction> action = replayKeyAction(input.key);
+    if (!action) return; // the reader lets no other word through
+    if (*action == KeyAction::Back) return GameApplication::pressBack();
     KeyPress press;
-    press.action = input.key == "pause"   ? KeyAction::PauseResume
-                   : input.key == "speed" ? KeyAction::Speed
-                   : input.key == "call"  ? KeyAction::CallWave
-                                          : KeyAction::Item;
+    press.action = *action;
     press.item = input.value;
     pressButtonFor(press);
 }

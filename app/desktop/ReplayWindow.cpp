@@ -1,5 +1,7 @@
 #include "ReplayWindow.h"
 
+#include "ReplayKeys.h"
+
 #include "engine/platform/Director.h"
 #include "iRandom.h"
 #include "play/GameLayer.h"
@@ -12,24 +14,6 @@ namespace desktop {
 namespace {
 
 constexpr int kLevelsPerWorld = 18;
-
-const char* keyName(KeyAction action) {
-    switch (action) {
-    case KeyAction::PauseResume:
-        return "pause";
-    case KeyAction::Speed:
-        return "speed";
-    case KeyAction::Item:
-        return "item";
-    case KeyAction::CallWave:
-        return "call";
-    case KeyAction::Back:
-        return "back";
-    default:
-        // A key the format has no word for: left out, so that a replay shows where it mattered.
-        return nullptr;
-    }
-}
 
 } // namespace
 
@@ -58,7 +42,7 @@ void WindowRecording::frame() {
 }
 
 void WindowRecording::key(KeyPress press) {
-    if (const char* name = keyName(press.action); name && m_recorder) m_recorder->key(name, press.item);
+    if (const char* name = replayKeyName(press.action); name && m_recorder) m_recorder->key(name, press.item);
 }
 
 void WindowRecording::app(bool background) {

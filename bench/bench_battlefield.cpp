@@ -8,8 +8,8 @@
 // of overlapping pairs. Then the fast pass alone, three runs of each: the step at 1,000 and
 // 5,000 objects, and the cost per object at the density of 1,000 objects in the window from
 // 1,000 to 10,000 objects on a field that grows with them. `bench_battlefield fast` runs the
-// fast pass alone (at 5,000 objects, or
-// `bench_battlefield fast N`), for a profiler.
+// fast pass alone (at 5,000 objects, or `bench_battlefield fast N`, or at the density of 1,000
+// in the window with `bench_battlefield fast N wide`), for a profiler.
 #include "BenchGoal.h"
 #include "battlefield/CollisionPass.h"
 #include "battlefield/ObjectManager.h"
@@ -192,8 +192,10 @@ Result measure(int count, int steps, Passes passes) {
         ++(fast ? fastSteps : plainSteps);
         layer->Clear();
     }
-    // Overlapping pairs of different kinds in the last scene, by brute force.
-    const std::vector<TileObject*> objects = layer->getActiveObjects();
+    // Overlapping pairs of different kinds in the last scene, by brute force (the side-by-side
+    // table prints them; a profile of the fast pass should not see them).
+    const std::vector<TileObject*> objects =
+        passes == Passes::Alternating ? layer->getActiveObjects() : std::vector<TileObject*>{};
     for (size_t i = 0; i < objects.size(); ++i)
         for (size_t j = i + 1; j < objects.size(); ++j)
             if (objects[i]->getTileFunction() != objects[j]->getTileFunction() &&
@@ -268,6 +270,11 @@ int main(int argc, char** argv) {
     engine::Director::instance()->setWinSize(engine::Size(960, 640));
     if (g_fastOnly) {
         const int count = argc > 2 ? std::atoi(argv[2]) : 5000;
+        // "wide": on a field grown to keep the density of 1,000 objects in the window.
+        if (argc > 3 && std::string(argv[3]) == "wide") {
+            const float grow = std::sqrt(static_cast<float>(count) / 1000.0f);
+            g_field = Field{960 * grow, 640 * grow};
+        }
         std::printf("%d objects, fast pass: %.3f ms per step\n", count,
                     measure(count, 200000 / count, Passes::FastOnly).fastMs);
         return 0;

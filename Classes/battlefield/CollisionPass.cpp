@@ -69,8 +69,10 @@ void plainNode(QuadTree* node, CollisionPassStats* stats) {
 
 // Below this many objects a node's rows test every node object; building cells would cost more.
 constexpr size_t kGridThreshold = 24;
-constexpr int kMaxCellsPerSide = 64;
-constexpr int kMinCellShift = 5; // cells of at least 32 × 32
+// Coarse cells: a kept box is tested in a nanosecond or two without a branch, while every
+// cell a large box covers costs a pass over the node's bit set.
+constexpr int kMaxCellsPerSide = 32;
+constexpr int kMinCellShift = 6; // cells of at least 64 × 64
 
 // A box as four plain numbers, kept beside the grid so that testing a candidate does not have
 // to reach into the object.
@@ -81,7 +83,7 @@ struct Box {
     bool operator==(const Box& o) const = default;
     // As Rectangle::Collide.
     bool collides(const Box& o) const {
-        return maxX >= o.minX && o.maxX >= minX && maxY >= o.minY && o.maxY >= minY;
+        return (maxX >= o.minX) & (o.maxX >= minX) & (maxY >= o.minY) & (o.maxY >= minY);
     }
 };
 
@@ -137,8 +139,11 @@ public:
         const size_t firstWord = from / 64;
         if (firstWord >= m_words) return;
         std::fill(m_scratch.begin() + static_cast<std::ptrdiff_t>(firstWord), m_scratch.end(), 0);
-        forCells(cells, [&](const std::uint64_t* cell) {
-            for (size_t w = firstWord; w < m_words; ++w) m_scratch[w] |= cell[w];
+        // The cells never overlap the scratch set: saying so lets the compiler OR whole vectors.
+        std::uint64_t* __restrict scratch = m_scratch.data();
+        const size_t words = m_words;
+        forCells(cells, [&](const std::uint64_t* __restrict cell) {
+            for (size_t w = firstWord; w < words; ++w) scratch[w] |= cell[w];
         });
         m_scratch[firstWord] &= ~std::uint64_t(0) << (from % 64);
     }
@@ -211,6 +216,7 @@ public:
             m_ownRule.push_back(!object->handsOutStoredBox(box));
         }
         if (withGrid) m_grid.emplace(m_boxes, liveOf(objects));
+        m_overlaps.resize(objects.size() + 1);
         m_kinds.reserve(objects.size());
         for (TileObject* object : objects) m_kinds.push_back(object->getTileFunction());
     }
@@ -253,33 +259,67 @@ private:
             m_grid->gather(cells, 0);
         }
         const ETileObjectFunction kindA = a->getTileFunction();
-        for (size_t j = nextCandidate<kGrid>(0); j < m_objects.size(); j = nextCandidate<kGrid>(j + 1)) {
-            if (!anyKind && m_kinds[j] == kindA) continue;
-            TileObject* b = m_objects[j];
-            if (b == a) continue;
-            if (m_stats) ++m_stats->boxTests;
-            if (!boxA.collides(m_boxes[j]) || b->getDestroy()) continue;
-            m_log.clear(); // what fetching boxes may have logged is no change
-            const std::uint64_t scene = engine::Node::sceneVersion();
-            tell(a, b, m_stats);
-            // Nothing logged and no node touched (made, moved, re-parented or destroyed, a
-            // battlefield among them): a stored or picture box is as it was.
-            const bool quiet = m_log.empty() && engine::Node::sceneVersion() == scene;
-            afterCallback(indexA, j, quiet);
-            if (a->getDestroy()) return; // the rest of its row would be skipped anyway
-            const Box nowA = indexA < m_objects.size() ? m_boxes[indexA]
-                             : quiet && !ownRuleA      ? boxA
-                                                       : Box(a->GetBoundingBox());
-            if (nowA == boxA) continue;
-            boxA = nowA;
-            // Only an object listed twice is in its parent and in this node at once.
-            if (indexA == m_objects.size()) refileAll(a, j);
-            if (!kGrid) continue;
-            const CellSpan nowCells = m_grid->cellsOf(boxA);
-            if (nowCells == cells) continue;
-            cells = nowCells; // a's reach moved: the rest of its row has other candidates
-            m_grid->gather(cells, j + 1);
+        // The overlapping candidates are listed first from the kept boxes alone, without a
+        // branch that guesses; the list holds until a callback changes a kept box, the
+        // candidates or a's box, and is then listed again from the next index on.
+        for (size_t from = 0;;) {
+            listOverlaps<kGrid>(a, boxA, kindA, anyKind, from);
+            m_changed = false;
+            size_t k = 0;
+            for (; k < m_listed; ++k) {
+                const size_t j = m_overlaps[k];
+                if (k + 2 < m_listed) __builtin_prefetch(m_objects[m_overlaps[k + 2]]);
+                TileObject* b = m_objects[j];
+                if (b->getDestroy()) continue;
+                m_log.clear(); // what fetching boxes may have logged is no change
+                const std::uint64_t scene = engine::Node::sceneVersion();
+                tell(a, b, m_stats);
+                // Nothing logged and no node touched (made, moved, re-parented or destroyed, a
+                // battlefield among them): a stored or picture box is as it was.
+                const bool quiet = m_log.empty() && engine::Node::sceneVersion() == scene;
+                afterCallback(indexA, j, quiet);
+                if (a->getDestroy()) return; // the rest of its row would be skipped anyway
+                const Box nowA = indexA < m_objects.size() ? m_boxes[indexA]
+                                 : quiet && !ownRuleA      ? boxA
+                                                           : Box(a->GetBoundingBox());
+                if (!(nowA == boxA)) {
+                    boxA = nowA;
+                    m_changed = true;
+                    // Only an object listed twice is in its parent and in this node at once.
+                    if (indexA == m_objects.size()) refileAll(a, j);
+                    const CellSpan nowCells = kGrid ? m_grid->cellsOf(boxA) : cells;
+                    if (!(nowCells == cells)) {
+                        cells = nowCells; // a's reach moved: the rest of its row has other candidates
+                        m_grid->gather(cells, j + 1);
+                    }
+                }
+                if (m_changed) break;
+            }
+            if (k == m_listed) return;
+            from = m_overlaps[k] + 1;
         }
+    }
+
+    // Lists in m_overlaps, in node order from index `from` on, every candidate of another kind
+    // (of any kind with anyKind) whose kept box overlaps a's.
+    template <bool kGrid>
+    void listOverlaps(const TileObject* a, const Box& boxA, ETileObjectFunction kindA, bool anyKind,
+                      size_t from) {
+        const size_t count = m_objects.size();
+        size_t* out = m_overlaps.data(); // room for every node object and one more
+        size_t listed = 0;
+        long long tests = 0;
+        TileObject* const* objects = m_objects.data();
+        const Box* boxes = m_boxes.data();
+        const ETileObjectFunction* kinds = m_kinds.data();
+        for (size_t j = nextCandidate<kGrid>(from); j < count; j = nextCandidate<kGrid>(j + 1)) {
+            const bool compared = (anyKind | (kinds[j] != kindA)) & (objects[j] != a);
+            tests += compared;
+            out[listed] = j;
+            listed += compared & boxA.collides(boxes[j]);
+        }
+        m_listed = listed;
+        if (m_stats) m_stats->boxTests += tests;
     }
 
     template <bool kGrid> size_t nextCandidate(size_t from) const {
@@ -314,6 +354,7 @@ private:
     }
 
     void refileAll(TileObject* object, size_t current) {
+        m_changed = true; // kept boxes or candidates may differ now
         indexObjects();
         auto found = m_first.find(object);
         if (found == m_first.end()) return; // not in this node
@@ -350,6 +391,9 @@ private:
     std::vector<char> m_ownRule;
     std::optional<CellGrid> m_grid;
     CollisionPassStats* m_stats;
+    std::vector<size_t> m_overlaps; // the current row's listed candidates, the first m_listed
+    size_t m_listed = 0;
+    bool m_changed = false; // since the row's list was made
     std::vector<QuadObject*> m_log;
     std::vector<QuadObject*>* m_outerLog = nullptr;
     std::unordered_map<const QuadObject*, int> m_first;

@@ -89,6 +89,7 @@ TileMapLayer::TileMapLayer(std::string mapPath, int width, int height)
 
 TileMapLayer::~TileMapLayer() {
     // Objects that outlive the battlefield must not call back into it from their destructors.
+    d->dropLeaving();
     for (TileObject* object : d->activeObjects)
         if (object->m_collisionLayer == this) object->m_collisionLayer = nullptr;
     auto& live = liveBattlefields();
@@ -207,8 +208,16 @@ void TileMapLayer::addSprite(engine::Sprite* sprite, int column, int row, int la
     sprite->setPosition(getTilePosition(column, row));
 }
 
+void TileMapLayerPrivate::dropLeaving() {
+    if (leaving.empty()) return;
+    std::erase_if(activeObjects, [this](const TileObject* object) { return leaving.count(object) > 0; });
+    leaving.clear();
+}
+
 void TileMapLayer::registerActiveObject(TileObject* object) {
     if (!object) return;
+    // A new object may sit where a departed one was: the old entries must go before it joins.
+    if (d->leaving.count(object)) d->dropLeaving();
     // An object belongs to one battlefield's list; joining another leaves the first.
     if (object->m_collisionLayer && object->m_collisionLayer != this)
         object->m_collisionLayer->unRegisterActiveObject(object);
@@ -218,16 +227,17 @@ void TileMapLayer::registerActiveObject(TileObject* object) {
 
 void TileMapLayer::unRegisterActiveObject(TileObject* object) {
     if (!object) return;
-    auto& list = d->activeObjects;
-    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+    d->leaving.insert(object);
     if (object->m_collisionLayer == this) object->m_collisionLayer = nullptr;
 }
 
 const std::vector<TileObject*>& TileMapLayer::getActiveObjects() const {
+    d->dropLeaving();
     return d->activeObjects;
 }
 
 void TileMapLayer::checkCollision() {
+    d->dropLeaving();
     Clear();
     for (TileObject* object : d->activeObjects) Insert(object);
     collisionDetectFast(this);

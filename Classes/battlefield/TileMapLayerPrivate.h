@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class TileObject;
@@ -29,5 +30,9 @@ struct TileMapLayerPrivate {
     STileTypeData*** tiles = nullptr;       // [column][row], owned
     std::map<int, EDirection**> directions; // by end-point id, owned
     std::vector<TileObject*> activeObjects; // not owned
+    // Objects that left since the list was last read: taken out of it all at once, because a
+    // crowded step loses hundreds of bullets and each removal would otherwise move the list.
+    std::unordered_set<const TileObject*> leaving;
+    void dropLeaving();
     std::vector<TileSetDataTexture> tileSets;
 };

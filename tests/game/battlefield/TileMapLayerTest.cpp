@@ -253,6 +253,11 @@ TEST_F(BattlefieldTest, UnregisteringRemovesEveryEntry) {
     EXPECT_EQ(map->getActiveObjects(), std::vector<TileObject*>{&b});
     map->unRegisterActiveObject(&a);
     EXPECT_EQ(map->getActiveObjects().size(), 1u);
+    // Leaving and joining again before the list is read: it joins behind the others, once.
+    map->unRegisterActiveObject(&b);
+    map->registerActiveObject(&a);
+    map->registerActiveObject(&b);
+    EXPECT_EQ(map->getActiveObjects(), (std::vector<TileObject*>{&a, &b}));
 }
 
 } // namespace

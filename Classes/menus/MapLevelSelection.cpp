@@ -45,15 +45,12 @@ struct MapLevelSelectionPrivate {
     engine::RefPtr<engine::LabelBMFont> refusalLabel;
 };
 
-MapLevelSelection::MapLevelSelection(int world, UserInterfaceLayer* host)
-    : UserInterfaceLayer(0, 0), d(std::make_unique<MapLevelSelectionPrivate>()) {
-    d->world = world;
-    d->host = host ? host : this;
+namespace {
+
+// The world's own backdrop, its name and its day over the level grid.
+void addBackdropAndTitles(engine::Node* page, int world, const SWorldData* data) {
     const float r = getRetinaRatio();
     const engine::Size win = engine::Director::instance()->getWinSize();
-    GlobalVariable* progress = GlobalVariable::instance();
-    const SWorldData* data = WorldLevelMatching::instance()->getWorldData(world);
-
     char name[64];
     const bool wide = isIphone5();
     std::snprintf(name, sizeof name,
@@ -62,92 +59,121 @@ MapLevelSelection::MapLevelSelection(int world, UserInterfaceLayer* host)
     engine::Sprite* background = createAnimationSprite(name);
     const float width = background->getContentSize().width;
     if (wide && width > 0) background->setScaleX(win.width / width);
-    addChild(background, -1);
+    page->addChild(background, -1);
 
     engine::LabelBMFont* title =
         engine::LabelBMFont::create(data ? data->name : std::string(), "fonts/fontTallow70.fnt");
     title->setPosition(engine::Point(0, 258 * r));
-    addChild(title, 1);
-    engine::LabelBMFont* day = engine::LabelBMFont::create(dayTitle(world), "fonts/fontTallow55.fnt");
+    page->addChild(title, 1);
+    engine::LabelBMFont* day =
+        engine::LabelBMFont::create(MapLevelSelection::dayTitle(world), "fonts/fontTallow55.fnt");
     day->setPosition(engine::Point(0, 200 * r));
     day->setColor(kPlayableColour);
-    addChild(day, 1);
-    addChild(createAnimationSprite("UI/menu/mapLevelDialog.png"), 0);
+    page->addChild(day, 1);
+    page->addChild(createAnimationSprite("UI/menu/mapLevelDialog.png"), 0);
+}
 
+// A level's number, its stars won so far, and a lock while it cannot be played.
+void decorateLevelButton(SLevelItemData& item, int level) {
+    const float r = getRetinaRatio();
+    const engine::Size size = item.button->getContentSize();
+    const int w = static_cast<int>(size.width);
+    const int h = static_cast<int>(size.height);
+    // The number sits on whole points, as the button's own halves round down.
+    const int halfW = w / 2, halfH = h / 2;
+
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", level % MapLevelSelection::LEVELS_PER_WORLD + 1);
+    item.number = engine::LabelBMFont::create(number, "fonts/fontTallow55.fnt");
+    item.number->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    item.number->setPosition(engine::Point(static_cast<float>(halfW), halfH + 26 * r));
+    item.button->addChild(item.number, 1);
+
+    const int stars = GlobalVariable::instance()->getLevelStars(level);
+    for (int k = 0; k < 3; ++k) {
+        engine::Sprite* star = createAnimationSprite("UI/menu/levelStar.png");
+        const float s = star->getContentSize().width;
+        star->setPosition(engine::Point(s + k * (s + 3 * r) + 3 * r, 34 * r));
+        star->setVisible(k < stars);
+        item.button->addChild(star, 1);
+        item.stars.push_back(star);
+    }
+    if (!MapLevelSelection::isLevelPlayable(level) || !item.refusal.empty()) {
+        item.lock = createAnimationSprite("UI/menu/lockLevel.png");
+        item.lock->setPosition(
+            engine::Point(static_cast<float>(w) / 2, item.lock->getContentSize().height / 2 + 5 * r));
+        item.button->addChild(item.lock.get(), 2);
+    }
+}
+
+} // namespace
+
+MapLevelSelection::MapLevelSelection(int world, UserInterfaceLayer* host)
+    : UserInterfaceLayer(0, 0), d(std::make_unique<MapLevelSelectionPrivate>()) {
+    d->world = world;
+    d->host = host ? host : this;
+    const SWorldData* data = WorldLevelMatching::instance()->getWorldData(world);
+    addBackdropAndTitles(this, world, data);
+    addLevelGrid(data);
+    if (!GlobalVariable::instance()->isUnlockWorld(world)) addWorldLock();
+    showRefusals();
+    checkEnableItems();
+}
+
+// One menu a row of level buttons, rows stacked down from the titles.
+void MapLevelSelection::addLevelGrid(const SWorldData* data) {
+    const float r = getRetinaRatio();
     const auto press = engine::menuSelector(&MapLevelSelection::onLevelPress);
     int h = 0;
     for (int row = 0; row < LEVELS_PER_WORLD / COLUMNS; ++row) {
         for (int column = 0; column < COLUMNS; ++column) {
-            const int level = world * LEVELS_PER_WORLD + row * COLUMNS + column;
+            const int level = d->world * LEVELS_PER_WORLD + row * COLUMNS + column;
             SLevelItemData item;
             if (s_levelRefusal)
                 item.refusal = s_levelRefusal(data ? data->levels[row * COLUMNS + column] : nullptr);
             item.button = createMenuItem("UI/menu/mapLevelButton", press, level);
-            if (!item.button) {
-                d->items.push_back(item);
-                continue;
-            }
-            addMenuItem(item.button.get(), row, 0);
-            const engine::Size size = item.button->getContentSize();
-            const int w = static_cast<int>(size.width);
-            h = static_cast<int>(size.height);
-
-            char number[16];
-            std::snprintf(number, sizeof number, "%d", level % LEVELS_PER_WORLD + 1);
-            item.number = engine::LabelBMFont::create(number, "fonts/fontTallow55.fnt");
-            item.number->setAnchorPoint(engine::Point(0.5f, 0.5f));
-            item.number->setPosition(engine::Point(w / 2, h / 2 + 26 * r));
-            item.button->addChild(item.number, 1);
-
-            const int stars = progress->getLevelStars(level);
-            for (int k = 0; k < 3; ++k) {
-                engine::Sprite* star = createAnimationSprite("UI/menu/levelStar.png");
-                const float s = star->getContentSize().width;
-                star->setPosition(engine::Point(s + k * (s + 3 * r) + 3 * r, 34 * r));
-                star->setVisible(k < stars);
-                item.button->addChild(star, 1);
-                item.stars.push_back(star);
-            }
-            if (!isLevelPlayable(level) || !item.refusal.empty()) {
-                item.lock = createAnimationSprite("UI/menu/lockLevel.png");
-                item.lock->setPosition(
-                    engine::Point(static_cast<float>(w) / 2, item.lock->getContentSize().height / 2 + 5 * r));
-                item.button->addChild(item.lock.get(), 2);
+            if (item.button) {
+                addMenuItem(item.button.get(), row, 0);
+                h = static_cast<int>(item.button->getContentSize().height);
+                decorateLevelButton(item, level);
             }
             d->items.push_back(item);
         }
         engine::Menu* menu = getMenu(row, 0);
         menu->alignItemsHorizontallyWithPadding(20 * r);
+        // Whole points, as the grid always stood.
         const int t = static_cast<int>(3 * h + 20 * r);
-        menu->setPosition(engine::Point(0, t / 2 - row * (h + 10 * r) - 80 * r));
+        const int halfT = t / 2;
+        menu->setPosition(engine::Point(0, halfT - row * (h + 10 * r) - 80 * r));
     }
+}
 
-    if (!progress->isUnlockWorld(world)) {
-        engine::LayerColor* dark =
-            engine::LayerColor::create(engine::Color4B(0, 0, 0, 112), win.width, win.height);
-        dark->ignoreAnchorPointForPosition(false);
-        dark->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        dark->setPosition(engine::Point(0, 0));
-        addChild(dark, TAG_DARK_LAYER, TAG_DARK_LAYER);
+// A world not yet bought: dimmed under a turning ray, with the lock that buys it and its price.
+void MapLevelSelection::addWorldLock() {
+    const float r = getRetinaRatio();
+    const engine::Size win = engine::Director::instance()->getWinSize();
+    engine::LayerColor* dark =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 112), win.width, win.height);
+    dark->ignoreAnchorPointForPosition(false);
+    dark->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    dark->setPosition(engine::Point(0, 0));
+    addChild(dark, TAG_DARK_LAYER, TAG_DARK_LAYER);
 
-        d->ray = createAnimationSprite("effects/FXRayLight03.png");
-        d->ray->runAction(engine::RepeatForever::create(engine::RotateBy::create(4, 360)));
-        addChild(d->ray.get(), Z_RAY);
+    d->ray = createAnimationSprite("effects/FXRayLight03.png");
+    d->ray->runAction(engine::RepeatForever::create(engine::RotateBy::create(4, 360)));
+    addChild(d->ray.get(), Z_RAY);
 
-        if (iMenuItem* lock = createMenuItem(
-                "UI/menu/lockWorld", engine::menuSelector(&MapLevelSelection::onLockWorldPress), -1)) {
-            d->lockButton = lock;
-            addMenuItem(lock, MENU_LOCK, MENU_LOCK);
-            getMenu(MENU_LOCK, MENU_LOCK)->setPosition(engine::Point(0, 0));
-            char cost[16];
-            std::snprintf(cost, sizeof cost, "%d", worldCost(world));
-            d->costLabel = engine::LabelBMFont::create(cost, "fonts/Font_Yellow_45.fnt");
-            d->costLabel->setPosition(engine::Point(0, -lock->getContentSize().height / 2 - 10 * r));
-            addChild(d->costLabel.get(), MENU_LOCK);
-        }
-    }
-    showRefusals();
-    checkEnableItems();
+    iMenuItem* lock =
+        createMenuItem("UI/menu/lockWorld", engine::menuSelector(&MapLevelSelection::onLockWorldPress), -1);
+    if (!lock) return;
+    d->lockButton = lock;
+    addMenuItem(lock, MENU_LOCK, MENU_LOCK);
+    getMenu(MENU_LOCK, MENU_LOCK)->setPosition(engine::Point(0, 0));
+    char cost[16];
+    std::snprintf(cost, sizeof cost, "%d", worldCost(d->world));
+    d->costLabel = engine::LabelBMFont::create(cost, "fonts/Font_Yellow_45.fnt");
+    d->costLabel->setPosition(engine::Point(0, -lock->getContentSize().height / 2 - 10 * r));
+    addChild(d->costLabel.get(), MENU_LOCK);
 }
 
 MapLevelSelection::~MapLevelSelection() = default;

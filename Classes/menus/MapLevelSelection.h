@@ -28,6 +28,7 @@ struct SLevelItemData {
 };
 
 struct MapLevelSelectionPrivate;
+struct SWorldData;
 struct SLevelData;
 
 class MapLevelSelection : public UserInterfaceLayer {
@@ -75,6 +76,8 @@ public:
     engine::LabelBMFont* getRefusalLabel() const;
 
 private:
+    void addLevelGrid(const SWorldData* data);
+    void addWorldLock();
     void unlockWorld(int cost);
     void showRefusals();
 

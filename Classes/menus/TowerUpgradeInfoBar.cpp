@@ -95,13 +95,90 @@ TowerUpgradeInfoBar::TowerUpgradeInfoBar(ETowerType kind, int levelIndex, int se
 
 TowerUpgradeInfoBar::~TowerUpgradeInfoBar() = default;
 
+namespace {
+
+// The tower's name and story on the bar's left panel.
+void addStory(TowerUpgradeInfoBarPrivate& d, engine::Sprite* bar, const STowerData& tower, float r) {
+    SInformationData* info = InformationCenter::instance()->getInformation("towerBar", tower.name);
+    if (!info) {
+        engine::log(engine::LogLevel::Warning, "menu", "TowerUpgradeInfoBar: no \"towerBar\" text for %s",
+                    tower.name.c_str());
+        return;
+    }
+    // The texts are data: a long one shrinks to stay on the bar's left panel.
+    const float panelWidth = bar->getContentSize().width / 2 - 32 * r;
+    d.title = addLabel(bar, info->title, 0.9f, engine::Point(0, 0.5f), engine::Point(16 * r, 98 * r));
+    d.title->setColor(kYellow);
+    fitLabel(d.title.get(), d.title->getScale(), panelWidth, 30 * r);
+    d.description = addLabel(bar, wordWrap(info->message, 38), kSmallText, engine::Point(0, 1),
+                             engine::Point(16 * r, 86 * r));
+    fitLabel(d.description.get(), d.description->getScale(), panelWidth, 76 * r);
+}
+
+// The weapon and its numbers. Returns where the weapon stands: the shooter and the numbers line
+// up on it.
+engine::Rect addWeapon(TowerUpgradeInfoBarPrivate& d, engine::Sprite* bar, const STowerData& tower,
+                       engine::Color3B tint, float r) {
+    const engine::Size B = bar->getContentSize();
+    const SBulletData* weapon = tower.bulletData;
+    if (!weapon) {
+        engine::log(engine::LogLevel::Warning, "menu", "TowerUpgradeInfoBar: %s has no weapon",
+                    tower.name.c_str());
+        return engine::Rect(B.width / 2, B.height - 10 * r, 0, 0);
+    }
+    // A weapon that hits as it fires has no projectile of its own to show.
+    const std::string picture = weapon->file.empty() ? "towers/bulletGunDummy.png" : "towers/" + weapon->file;
+    d.weapon = createAnimationSprite(picture);
+    d.weapon->setRotation(90);
+    const engine::Size p = d.weapon->boundingBox().size;
+    d.weapon->setPosition(engine::Point(B.width / 2 + p.width / 2, B.height - p.height / 2 - 10 * r));
+    d.weapon->setColor(tint);
+    bar->addChild(d.weapon.get(), 1);
+    const engine::Rect at = d.weapon->boundingBox();
+    // The catalogue holds distances in window points (design points × r, truncated); the
+    // player reads the design points, the same on every screen.
+    const auto design = [r](int points) { return static_cast<int>(std::ceil(points / r - 1e-3f)); };
+    addLabel(bar,
+             format("Damage %d Radius %d\nSpeed %d", weapon->atk, design(weapon->aoeRadius),
+                    design(weapon->speed)),
+             kSmallText, engine::Point(0, 1), engine::Point(at.getMaxX() + 10 * r, 100 * r));
+    return at;
+}
+
+// The shooters, the reload time and the aura under the weapon.
+void addShooterLine(TowerUpgradeInfoBarPrivate& d, engine::Sprite* bar, const STowerData& tower,
+                    const engine::Rect& weaponAt, engine::Color3B tint, float r) {
+    float right = weaponAt.getMinX(); // the right end of the shooter line so far
+    if (!tower.shooters.empty() && tower.shooters.front()) {
+        d.shooterIcon = createAnimationSprite("UI/menu/shooterIcon/" + tower.shooters.front()->name + ".png");
+        d.shooterIcon->setAnchorPoint(engine::Point(0, 0));
+        d.shooterIcon->setPosition(engine::Point(weaponAt.getMinX(), 10 * r));
+        d.shooterIcon->setColor(tint);
+        bar->addChild(d.shooterIcon.get(), 1);
+        engine::LabelBMFont* count = addLabel(
+            bar, format("x %d", static_cast<int>(tower.shooters.size())), kSmallText, engine::Point(0, 0),
+            engine::Point(d.shooterIcon->boundingBox().getMaxX() + 10 * r, 10 * r));
+        right = count->boundingBox().getMaxX();
+    } else {
+        engine::log(engine::LogLevel::Warning, "menu", "TowerUpgradeInfoBar: %s has no shooter",
+                    tower.name.c_str());
+    }
+    addLabel(bar, format("Reload %0.1f Sec.", static_cast<double>(tower.tReload)), kSmallText,
+             engine::Point(0, 0), engine::Point(right + 20 * r, 33 * r));
+    std::string auraName, auraPercent;
+    auraText(tower, auraName, auraPercent);
+    addLabel(bar, format("Aura %s %s%%", auraName.c_str(), auraPercent.c_str()), kSmallText,
+             engine::Point(0, 0), engine::Point(right + 20 * r, 8 * r));
+}
+
+} // namespace
+
 void TowerUpgradeInfoBar::build() {
     TowerUpgradeInfoBarPrivate& d = *m_private;
     const float r = getRetinaRatio();
     engine::Sprite* bar = createAnimationSprite("UI/menu/towerupgradeInfobar.png");
     bar->setAnchorPoint(engine::Point(0.5f, 0));
     addChild(bar, 0);
-    const engine::Size B = bar->getContentSize();
 
     const int kindIndex = d.kindIndex();
     STowerData* tower = kindIndex >= 0 && kindIndex < kTowerKinds && d.level >= 0 && d.level < kTowerLevels
@@ -112,71 +189,18 @@ void TowerUpgradeInfoBar::build() {
                     "TowerUpgradeInfoBar: no tower level %d of kind %d to show", d.level + 1, d.kind);
         return;
     }
-
-    if (SInformationData* info = InformationCenter::instance()->getInformation("towerBar", tower->name)) {
-        // The texts are data: a long one shrinks to stay on the bar's left panel.
-        const float panelWidth = B.width / 2 - 32 * r;
-        d.title = addLabel(bar, info->title, 0.9f, engine::Point(0, 0.5f), engine::Point(16 * r, 98 * r));
-        d.title->setColor(kYellow);
-        fitLabel(d.title.get(), d.title->getScale(), panelWidth, 30 * r);
-        d.description = addLabel(bar, wordWrap(info->message, 38), kSmallText, engine::Point(0, 1),
-                                 engine::Point(16 * r, 86 * r));
-        fitLabel(d.description.get(), d.description->getScale(), panelWidth, 76 * r);
-    } else {
-        engine::log(engine::LogLevel::Warning, "menu", "TowerUpgradeInfoBar: no \"towerBar\" text for %s",
-                    tower->name.c_str());
-    }
-
+    addStory(d, bar, *tower, r);
     const engine::Color3B tint =
         d.selectedIndex == 0 ? engine::Color3B(255, 255, 255) : engine::Color3B(0, 0, 0);
-    // Where the weapon stands; the shooter and the numbers line up on it.
-    engine::Rect P(B.width / 2, B.height - 10 * r, 0, 0);
-    if (const SBulletData* weapon = tower->bulletData) {
-        // A weapon that hits as it fires has no projectile of its own to show.
-        const std::string picture =
-            weapon->file.empty() ? "towers/bulletGunDummy.png" : "towers/" + weapon->file;
-        d.weapon = createAnimationSprite(picture);
-        d.weapon->setRotation(90);
-        const engine::Size p = d.weapon->boundingBox().size;
-        d.weapon->setPosition(engine::Point(B.width / 2 + p.width / 2, B.height - p.height / 2 - 10 * r));
-        d.weapon->setColor(tint);
-        bar->addChild(d.weapon.get(), 1);
-        P = d.weapon->boundingBox();
-        // The catalogue holds distances in window points (design points × r, truncated); the
-        // player reads the design points, the same on every screen.
-        const auto design = [r](int points) { return static_cast<int>(std::ceil(points / r - 1e-3f)); };
-        addLabel(bar,
-                 format("Damage %d Radius %d\nSpeed %d", weapon->atk, design(weapon->aoeRadius),
-                        design(weapon->speed)),
-                 kSmallText, engine::Point(0, 1), engine::Point(P.getMaxX() + 10 * r, 100 * r));
-    } else {
-        engine::log(engine::LogLevel::Warning, "menu", "TowerUpgradeInfoBar: %s has no weapon",
-                    tower->name.c_str());
-    }
+    addShooterLine(d, bar, *tower, addWeapon(d, bar, *tower, tint, r), tint, r);
+    addPlusButton(bar->getContentSize().width);
+}
 
-    float right = P.getMinX(); // the right end of the shooter line so far
-    if (!tower->shooters.empty() && tower->shooters.front()) {
-        d.shooterIcon =
-            createAnimationSprite("UI/menu/shooterIcon/" + tower->shooters.front()->name + ".png");
-        d.shooterIcon->setAnchorPoint(engine::Point(0, 0));
-        d.shooterIcon->setPosition(engine::Point(P.getMinX(), 10 * r));
-        d.shooterIcon->setColor(tint);
-        bar->addChild(d.shooterIcon.get(), 1);
-        engine::LabelBMFont* count = addLabel(
-            bar, format("x %d", static_cast<int>(tower->shooters.size())), kSmallText, engine::Point(0, 0),
-            engine::Point(d.shooterIcon->boundingBox().getMaxX() + 10 * r, 10 * r));
-        right = count->boundingBox().getMaxX();
-    } else {
-        engine::log(engine::LogLevel::Warning, "menu", "TowerUpgradeInfoBar: %s has no shooter",
-                    tower->name.c_str());
-    }
-    addLabel(bar, format("Reload %0.1f Sec.", static_cast<double>(tower->tReload)), kSmallText,
-             engine::Point(0, 0), engine::Point(right + 20 * r, 33 * r));
-    std::string auraName, auraPercent;
-    auraText(*tower, auraName, auraPercent);
-    addLabel(bar, format("Aura %s %s%%", auraName.c_str(), auraPercent.c_str()), kSmallText,
-             engine::Point(0, 0), engine::Point(right + 20 * r, 8 * r));
-
+// The button that buys this level, and its price in skulls while it is locked.
+void TowerUpgradeInfoBar::addPlusButton(float barWidth) {
+    TowerUpgradeInfoBarPrivate& d = *m_private;
+    const float r = getRetinaRatio();
+    const int kindIndex = d.kindIndex();
     const int tag = kindIndex * 1000 + d.level;
     d.plus =
         createMenuItem("UI/menu/smallPlus", engine::menuSelector(&TowerUpgradeInfoBar::onPlusePress), tag);
@@ -184,7 +208,7 @@ void TowerUpgradeInfoBar::build() {
     addMenuItem(d.plus.get(), MENU_PLUS, 1);
     const engine::Size q = d.plus->getContentSize();
     engine::Menu* menu = getMenu(MENU_PLUS, 1);
-    menu->setPosition(engine::Point(B.width / 2 - q.width / 2, q.height / 2));
+    menu->setPosition(engine::Point(barWidth / 2 - q.width / 2, q.height / 2));
 
     GlobalVariable* store = GlobalVariable::instance();
     if (!store->isTowerUnlocked(d.level, kindIndex)) {

@@ -38,6 +38,7 @@ public:
 
 private:
     void build();
+    void addPlusButton(float barWidth);
 
     std::unique_ptr<TowerUpgradeInfoBarPrivate> m_private;
 };

@@ -100,7 +100,11 @@ int runHeadless(const DesktopOptions& options, engine::Application& application)
     return finish(options, 0);
 }
 
-int runWindowed(const DesktopOptions& options, engine::Application& application) {
+const char* const kRunHeadlessHint = "Run without a window instead: "
+                                     "brindlecast --headless --frames 120 --screenshot frame.png";
+
+// Starts SDL's video for a window someone can see; false (with the reason printed) otherwise.
+bool startVideo() {
     // Touches come from real fingers and the mouse separately; no synthesised duplicates.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -111,11 +115,9 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr,
-                     "brindlecast: no display available (%s). Run without a window instead: "
-                     "brindlecast --headless --frames 120 --screenshot frame.png\n",
-                     SDL_GetError());
-        return 2;
+        std::fprintf(stderr, "brindlecast: no display available (%s). %s\n", SDL_GetError(),
+                     kRunHeadlessHint);
+        return false;
     }
     // With no display SDL quietly picks a driver that draws nowhere; a window nobody can see
     // is no use, unless someone asked for that driver on purpose.
@@ -123,14 +125,15 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
     bool invisibleDriver =
         driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     if (invisibleDriver && !std::getenv("SDL_VIDEODRIVER")) {
-        std::fprintf(stderr, "brindlecast: no display available. Run without a window instead: "
-                             "brindlecast --headless --frames 120 --screenshot frame.png\n");
+        std::fprintf(stderr, "brindlecast: no display available. %s\n", kRunHeadlessHint);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return 2;
+        return false;
     }
-    // The remembered window, the command line over it, and never off every display.
-    const std::string settingsPath =
-        engine::FileUtils::instance()->getWritablePath() + desktopSettingsFileName();
+    return true;
+}
+
+// The remembered window, the command line over it, and never off every display.
+DesktopSettings chooseWindowSettings(const DesktopOptions& options, const std::string& settingsPath) {
     DesktopSettings settings = readDesktopSettings(settingsPath);
     if (options.windowGiven) {
         settings.windowWidth = options.windowWidth;
@@ -138,14 +141,149 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
     }
     if (options.fullscreen) settings.fullscreen = true;
     if (!options.renderer.empty()) settings.renderer = options.renderer;
-    settings = fitToDisplays(settings, displayAreas());
+    return fitToDisplays(settings, displayAreas());
+}
 
+// One open window's frame loop: its events, the frame fit and the pacing.
+class WindowSession {
+public:
+    WindowSession(const DesktopOptions& options, engine::Application& application, DesktopWindow& window,
+                  WindowDrawing& drawing)
+        : m_options(options), m_application(application), m_window(window), m_drawing(drawing),
+          m_keys(application, [this] {
+              m_input.cancelAll();
+              m_window.toggleFullscreen();
+          }) {}
+
+    // The game lays itself out once, for the drawable it starts in (pixels, so a high-density
+    // display draws at its own resolution); a later size shows that frame fitted and centred.
+    void layOut() {
+        int windowW = 0, windowH = 0;
+        m_window.sizes(windowW, windowH, m_frameW, m_frameH);
+        Director* director = Director::instance();
+        director->setWinSize(engine::Size(static_cast<float>(m_frameW), static_cast<float>(m_frameH)));
+        director->setRenderer(std::move(m_drawing.renderer));
+    }
+
+    // --record: a replay of every level played; --replay: one level played back, the player's
+    // own input ignored; nothing is played back after a failed start. Returns the exit code.
+    int startReplays(int code) {
+        if (!m_options.recordPath.empty()) {
+            m_recording = std::make_unique<WindowRecording>(m_options.recordPath, m_options.seed);
+            m_keys.setObserver([this](KeyPress press) { m_recording->key(press); });
+        }
+        if (code == 0 && !m_options.replayPath.empty()) {
+            m_playback = std::make_unique<WindowPlayback>();
+            if (!m_playback->start(m_options.replayPath)) return 2;
+        }
+        return code;
+    }
+
+    void run() {
+        const bool vsync = m_drawing.vsync;
+        Director* director = Director::instance();
+        m_last = SDL_GetPerformanceCounter();
+        int frames = 0;
+        refit();
+        while (m_running) {
+            if (m_recording) m_recording->frame();
+            pumpEvents();
+            if (!m_running || director->isEndRequested()) break;
+            if (m_minimised) continue;
+
+            Uint64 now = SDL_GetPerformanceCounter();
+            float dt = static_cast<float>(secondsBetween(m_last, now));
+            m_last = now;
+            // A long stall (a dragged window, a debugger) must not become one giant game step.
+            if (dt > 0.25f) dt = 0.25f;
+            director->mainLoop(dt);
+            if (m_options.frames > 0 && ++frames >= m_options.frames) break;
+            if (m_playback && m_playback->done()) break;
+            if (!vsync) sleepOutFrame(now);
+        }
+    }
+
+    int finish(int code) {
+        if (m_playback && code == 0) code = m_playback->finish();
+        m_recording.reset();
+        return code;
+    }
+
+private:
+    static double secondsBetween(Uint64 from, Uint64 to) {
+        return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    void refit() {
+        int drawableW = 0, drawableH = 0;
+        m_window.sizes(m_windowW, m_windowH, drawableW, drawableH);
+        m_fit = m_window.fitFrame(m_frameW, m_frameH);
+        m_drawing.setFrameFit(drawableW == m_frameW && drawableH == m_frameH ? nullptr : &m_fit);
+    }
+
+    void pumpEvents() {
+        SDL_Event event;
+        // While hidden nothing is drawn: sleep in the event queue instead of spinning.
+        bool got = m_minimised ? SDL_WaitEventTimeout(&event, 100) != 0 : SDL_PollEvent(&event) != 0;
+        while (got) {
+            if (event.type == SDL_QUIT) m_running = false;
+            if (event.type == SDL_WINDOWEVENT) handleWindowEvent(event.window.event);
+            if (!m_playback && !m_keys.handle(event)) m_input.handle(event, m_fit, m_windowW, m_windowH);
+            got = SDL_PollEvent(&event) != 0;
+        }
+    }
+
+    // Minimise and restore are the phone's background and foreground.
+    void handleWindowEvent(Uint8 what) {
+        if (what == SDL_WINDOWEVENT_MINIMIZED && !m_minimised) {
+            m_minimised = true;
+            m_input.cancelAll();
+            if (m_recording) m_recording->app(true);
+            m_application.applicationDidEnterBackground();
+        } else if (what == SDL_WINDOWEVENT_RESTORED && m_minimised) {
+            m_minimised = false;
+            if (m_recording) m_recording->app(false);
+            m_application.applicationWillEnterForeground();
+            m_last = SDL_GetPerformanceCounter();
+        } else if (what == SDL_WINDOWEVENT_FOCUS_LOST) {
+            m_input.cancelAll();
+        } else if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_MOVED) {
+            m_window.noteMovedOrResized();
+            refit();
+        }
+    }
+
+    // No vsync: sleep out the rest of the frame.
+    static void sleepOutFrame(Uint64 frameStart) {
+        double interval = Director::instance()->getAnimationInterval();
+        double spent = secondsBetween(frameStart, SDL_GetPerformanceCounter());
+        if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+    }
+
+    const DesktopOptions& m_options;
+    engine::Application& m_application;
+    DesktopWindow& m_window;
+    WindowDrawing& m_drawing;
+    DesktopInput m_input;
+    DesktopKeys m_keys;
+    std::unique_ptr<WindowRecording> m_recording;
+    std::unique_ptr<WindowPlayback> m_playback;
+    engine::FrameFit m_fit;
+    int m_windowW = 0, m_windowH = 0, m_frameW = 0, m_frameH = 0;
+    Uint64 m_last = 0;
+    bool m_running = true;
+    bool m_minimised = false;
+};
+
+int runWindowed(const DesktopOptions& options, engine::Application& application) {
+    if (!startVideo()) return 2;
+    const std::string settingsPath =
+        engine::FileUtils::instance()->getWritablePath() + desktopSettingsFileName();
+    DesktopSettings settings = chooseWindowSettings(options, settingsPath);
     std::unique_ptr<DesktopWindow> window = DesktopWindow::open(settings);
     if (!window) {
-        std::fprintf(stderr,
-                     "brindlecast: cannot open a window (%s). Run without a window instead: "
-                     "brindlecast --headless --frames 120 --screenshot frame.png\n",
-                     SDL_GetError());
+        std::fprintf(stderr, "brindlecast: cannot open a window (%s). %s\n", SDL_GetError(),
+                     kRunHeadlessHint);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 2;
     }
@@ -156,105 +294,20 @@ int runWindowed(const DesktopOptions& options, engine::Application& application)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 2;
     }
-    const bool vsync = drawing.vsync;
-
-    // The game lays itself out once, for the drawable it starts in (pixels, so a high-density
-    // display draws at its own resolution); a later size shows that frame fitted and centred.
-    Director* director = Director::instance();
-    int windowW = 0, windowH = 0, frameW = 0, frameH = 0;
-    window->sizes(windowW, windowH, frameW, frameH);
-    director->setWinSize(engine::Size(static_cast<float>(frameW), static_cast<float>(frameH)));
-    director->setRenderer(std::move(drawing.renderer));
-    engine::FrameFit fit = window->fitFrame(frameW, frameH);
-    auto refit = [&] {
-        int drawableW = 0, drawableH = 0;
-        window->sizes(windowW, windowH, drawableW, drawableH);
-        fit = window->fitFrame(frameW, frameH);
-        drawing.setFrameFit(drawableW == frameW && drawableH == frameH ? nullptr : &fit);
-    };
-    engine::AudioEngine::instance(); // opens the sound device, or falls back to silence
-
     int code = 0;
-    if (!application.applicationDidFinishLaunching()) code = 1;
-
-    DesktopInput input;
-    DesktopKeys keys(application, [&] {
-        input.cancelAll();
-        window->toggleFullscreen();
-    });
-    // --record: a replay of every level played; --replay: one level played back, the player's
-    // own input ignored.
-    std::unique_ptr<WindowRecording> recording;
-    if (!options.recordPath.empty()) {
-        recording = std::make_unique<WindowRecording>(options.recordPath, options.seed);
-        keys.setObserver([&](KeyPress press) { recording->key(press); });
+    {
+        WindowSession session(options, application, *window, drawing);
+        session.layOut();
+        engine::AudioEngine::instance(); // opens the sound device, or falls back to silence
+        if (!application.applicationDidFinishLaunching()) code = 1;
+        code = session.startReplays(code);
+        if (code == 0) session.run();
+        code = session.finish(code);
     }
-    std::unique_ptr<WindowPlayback> playback;
-    if (code == 0 && !options.replayPath.empty()) {
-        playback = std::make_unique<WindowPlayback>();
-        if (!playback->start(options.replayPath)) code = 2;
-    }
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool running = code == 0;
-    bool minimised = false;
-    int frames = 0;
-    refit();
-    while (running) {
-        if (recording) recording->frame();
-        SDL_Event event;
-        // While hidden nothing is drawn: sleep in the event queue instead of spinning.
-        bool got = minimised ? SDL_WaitEventTimeout(&event, 100) != 0 : SDL_PollEvent(&event) != 0;
-        while (got) {
-            if (event.type == SDL_QUIT) running = false;
-            if (event.type == SDL_WINDOWEVENT) {
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
-                    minimised = true;
-                    input.cancelAll();
-                    if (recording) recording->app(true);
-                    application.applicationDidEnterBackground();
-                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && minimised) {
-                    minimised = false;
-                    if (recording) recording->app(false);
-                    application.applicationWillEnterForeground();
-                    last = SDL_GetPerformanceCounter();
-                } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    input.cancelAll();
-                } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                           event.window.event == SDL_WINDOWEVENT_MOVED) {
-                    window->noteMovedOrResized();
-                    refit();
-                }
-            }
-            if (!playback && !keys.handle(event)) input.handle(event, fit, windowW, windowH);
-            got = SDL_PollEvent(&event) != 0;
-        }
-        if (!running || director->isEndRequested()) break;
-        if (minimised) continue;
-
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
-        last = now;
-        // A long stall (a dragged window, a debugger) must not become one giant game step.
-        if (dt > 0.25f) dt = 0.25f;
-        director->mainLoop(dt);
-        if (options.frames > 0 && ++frames >= options.frames) break;
-        if (playback && playback->done()) break;
-
-        if (!vsync) {
-            // No vsync: sleep out the rest of the frame.
-            double interval = director->getAnimationInterval();
-            double spent =
-                static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-            if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
-        }
-    }
-    if (playback && code == 0) code = playback->finish();
-    recording.reset();
     code = finish(options, code);
     writeDesktopSettings(settingsPath, window->remembered(settings));
     // The renderer draws into the window (a GL context, an SDL_Renderer): it goes first.
-    director->setRenderer(nullptr);
+    Director::instance()->setRenderer(nullptr);
     window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return code;

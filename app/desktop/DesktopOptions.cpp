@@ -3,6 +3,7 @@
 #include "DesktopSettings.h"
 
 #include <charconv>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -71,85 +72,56 @@ std::string desktopVersion() {
     return std::string("brindlecast ") + BRINDLECAST_VERSION;
 }
 
-std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
-    DesktopOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return false;
+namespace {
+
+// Reads the command line one option at a time; each reader knows its own group of options.
+class OptionReader {
+public:
+    enum class Read { NotMine, Done, Failed };
+
+    OptionReader(const std::vector<std::string>& args, std::string& error) : m_args(args), m_error(error) {}
+
+    std::optional<DesktopOptions> readAll() {
+        DesktopOptions options;
+        for (m_at = 0; m_at < m_args.size(); ++m_at) {
+            const std::string& arg = m_args[m_at];
+            if (readSwitch(arg, options)) continue;
+            Read read = readText(arg, options);
+            if (read == Read::NotMine) read = readNumber(arg, options);
+            if (read == Read::Failed) return std::nullopt;
+            if (read == Read::NotMine) {
+                m_error = "unknown option '" + arg + "'";
+                return std::nullopt;
             }
-            out = args[++i];
-            return true;
-        };
-        std::string text;
+        }
+        return options;
+    }
+
+private:
+    // The option's value, the next argument.
+    bool value(const std::string& arg, std::string& out) {
+        if (m_at + 1 >= m_args.size()) {
+            m_error = arg + " needs a value";
+            return false;
+        }
+        out = m_args[++m_at];
+        return true;
+    }
+
+    Read fail(std::string message) {
+        m_error = std::move(message);
+        return Read::Failed;
+    }
+
+    static bool readSwitch(const std::string& arg, DesktopOptions& options) {
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
-        } else if (arg == "--renderer") {
-            if (!value(options.renderer)) return std::nullopt;
-            if (!isKnownRenderer(options.renderer)) {
-                error = "--renderer wants accelerated, software or gles2, got '" + options.renderer + "'";
-                return std::nullopt;
-            }
         } else if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--window") {
-            if (!value(text)) return std::nullopt;
-            if (!parseWindowSize(text, options.windowWidth, options.windowHeight)) {
-                error = "--window wants WIDTHxHEIGHT, got '" + text + "'";
-                return std::nullopt;
-            }
-            options.windowGiven = true;
-        } else if (arg == "--frames") {
-            if (!value(text)) return std::nullopt;
-            if (!parseInt(text, options.frames) || options.frames <= 0) {
-                error = "--frames wants a positive number, got '" + text + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--screenshot") {
-            if (!value(options.screenshotPath)) return std::nullopt;
-        } else if (arg == "--resources") {
-            if (!value(options.resourcesDir)) return std::nullopt;
-        } else if (arg == "--save-dir") {
-            if (!value(options.saveDir)) return std::nullopt;
-        } else if (arg == "--log") {
-            if (!value(options.logPath)) return std::nullopt;
-        } else if (arg == "--log-level") {
-            if (!value(text)) return std::nullopt;
-            if (!engine::parseLogLevel(text, &options.logLevel)) {
-                error = "--log-level wants debug, info, warning or error, got '" + text + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--level") {
-            if (!value(text)) return std::nullopt;
-            if (!parseInt(text, options.level) || options.level <= 0) {
-                error = "--level wants a level number from 1, got '" + text + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--speed") {
-            if (!value(text)) return std::nullopt;
-            if (!parseInt(text, options.speed) || (options.speed != 1 && options.speed != 2)) {
-                error = "--speed wants 1 or 2, got '" + text + "'";
-                return std::nullopt;
-            }
-            options.speedGiven = true;
-        } else if (arg == "--seed") {
-            if (!value(text)) return std::nullopt;
-            int seed = 0;
-            if (!parseInt(text, seed)) {
-                error = "--seed wants a whole number, got '" + text + "'";
-                return std::nullopt;
-            }
-            options.seed = seed;
-        } else if (arg == "--record") {
-            if (!value(options.recordPath)) return std::nullopt;
-        } else if (arg == "--replay") {
-            if (!value(options.replayPath)) return std::nullopt;
         } else if (arg == "--uneven-frames") {
             options.unevenFrames = true;
         } else if (arg == "--demo") {
@@ -159,26 +131,105 @@ std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>
         } else if (arg == "--demo-showcase") {
             options.demoShowcase = true;
         } else {
-            error = "unknown option '" + arg + "'";
-            return std::nullopt;
+            return false;
         }
+        return true;
     }
+
+    // Options whose value is a name or a path.
+    Read readText(const std::string& arg, DesktopOptions& options) {
+        std::string* path = arg == "--screenshot"  ? &options.screenshotPath
+                            : arg == "--resources" ? &options.resourcesDir
+                            : arg == "--save-dir"  ? &options.saveDir
+                            : arg == "--log"       ? &options.logPath
+                            : arg == "--record"    ? &options.recordPath
+                            : arg == "--replay"    ? &options.replayPath
+                                                   : nullptr;
+        if (path) return value(arg, *path) ? Read::Done : Read::Failed;
+        if (arg == "--renderer") {
+            if (!value(arg, options.renderer)) return Read::Failed;
+            if (!isKnownRenderer(options.renderer)) {
+                return fail("--renderer wants accelerated, software or gles2, got '" + options.renderer +
+                            "'");
+            }
+            return Read::Done;
+        }
+        if (arg == "--log-level") {
+            std::string text;
+            if (!value(arg, text)) return Read::Failed;
+            if (!engine::parseLogLevel(text, &options.logLevel)) {
+                return fail("--log-level wants debug, info, warning or error, got '" + text + "'");
+            }
+            return Read::Done;
+        }
+        return Read::NotMine;
+    }
+
+    // Options whose value is a number or a size.
+    Read readNumber(const std::string& arg, DesktopOptions& options) {
+        if (arg != "--window" && arg != "--frames" && arg != "--level" && arg != "--speed" &&
+            arg != "--seed") {
+            return Read::NotMine;
+        }
+        std::string text;
+        if (!value(arg, text)) return Read::Failed;
+        if (arg == "--window") {
+            if (!parseWindowSize(text, options.windowWidth, options.windowHeight)) {
+                return fail("--window wants WIDTHxHEIGHT, got '" + text + "'");
+            }
+            options.windowGiven = true;
+        } else if (arg == "--frames") {
+            if (!parseInt(text, options.frames) || options.frames <= 0) {
+                return fail("--frames wants a positive number, got '" + text + "'");
+            }
+        } else if (arg == "--level") {
+            if (!parseInt(text, options.level) || options.level <= 0) {
+                return fail("--level wants a level number from 1, got '" + text + "'");
+            }
+        } else if (arg == "--speed") {
+            if (!parseInt(text, options.speed) || (options.speed != 1 && options.speed != 2)) {
+                return fail("--speed wants 1 or 2, got '" + text + "'");
+            }
+            options.speedGiven = true;
+        } else {
+            int seed = 0;
+            if (!parseInt(text, seed)) return fail("--seed wants a whole number, got '" + text + "'");
+            options.seed = seed;
+        }
+        return Read::Done;
+    }
+
+    const std::vector<std::string>& m_args;
+    std::string& m_error;
+    size_t m_at = 0;
+};
+
+// The options that only make sense together, or not at all together.
+bool checkCombination(const DesktopOptions& options, std::string& error) {
     if (!options.screenshotPath.empty() && options.frames == 0 && options.level == 0) {
         error = "--screenshot needs --frames N (the frame to capture)";
-        return std::nullopt;
+        return false;
     }
     if (options.level > 0 && !options.headless) {
         error = "--level plays a level without a window: add --headless";
-        return std::nullopt;
+        return false;
     }
     if (!options.replayPath.empty() && (options.level > 0 || !options.recordPath.empty())) {
         error = "--replay plays a recorded level: it takes no --level or --record";
-        return std::nullopt;
+        return false;
     }
     if (options.headless && options.frames == 0 && options.level == 0 && options.replayPath.empty()) {
         error = "--headless needs --frames N (nothing could close it otherwise)";
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+std::optional<DesktopOptions> parseDesktopOptions(const std::vector<std::string>& args, std::string& error) {
+    std::optional<DesktopOptions> options = OptionReader(args, error).readAll();
+    if (!options || !checkCombination(*options, error)) return std::nullopt;
     return options;
 }
 

@@ -52,104 +52,129 @@ bool waveEnded(int before, int after) {
            (after == GAME_STATE_INTRO_WAVE || after == GAME_STATE_WON || after == GAME_STATE_LOST);
 }
 
+// One level played from its start to its end (or the frame limit), with the report kept as it
+// goes.
+class LevelRun {
+public:
+    explicit LevelRun(const LevelRunSettings& settings) : m_settings(settings) {}
+
+    LevelRunReport play() {
+        // A recorded level needs its seed written down: one from the clock when none was given.
+        const long seed = m_settings.seed ? *m_settings.seed : static_cast<long>(std::time(nullptr));
+        if (m_settings.seed || !m_settings.recordPath.empty()) iRandom::pinSeed(seed);
+        GlobalVariable::instance()->setCurrentLevel(m_settings.level - 1);
+        GlobalVariable::instance()->save();
+
+        GameScene* scene = new GameScene();
+        scene->Run();
+        engine::RefPtr<GameScene> held(scene);
+        scene->release();
+        scene->setMultipleTime(m_settings.speed);
+        m_game = scene->getGameLayer();
+        if (!m_game || !m_game->getRefusal().empty()) {
+            m_report.refused = true;
+            m_report.refusal = m_game ? m_game->getRefusal() : std::string("there is no such level");
+            print(format("level %d: result=refused: %s", m_settings.level, m_report.refusal.c_str()));
+            return m_report;
+        }
+        m_report.started = true;
+        m_report.waves = m_game->getWaveCount();
+        if (!m_settings.recordPath.empty()) {
+            m_recorder = std::make_unique<ReplayRecorder>(m_settings.level, seed, m_settings.speed);
+            m_recorder->attach(*scene);
+        }
+        m_state = m_game->getState();
+        // The level's end is read on the step it happens, not at the frame's end: at ×2 a frame
+        // runs two steps, and the result must not depend on which of them it was.
+        scene->setStepHooks([this](long step) { beforeStep(step); }, [this](long step) { afterStep(step); });
+        const auto start = std::chrono::steady_clock::now();
+        runFrames();
+        scene->setStepHooks(nullptr, nullptr);
+        if (!m_report.ended) noteWhereItStands(m_game->getStepCount());
+        if (m_recorder) m_recorder->save(m_settings.recordPath, m_report.recordError);
+        m_report.wallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        printResult();
+        return m_report;
+    }
+
+private:
+    void print(const std::string& line) const {
+        if (m_settings.print) m_settings.print(line);
+    }
+
+    void runFrames() {
+        engine::Director* director = engine::Director::instance();
+        const int limit = m_settings.maxFrames > 0 ? m_settings.maxFrames : kHourOfFrames;
+        while (m_report.frames < limit && !m_report.ended) {
+            director->mainLoop(m_settings.frameTime ? m_settings.frameTime(m_report.frames) : kFrame);
+            ++m_report.frames;
+            if (m_settings.stopWhen && !m_report.ended && m_settings.stopWhen(*m_game)) break;
+        }
+    }
+
+    void beforeStep(long step) {
+        if (m_report.ended) return;
+        // Nobody is there to read the new zombie's guide: the back key OKs it at once, as a
+        // replay presses it.
+        if (dynamic_cast<EnemyGuideDialog*>(m_game->getGuideDialog())) {
+            if (m_recorder) m_recorder->key("back");
+            GameApplication::pressBack();
+        }
+        if (m_recorder) m_recorder->beforeStep(step);
+        if (m_settings.beforeStep) m_settings.beforeStep(*m_game, step);
+    }
+
+    void afterStep(long step) {
+        if (m_report.ended) return;
+        if (m_recorder) m_recorder->afterStep(step);
+        if (m_settings.afterStep) m_settings.afterStep(*m_game, step);
+        const int now = m_game->getState();
+        if (waveEnded(m_state, now)) {
+            const std::uint64_t hash = hashPlayState(*m_game);
+            m_report.waveHashes.push_back(hash);
+            print(format("wave %d/%d %s at %.2f s: hearts %d, coins %d, state %016" PRIx64,
+                         m_game->getWave() + 1, m_game->getWaveCount(),
+                         now == GAME_STATE_LOST ? "lost" : "cleared", m_game->getPlayedTime(),
+                         m_game->getHearts(), m_game->getHud()->getCoins(), hash));
+        }
+        m_state = now;
+        if (now == GAME_STATE_WON || now == GAME_STATE_LOST) {
+            m_report.ended = true;
+            m_report.won = now == GAME_STATE_WON;
+            noteWhereItStands(step + 1);
+        }
+    }
+
+    void noteWhereItStands(long steps) {
+        m_report.hearts = m_game->getHearts();
+        m_report.coins = m_game->getHud()->getCoins();
+        m_report.steps = steps;
+        m_report.playedSeconds = m_game->getPlayedTime();
+        m_report.endHash = hashPlayState(*m_game);
+    }
+
+    void printResult() const {
+        const LevelRunReport& r = m_report;
+        print(format("result: %s, hearts %d, coins %d, steps %ld, played %.1f s, state %016" PRIx64
+                     ", wall %.3f s",
+                     !r.ended ? "unfinished"
+                     : r.won  ? "won"
+                              : "lost",
+                     r.hearts, r.coins, r.steps, r.playedSeconds, r.endHash, r.wallSeconds));
+    }
+
+    const LevelRunSettings& m_settings;
+    LevelRunReport m_report;
+    GameLayer* m_game = nullptr;
+    std::unique_ptr<ReplayRecorder> m_recorder;
+    int m_state = 0;
+};
+
 } // namespace
 
 LevelRunReport runLevel(const LevelRunSettings& settings) {
-    LevelRunReport report;
-    const auto print = [&](const std::string& line) {
-        if (settings.print) settings.print(line);
-    };
-    // A recorded level needs its seed written down: one from the clock when none was given.
-    const long seed = settings.seed ? *settings.seed : static_cast<long>(std::time(nullptr));
-    if (settings.seed || !settings.recordPath.empty()) iRandom::pinSeed(seed);
-    GlobalVariable::instance()->setCurrentLevel(settings.level - 1);
-    GlobalVariable::instance()->save();
-
-    engine::Director* director = engine::Director::instance();
-    GameScene* scene = new GameScene();
-    scene->Run();
-    engine::RefPtr<GameScene> held(scene);
-    scene->release();
-    scene->setMultipleTime(settings.speed);
-    GameLayer* game = scene->getGameLayer();
-    if (!game || !game->getRefusal().empty()) {
-        report.refused = true;
-        report.refusal = game ? game->getRefusal() : std::string("there is no such level");
-        print(format("level %d: result=refused: %s", settings.level, report.refusal.c_str()));
-        return report;
-    }
-    report.started = true;
-    report.waves = game->getWaveCount();
-    std::unique_ptr<ReplayRecorder> recorder;
-    if (!settings.recordPath.empty()) {
-        recorder = std::make_unique<ReplayRecorder>(settings.level, seed, settings.speed);
-        recorder->attach(*scene);
-    }
-
-    // The level's end is read on the step it happens, not at the frame's end: at ×2 a frame
-    // runs two steps, and the result must not depend on which of them it was.
-    int state = game->getState();
-    const auto beforeStep = [&](long step) {
-        if (report.ended) return;
-        // Nobody is there to read the new zombie's guide: the back key OKs it at once, as a
-        // replay presses it.
-        if (dynamic_cast<EnemyGuideDialog*>(game->getGuideDialog())) {
-            if (recorder) recorder->key("back");
-            GameApplication::pressBack();
-        }
-        if (recorder) recorder->beforeStep(step);
-        if (settings.beforeStep) settings.beforeStep(*game, step);
-    };
-    const auto afterStep = [&](long step) {
-        if (report.ended) return;
-        if (recorder) recorder->afterStep(step);
-        if (settings.afterStep) settings.afterStep(*game, step);
-        const int now = game->getState();
-        if (waveEnded(state, now)) {
-            const std::uint64_t hash = hashPlayState(*game);
-            report.waveHashes.push_back(hash);
-            print(format("wave %d/%d %s at %.2f s: hearts %d, coins %d, state %016" PRIx64,
-                         game->getWave() + 1, game->getWaveCount(),
-                         now == GAME_STATE_LOST ? "lost" : "cleared", game->getPlayedTime(),
-                         game->getHearts(), game->getHud()->getCoins(), hash));
-        }
-        state = now;
-        if (now == GAME_STATE_WON || now == GAME_STATE_LOST) {
-            report.ended = true;
-            report.won = now == GAME_STATE_WON;
-            report.hearts = game->getHearts();
-            report.coins = game->getHud()->getCoins();
-            report.steps = step + 1;
-            report.playedSeconds = game->getPlayedTime();
-            report.endHash = hashPlayState(*game);
-        }
-    };
-    scene->setStepHooks(beforeStep, afterStep);
-
-    const int limit = settings.maxFrames > 0 ? settings.maxFrames : kHourOfFrames;
-    const auto start = std::chrono::steady_clock::now();
-    while (report.frames < limit && !report.ended) {
-        director->mainLoop(settings.frameTime ? settings.frameTime(report.frames) : kFrame);
-        ++report.frames;
-        if (settings.stopWhen && !report.ended && settings.stopWhen(*game)) break;
-    }
-    scene->setStepHooks(nullptr, nullptr);
-    if (!report.ended) {
-        report.hearts = game->getHearts();
-        report.coins = game->getHud()->getCoins();
-        report.steps = game->getStepCount();
-        report.playedSeconds = game->getPlayedTime();
-        report.endHash = hashPlayState(*game);
-    }
-    if (recorder) recorder->save(settings.recordPath, report.recordError);
-    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    print(format(
-        "result: %s, hearts %d, coins %d, steps %ld, played %.1f s, state %016" PRIx64 ", wall %.3f s",
-        !report.ended ? "unfinished"
-        : report.won  ? "won"
-                      : "lost",
-        report.hearts, report.coins, report.steps, report.playedSeconds, report.endHash, report.wallSeconds));
-    return report;
+    return LevelRun(settings).play();
 }
 
 bool setUpHeadlessPlay(const DesktopOptions& options, const char* argv0, ScratchSaveDir& scratch) {

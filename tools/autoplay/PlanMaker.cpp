@@ -94,6 +94,66 @@ int bestWorth(const LevelSurvey& s, size_t n, const std::vector<int>& kinds) {
     return best;
 }
 
+bool sameSpot(const PlanAction& a, const PlanAction& b) {
+    return a.column == b.column && a.row == b.row;
+}
+
+const SurveyedSpot* plotOf(const LevelSurvey& s, const PlanAction& a) {
+    for (const SurveyedSpot& spot : s.plots)
+        if (spot.column == a.column && spot.row == a.row) return &spot;
+    return nullptr;
+}
+
+// Another kind on the plot of the action drawn (its raises keep their places).
+void changeKind(std::vector<PlanAction>& actions, size_t at, std::uint32_t pick, const LevelSurvey& s) {
+    const PlanAction& target = actions[at];
+    auto build = std::find_if(actions.begin(), actions.end(), [&](const PlanAction& a) {
+        return a.type == PlanAction::Build && sameSpot(a, target);
+    });
+    const SurveyedSpot* spot = plotOf(s, target);
+    if (build == actions.end() || !spot) return;
+    const std::vector<int> kinds = buildableKinds(s);
+    const int kind = kinds[(pick / 7) % kinds.size()];
+    if (kind == build->kind) return;
+    build->kind = kind;
+    for (PlanAction& a : actions)
+        if (a.type == PlanAction::Upgrade && sameSpot(a, target) && a.level > 2)
+            a.level = topFor(s, *spot, kind);
+    actions.erase(std::remove_if(actions.begin(), actions.end(),
+                                 [&](const PlanAction& a) {
+                                     return a.type == PlanAction::Upgrade && sameSpot(a, target) &&
+                                            a.level == 0;
+                                 }),
+                  actions.end());
+}
+
+// A decoration cleared and built on, or a tower sold and another kind built there.
+void clearOrRebuild(std::vector<PlanAction>& actions, size_t at, std::uint32_t pick, const LevelSurvey& s) {
+    if (s.items[3] && s.itemStock[3] > 0 && !s.decorations.empty() && pick % 2 == 0) {
+        const SurveyedSpot& d = s.decorations[(pick / 2) % std::min<size_t>(3, s.decorations.size())];
+        if (std::any_of(actions.begin(), actions.end(),
+                        [&](const PlanAction& a) { return a.column == d.column && a.row == d.row; }))
+            return;
+        const std::vector<int> kinds = buildableKinds(s);
+        std::vector<PlanAction> cleared = {{PlanAction::Construct, d.column, d.row, 0, 0}};
+        const int kind = kinds[(pick / 8) % kinds.size()];
+        cleared.push_back({PlanAction::Build, d.column, d.row, kind, 0});
+        if (s.allowed[kind][1]) cleared.push_back({PlanAction::Upgrade, d.column, d.row, 0, 2});
+        if (const int top = topFor(s, d, kind))
+            cleared.push_back({PlanAction::Upgrade, d.column, d.row, 0, top});
+        actions.insert(actions.begin() + static_cast<long>(at), cleared.begin(), cleared.end());
+    } else if (actions[at].type == PlanAction::Build) {
+        const PlanAction built = actions[at];
+        const std::vector<int> kinds = buildableKinds(s);
+        const int kind = kinds[(pick / 8) % kinds.size()];
+        if (kind == built.kind) return;
+        // Late in the plan: the early tower makes way for another kind once the coins allow.
+        actions.push_back({PlanAction::Sell, built.column, built.row, 0, 0});
+        actions.push_back({PlanAction::Build, built.column, built.row, kind, 0});
+        if (s.allowed[kind][1]) actions.push_back({PlanAction::Upgrade, built.column, built.row, 0, 2});
+    }
+}
+
 } // namespace
 
 std::vector<BotPlan> openingPlans(const LevelSurvey& s) {
@@ -130,38 +190,11 @@ BotPlan changedPlan(const BotPlan& plan, const LevelSurvey& s, std::uint32_t dra
     if (actions.empty()) return changed;
     const std::uint32_t pick = draw >> 4;
     const size_t at = pick % actions.size();
-    const auto sameSpot = [](const PlanAction& a, const PlanAction& b) {
-        return a.column == b.column && a.row == b.row;
-    };
-    const auto spotOf = [&](const PlanAction& a) -> const SurveyedSpot* {
-        for (const SurveyedSpot& spot : s.plots)
-            if (spot.column == a.column && spot.row == a.row) return &spot;
-        return nullptr;
-    };
     switch (draw % 8) {
     case 0:
-    case 1: { // another kind on the plot of the action drawn (its raises keep their places)
-        const PlanAction& target = actions[at];
-        auto build = std::find_if(actions.begin(), actions.end(), [&](const PlanAction& a) {
-            return a.type == PlanAction::Build && sameSpot(a, target);
-        });
-        const SurveyedSpot* spot = spotOf(target);
-        if (build == actions.end() || !spot) break;
-        const std::vector<int> kinds = buildableKinds(s);
-        const int kind = kinds[(pick / 7) % kinds.size()];
-        if (kind == build->kind) break;
-        build->kind = kind;
-        for (PlanAction& a : actions)
-            if (a.type == PlanAction::Upgrade && sameSpot(a, target) && a.level > 2)
-                a.level = topFor(s, *spot, kind);
-        actions.erase(std::remove_if(actions.begin(), actions.end(),
-                                     [&](const PlanAction& a) {
-                                         return a.type == PlanAction::Upgrade && sameSpot(a, target) &&
-                                                a.level == 0;
-                                     }),
-                      actions.end());
+    case 1:
+        changeKind(actions, at, pick, s);
         break;
-    }
     case 2: // the other top
         if (actions[at].type == PlanAction::Upgrade && actions[at].level > 2)
             actions[at].level = 7 - actions[at].level;
@@ -180,32 +213,9 @@ BotPlan changedPlan(const BotPlan& plan, const LevelSurvey& s, std::uint32_t dra
     case 6: // the items on or off
         changed.items = !changed.items;
         break;
-    case 7: { // a decoration cleared and built on, or a tower sold and another kind built there
-        if (s.items[3] && s.itemStock[3] > 0 && !s.decorations.empty() && pick % 2 == 0) {
-            const SurveyedSpot& d = s.decorations[(pick / 2) % std::min<size_t>(3, s.decorations.size())];
-            if (std::any_of(actions.begin(), actions.end(),
-                            [&](const PlanAction& a) { return a.column == d.column && a.row == d.row; }))
-                break;
-            const std::vector<int> kinds = buildableKinds(s);
-            std::vector<PlanAction> cleared = {{PlanAction::Construct, d.column, d.row, 0, 0}};
-            const int kind = kinds[(pick / 8) % kinds.size()];
-            cleared.push_back({PlanAction::Build, d.column, d.row, kind, 0});
-            if (s.allowed[kind][1]) cleared.push_back({PlanAction::Upgrade, d.column, d.row, 0, 2});
-            if (const int top = topFor(s, d, kind))
-                cleared.push_back({PlanAction::Upgrade, d.column, d.row, 0, top});
-            actions.insert(actions.begin() + static_cast<long>(at), cleared.begin(), cleared.end());
-        } else if (actions[at].type == PlanAction::Build) {
-            const PlanAction built = actions[at];
-            const std::vector<int> kinds = buildableKinds(s);
-            const int kind = kinds[(pick / 8) % kinds.size()];
-            if (kind == built.kind) break;
-            // Late in the plan: the early tower makes way for another kind once the coins allow.
-            actions.push_back({PlanAction::Sell, built.column, built.row, 0, 0});
-            actions.push_back({PlanAction::Build, built.column, built.row, kind, 0});
-            if (s.allowed[kind][1]) actions.push_back({PlanAction::Upgrade, built.column, built.row, 0, 2});
-        }
+    default:
+        clearOrRebuild(actions, at, pick, s);
         break;
-    }
     }
     return changed;
 }

@@ -191,6 +191,77 @@ bool levelExists(const std::string& resources, int level) {
     return in.good();
 }
 
+int runCampaignRun(const Options& o) {
+    autoplay::CampaignRunSettings run;
+    run.play.strategy = o.strategies.front();
+    run.play.seed = o.seed;
+    run.play.speed = o.speed;
+    run.play.searchPlays = o.plays;
+    run.play.searchJobs = o.jobs;
+    run.levels = o.levels;
+    run.ledger = o.ledger;
+    std::map<int, autoplay::AutoplayResult> ended;
+    if (!o.fromResults.empty()) {
+        std::ifstream in(o.fromResults);
+        for (std::string line; std::getline(in, line);)
+            if (auto result = autoplay::parseResultLine(line);
+                result && result->strategy == run.play.strategy && result->horde == 1)
+                ended[result->level] = *result;
+        run.results = &ended;
+    }
+    if (autoplay::runCampaign(run)) return 0;
+    std::perror(("autoplay: " + o.ledger).c_str());
+    return 1;
+}
+
+autoplay::AutoplaySettings settingsFor(const Options& o, int level, autoplay::Strategy strategy,
+                                       const autoplay::UnlockModel& unlocks,
+                                       const std::map<int, autoplay::Possessions>& ledger) {
+    autoplay::AutoplaySettings settings;
+    settings.level = level;
+    settings.strategy = strategy;
+    settings.seed = o.seed;
+    settings.speed = o.speed;
+    settings.itemStock = o.items;
+    settings.unlocks = unlocks;
+    settings.recordPath = recordPathFor(o, level, strategy);
+    if (const auto owned = ledger.find(level); owned != ledger.end()) settings.owned = owned->second;
+    settings.horde = o.horde;
+    if (o.plan && strategy == autoplay::Strategy::Best) settings.plan = o.plan;
+    settings.searchPlays = o.plays;
+    settings.searchJobs = o.jobs;
+    if (o.verbose) settings.print = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
+    return settings;
+}
+
+// Every level with every strategy asked for, one result line each.
+int playEach(const Options& o, const autoplay::UnlockModel& unlocks) {
+    const std::map<int, autoplay::Possessions> ledger =
+        o.ledger.empty() ? std::map<int, autoplay::Possessions>{} : autoplay::readLedger(o.ledger);
+    if (!o.ledger.empty() && ledger.empty())
+        std::fprintf(stderr, "autoplay: %s has no ledger lines\n", o.ledger.c_str());
+    int code = 0;
+    for (int level : o.levels)
+        for (autoplay::Strategy strategy : o.strategies) {
+            const autoplay::AutoplaySettings settings = settingsFor(o, level, strategy, unlocks, ledger);
+            const auto start = std::chrono::steady_clock::now();
+            const autoplay::AutoplayResult result = autoplay::playLevel(settings);
+            const double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::printf("%s\n", autoplay::resultLine(result).c_str());
+            std::fflush(stdout);
+            std::fprintf(stderr, "level %d %s: %.3f s of wall time\n", level,
+                         autoplay::strategyName(strategy), wall);
+            // A broken level is told apart from a run that failed.
+            if (result.refused)
+                code = 2;
+            else if (!result.started && code == 0)
+                code = 1;
+            autoplay::resetGame();
+        }
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -228,64 +299,5 @@ int main(int argc, char** argv) {
         std::perror("autoplay: a scratch save folder");
         return 1;
     }
-    if (o.campaignRun) {
-        autoplay::CampaignRunSettings run;
-        run.play.strategy = o.strategies.front();
-        run.play.seed = o.seed;
-        run.play.speed = o.speed;
-        run.play.searchPlays = o.plays;
-        run.play.searchJobs = o.jobs;
-        run.levels = o.levels;
-        run.ledger = o.ledger;
-        std::map<int, autoplay::AutoplayResult> ended;
-        if (!o.fromResults.empty()) {
-            std::ifstream in(o.fromResults);
-            for (std::string line; std::getline(in, line);)
-                if (auto result = autoplay::parseResultLine(line);
-                    result && result->strategy == run.play.strategy && result->horde == 1)
-                    ended[result->level] = *result;
-            run.results = &ended;
-        }
-        if (autoplay::runCampaign(run)) return 0;
-        std::perror(("autoplay: " + o.ledger).c_str());
-        return 1;
-    }
-    const std::map<int, autoplay::Possessions> ledger =
-        o.ledger.empty() ? std::map<int, autoplay::Possessions>{} : autoplay::readLedger(o.ledger);
-    if (!o.ledger.empty() && ledger.empty())
-        std::fprintf(stderr, "autoplay: %s has no ledger lines\n", o.ledger.c_str());
-    int code = 0;
-    for (int level : o.levels)
-        for (autoplay::Strategy strategy : o.strategies) {
-            autoplay::AutoplaySettings settings;
-            settings.level = level;
-            settings.strategy = strategy;
-            settings.seed = o.seed;
-            settings.speed = o.speed;
-            settings.itemStock = o.items;
-            settings.unlocks = unlocks;
-            settings.recordPath = recordPathFor(o, level, strategy);
-            if (const auto owned = ledger.find(level); owned != ledger.end()) settings.owned = owned->second;
-            settings.horde = o.horde;
-            if (o.plan && strategy == autoplay::Strategy::Best) settings.plan = o.plan;
-            settings.searchPlays = o.plays;
-            settings.searchJobs = o.jobs;
-            if (o.verbose)
-                settings.print = [](const std::string& line) { std::printf("  %s\n", line.c_str()); };
-            const auto start = std::chrono::steady_clock::now();
-            const autoplay::AutoplayResult result = autoplay::playLevel(settings);
-            const double wall =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("%s\n", autoplay::resultLine(result).c_str());
-            std::fflush(stdout);
-            std::fprintf(stderr, "level %d %s: %.3f s of wall time\n", level,
-                         autoplay::strategyName(strategy), wall);
-            // A broken level is told apart from a run that failed.
-            if (result.refused)
-                code = 2;
-            else if (!result.started && code == 0)
-                code = 1;
-            autoplay::resetGame();
-        }
-    return code;
+    return o.campaignRun ? runCampaignRun(o) : playEach(o, unlocks);
 }

@@ -13,6 +13,11 @@ struct Rgba {
     float r, g, b, a;
 };
 
+// Where pixel (x, y) of a row-major picture of the width is kept.
+size_t cell(int x, int y, int width) {
+    return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+}
+
 // Straight-alpha "over".
 void over(float* dst, const Rgba& src) {
     float outA = src.a + dst[3] * (1.0f - src.a);
@@ -39,10 +44,10 @@ std::vector<float> dilate(const std::vector<float>& coverage, int w, int h, int 
                     if (sx < 0 || sx >= w) continue;
                     float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
                     float weight = std::clamp(static_cast<float>(radius) + 1.0f - d, 0.0f, 1.0f);
-                    best = std::max(best, coverage[static_cast<size_t>(sy * w + sx)] * weight);
+                    best = std::max(best, coverage[cell(sx, sy, w)] * weight);
                 }
             }
-            out[static_cast<size_t>(y * w + x)] = best;
+            out[cell(x, y, w)] = best;
         }
     }
     return out;
@@ -55,6 +60,85 @@ Rgba fillColour(Fill fill, float t) {
     }
     float v = (255.0f - 30.0f * t) / 255.0f;
     return {v, v, std::min(1.0f, v + 5.0f / 255.0f), 1.0f};
+}
+
+// The glyph's coverage, its outline ring and its shadow blended into straight-alpha RGBA.
+void paintGlyph(const FT_Bitmap& bm, int pad, const Style& style, int lineHeight, Glyph& g) {
+    const Rgba outlineColour{40.0f / 255, 24.0f / 255, 16.0f / 255, 1.0f};
+    const int bw = static_cast<int>(bm.width);
+    const int bh = static_cast<int>(bm.rows);
+    std::vector<float> fill(static_cast<size_t>(g.width) * static_cast<size_t>(g.height), 0.0f);
+    for (int y = 0; y < bh; ++y) {
+        for (int x = 0; x < bw; ++x) {
+            fill[cell(x + pad, y + pad, g.width)] = bm.buffer[y * bm.pitch + x] / 255.0f;
+        }
+    }
+    std::vector<float> ring = dilate(fill, g.width, g.height, style.outline);
+    std::vector<float> pixels(fill.size() * 4, 0.0f);
+    for (int y = 0; y < g.height; ++y) {
+        for (int x = 0; x < g.width; ++x) {
+            float* px = &pixels[cell(x, y, g.width) * 4];
+            int sx = x - style.shadowX;
+            int sy = y - style.shadowY;
+            if (sx >= 0 && sy >= 0 && sx < g.width && sy < g.height) {
+                float s = ring[cell(sx, sy, g.width)];
+                if (s > 0) over(px, Rgba{0, 0, 0, 0.45f * s});
+            }
+            float o = ring[cell(x, y, g.width)];
+            if (o > 0 && style.outline > 0)
+                over(px, Rgba{outlineColour.r, outlineColour.g, outlineColour.b, o});
+            float f = fill[cell(x, y, g.width)];
+            if (f > 0) {
+                // One gradient for the whole font, measured from the line's top.
+                Rgba c = fillColour(style.fill,
+                                    static_cast<float>(g.yoffset + y) / static_cast<float>(lineHeight));
+                c.a = f;
+                over(px, c);
+            }
+        }
+    }
+    g.rgba.resize(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        g.rgba[i] = static_cast<std::uint8_t>(std::lround(std::clamp(pixels[i], 0.0f, 1.0f) * 255.0f));
+    }
+}
+
+// Every printable glyph of the face, padded for the outline and the shadow.
+void bakeGlyphs(FT_Face face, const Style& style, BakedFont& out) {
+    const int pad = style.outline + std::max(std::abs(style.shadowX), std::abs(style.shadowY));
+    for (int code = 32; code <= 126; ++code) {
+        if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER) != 0) continue;
+        FT_GlyphSlot slot = face->glyph;
+        const FT_Bitmap& bm = slot->bitmap;
+        Glyph g;
+        g.id = code;
+        g.xadvance = static_cast<int>(slot->advance.x >> 6) + style.outline;
+        if (bm.width == 0 || bm.rows == 0) {
+            out.glyphs.push_back(g); // a space: advance only
+            continue;
+        }
+        g.width = static_cast<int>(bm.width) + 2 * pad;
+        g.height = static_cast<int>(bm.rows) + 2 * pad;
+        g.xoffset = slot->bitmap_left - pad;
+        g.yoffset = out.base - slot->bitmap_top - pad;
+        paintGlyph(bm, pad, style, out.lineHeight, g);
+        out.glyphs.push_back(std::move(g));
+    }
+}
+
+void readKernings(FT_Face face, BakedFont& out) {
+    if (!FT_HAS_KERNING(face)) return;
+    for (int a = 32; a <= 126; ++a) {
+        for (int b = 32; b <= 126; ++b) {
+            FT_Vector k;
+            if (FT_Get_Kerning(face, FT_Get_Char_Index(face, static_cast<FT_ULong>(a)),
+                               FT_Get_Char_Index(face, static_cast<FT_ULong>(b)), FT_KERNING_DEFAULT,
+                               &k) != 0)
+                continue;
+            int amount = static_cast<int>(k.x >> 6);
+            if (amount != 0) out.kernings.push_back({a, b, amount});
+        }
+    }
 }
 
 } // namespace
@@ -85,77 +169,8 @@ bool rasteriseFont(const std::string& path, int pixelSize, const Style& style, B
     out.base = ascender + style.outline;
     out.lineHeight = lineGap + 2 * style.outline;
 
-    const int pad = style.outline + std::max(std::abs(style.shadowX), std::abs(style.shadowY));
-    const Rgba outlineColour{40.0f / 255, 24.0f / 255, 16.0f / 255, 1.0f};
-    for (int code = 32; code <= 126; ++code) {
-        if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER) != 0) continue;
-        FT_GlyphSlot slot = face->glyph;
-        const FT_Bitmap& bm = slot->bitmap;
-        Glyph g;
-        g.id = code;
-        g.xadvance = static_cast<int>(slot->advance.x >> 6) + style.outline;
-        int bw = static_cast<int>(bm.width);
-        int bh = static_cast<int>(bm.rows);
-        if (bw == 0 || bh == 0) {
-            out.glyphs.push_back(g); // a space: advance only
-            continue;
-        }
-        g.width = bw + 2 * pad;
-        g.height = bh + 2 * pad;
-        g.xoffset = slot->bitmap_left - pad;
-        g.yoffset = out.base - slot->bitmap_top - pad;
-
-        std::vector<float> fill(static_cast<size_t>(g.width * g.height), 0.0f);
-        for (int y = 0; y < bh; ++y) {
-            for (int x = 0; x < bw; ++x) {
-                fill[static_cast<size_t>((y + pad) * g.width + x + pad)] =
-                    bm.buffer[y * bm.pitch + x] / 255.0f;
-            }
-        }
-        std::vector<float> ring = dilate(fill, g.width, g.height, style.outline);
-        std::vector<float> pixels(fill.size() * 4, 0.0f);
-        for (int y = 0; y < g.height; ++y) {
-            for (int x = 0; x < g.width; ++x) {
-                float* px = &pixels[static_cast<size_t>((y * g.width + x) * 4)];
-                int sx = x - style.shadowX;
-                int sy = y - style.shadowY;
-                if (sx >= 0 && sy >= 0 && sx < g.width && sy < g.height) {
-                    float s = ring[static_cast<size_t>(sy * g.width + sx)];
-                    if (s > 0) over(px, Rgba{0, 0, 0, 0.45f * s});
-                }
-                float o = ring[static_cast<size_t>(y * g.width + x)];
-                if (o > 0 && style.outline > 0)
-                    over(px, Rgba{outlineColour.r, outlineColour.g, outlineColour.b, o});
-                float f = fill[static_cast<size_t>(y * g.width + x)];
-                if (f > 0) {
-                    // One gradient for the whole font, measured from the line's top.
-                    Rgba c = fillColour(style.fill, static_cast<float>(g.yoffset + y) /
-                                                        static_cast<float>(out.lineHeight));
-                    c.a = f;
-                    over(px, c);
-                }
-            }
-        }
-        g.rgba.resize(pixels.size());
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            g.rgba[i] = static_cast<std::uint8_t>(std::lround(std::clamp(pixels[i], 0.0f, 1.0f) * 255.0f));
-        }
-        out.glyphs.push_back(std::move(g));
-    }
-
-    if (FT_HAS_KERNING(face)) {
-        for (int a = 32; a <= 126; ++a) {
-            for (int b = 32; b <= 126; ++b) {
-                FT_Vector k;
-                if (FT_Get_Kerning(face, FT_Get_Char_Index(face, static_cast<FT_ULong>(a)),
-                                   FT_Get_Char_Index(face, static_cast<FT_ULong>(b)), FT_KERNING_DEFAULT,
-                                   &k) != 0)
-                    continue;
-                int amount = static_cast<int>(k.x >> 6);
-                if (amount != 0) out.kernings.push_back({a, b, amount});
-            }
-        }
-    }
+    bakeGlyphs(face, style, out);
+    readKernings(face, out);
     FT_Done_Face(face);
     FT_Done_FreeType(library);
     if (out.glyphs.empty()) {

@@ -73,11 +73,8 @@ bool writePlist(const std::string& path, const std::string& pageName, int pageW,
     return std::fclose(f) == 0;
 }
 
-} // namespace
-
-bool packFolder(const std::string& folder, const std::string& pagePath, const std::string& plistPath,
-                std::vector<PackedFrame>& frames, std::string& error, int scale) {
-    std::vector<std::string> files;
+// The folder's pictures in name order, so a page comes out the same from run to run.
+bool listPictures(const std::string& folder, std::vector<std::string>& files, std::string& error) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (entry.is_regular_file() && entry.path().extension() == ".png")
@@ -88,10 +85,12 @@ bool packFolder(const std::string& folder, const std::string& pagePath, const st
         return false;
     }
     std::sort(files.begin(), files.end());
+    return true;
+}
 
-    std::vector<Surface> pictures;
-    std::vector<stbrp_rect> rects;
-    frames.clear();
+// Reads the pictures a page takes, with a padded rectangle and a frame for each.
+bool readPictures(const std::vector<std::string>& files, int scale, std::vector<Surface>& pictures,
+                  std::vector<stbrp_rect>& rects, std::vector<PackedFrame>& frames, std::string& error) {
     for (const std::string& file : files) {
         SDL_Surface* loaded = IMG_Load(file.c_str());
         if (!loaded) {
@@ -120,20 +119,21 @@ bool packFolder(const std::string& folder, const std::string& pagePath, const st
         frames.push_back(frame);
         pictures.push_back(std::move(rgba));
     }
-    int pageW = 1, pageH = 1;
-    if (!layout(rects, pageW, pageH, kMaxPage * scale)) {
-        error = folder + " does not fit one " + std::to_string(kMaxPage * scale) + " page";
-        return false;
-    }
-    if (scale > 1) {
-        // At four times the pixels a page's unused part costs tens of megabytes once loaded:
-        // the double set's pages end where their pictures do (a multiple of 4 pixels).
-        int usedW = 0, usedH = 0;
-        for (const stbrp_rect& r : rects)
-            usedW = std::max(usedW, r.x + r.w), usedH = std::max(usedH, r.y + r.h);
-        pageW = std::min(pageW, (usedW + 3) / 4 * 4);
-        pageH = std::min(pageH, (usedH + 3) / 4 * 4);
-    }
+    return true;
+}
+
+// At four times the pixels a page's unused part costs tens of megabytes once loaded: the
+// double set's pages end where their pictures do (a multiple of 4 pixels).
+void trimToPictures(const std::vector<stbrp_rect>& rects, int& pageW, int& pageH) {
+    int usedW = 0, usedH = 0;
+    for (const stbrp_rect& r : rects) usedW = std::max(usedW, r.x + r.w), usedH = std::max(usedH, r.y + r.h);
+    pageW = std::min(pageW, (usedW + 3) / 4 * 4);
+    pageH = std::min(pageH, (usedH + 3) / 4 * 4);
+}
+
+// Copies every picture to its place and writes the page; the frames learn where they are.
+bool drawPage(const std::vector<stbrp_rect>& rects, const std::vector<Surface>& pictures, int pageW,
+              int pageH, std::vector<PackedFrame>& frames, const std::string& pagePath, std::string& error) {
     Surface page(SDL_CreateRGBSurfaceWithFormat(0, pageW, pageH, 32, SDL_PIXELFORMAT_RGBA32));
     if (!page) {
         error = SDL_GetError();
@@ -154,6 +154,26 @@ bool packFolder(const std::string& folder, const std::string& pagePath, const st
         error = "cannot write " + pagePath + ": " + IMG_GetError();
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool packFolder(const std::string& folder, const std::string& pagePath, const std::string& plistPath,
+                std::vector<PackedFrame>& frames, std::string& error, int scale) {
+    std::vector<std::string> files;
+    if (!listPictures(folder, files, error)) return false;
+    std::vector<Surface> pictures;
+    std::vector<stbrp_rect> rects;
+    frames.clear();
+    if (!readPictures(files, scale, pictures, rects, frames, error)) return false;
+    int pageW = 1, pageH = 1;
+    if (!layout(rects, pageW, pageH, kMaxPage * scale)) {
+        error = folder + " does not fit one " + std::to_string(kMaxPage * scale) + " page";
+        return false;
+    }
+    if (scale > 1) trimToPictures(rects, pageW, pageH);
+    if (!drawPage(rects, pictures, pageW, pageH, frames, pagePath, error)) return false;
     if (!writePlist(plistPath, std::filesystem::path(pagePath).filename().string(), pageW, pageH, frames)) {
         error = "cannot write " + plistPath;
         return false;

@@ -2,7 +2,7 @@
 // its counters end on their targets, the stars light one after another before the rewards pop,
 // and its buttons and the back key leave for the right scene or open the shop. With
 // BRINDLECAST_SHOTS set to a folder it leaves pictures of finished results over the first level
-// at 960 × 640 and 1280 × 720.
+// at the screenshot table's windows.
 #include "play/ResultLayer.h"
 
 #include "data/WorldLevelMatching.h"
@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
 #include "game/data/RealResourcesTest.h"
+#include "game/support/ShotWindows.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
 #include "play/LevelSettlement.h"
@@ -315,8 +316,7 @@ protected:
         const char* shots = std::getenv("BRINDLECAST_SHOTS");
         if (!shots) GTEST_SKIP() << "BRINDLECAST_SHOTS names no folder";
         const engine::Size window = GetParam();
-        m_prefix = std::string(shots) + "/result-" + std::to_string(static_cast<int>(window.width)) + "x" +
-                   std::to_string(static_cast<int>(window.height)) + "-";
+        m_prefix = std::string(shots) + "/" + testing_support::windowName(window) + "-result-";
         useSoftwareRenderer(static_cast<int>(window.width), static_cast<int>(window.height));
         GameApplication::fitToFrame(window.width, window.height);
         engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
@@ -379,7 +379,7 @@ TEST_P(ResultLayerShotTest, OneStar) {
     shoot(12, "one-star");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ResultLayerShotTest,
-                         ::testing::Values(engine::Size(960, 640), engine::Size(1280, 720)));
+INSTANTIATE_TEST_SUITE_P(Windows, ResultLayerShotTest, ::testing::ValuesIn(testing_support::shotWindows()),
+                         [](const auto& info) { return testing_support::windowName(info.param); });
 
 } // namespace

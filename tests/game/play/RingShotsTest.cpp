@@ -1,5 +1,5 @@
 // Pictures of the tower ring as a player meets it on the real third level, among walking
-// zombies, drawn only when BRINDLECAST_SHOTS names a folder, at 960 × 640 and 1280 × 720: a
+// zombies, drawn only when BRINDLECAST_SHOTS names a folder, at the screenshot table's windows: a
 // free area's ring with one option ready, one short of coins, one left out by the level and
 // one still to be bought (the mouse over each in turn, the reach drawn), the reason after a
 // tap, and a level-2 tower's ring with its two tops named and the upgrade's numbers; then the
@@ -14,6 +14,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Menu.h"
+#include "game/support/ShotWindows.h"
 #include "iFunction.h"
 #include "play/EffectLayer.h"
 #include "play/GameLayer.h"
@@ -41,7 +42,7 @@ protected:
         const char* shots = std::getenv("BRINDLECAST_SHOTS");
         if (!shots) GTEST_SKIP() << "BRINDLECAST_SHOTS names no folder";
         const engine::Size window = GetParam();
-        m_prefix = std::string(shots) + "/" + std::to_string(static_cast<int>(window.width)) + "x";
+        m_prefix = std::string(shots) + "/" + testing_support::windowName(window) + "-";
         closeGameSingletons();
         useSoftwareRenderer(static_cast<int>(window.width), static_cast<int>(window.height));
         GameApplication::fitToFrame(window.width, window.height);
@@ -171,11 +172,7 @@ TEST_P(RingShotsTest, TheWavePreviewAndTheCallButton) {
     shot("wave-between");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, RingShotsTest,
-                         ::testing::Values(engine::Size(960, 640), engine::Size(1280, 720)),
-                         [](const ::testing::TestParamInfo<engine::Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, RingShotsTest, ::testing::ValuesIn(testing_support::shotWindows()),
+                         [](const auto& info) { return testing_support::windowName(info.param); });
 
 } // namespace

@@ -2,7 +2,7 @@
 // and zombies, taps build two towers, upgrade one to a final level, sell the other, drop a
 // napalm and use every item; then the level is played to its end. With BRINDLECAST_SHOTS set to
 // a folder, the script also leaves its screenshots there (ring, range circle, napalm cursor,
-// firework) at 960 × 640 and 1280 × 720. Two more scripts play the first level as it ships:
+// firework) at the windows of the screenshot table. Two more scripts play the first level as it ships:
 // lost twice (guide, pause, game over with and without the heal offer) and won (the result).
 #include "battlefield/ObjectManager.h"
 #include "battlefield/TileMapLayer.h"
@@ -14,6 +14,7 @@
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Screenshot.h"
+#include "game/support/ShotWindows.h"
 #include "iFunction.h"
 #include "play/EffectLayer.h"
 #include "play/EnemyGuideDialog.h"
@@ -51,8 +52,10 @@ class ScriptedGameTest : public testing_support::EngineTest,
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        closeGameSingletons();
         const engine::Size window = GetParam();
+        const char* shots = std::getenv("BRINDLECAST_SHOTS");
+        if (!shots && testing_support::drawnOnly(window)) GTEST_SKIP() << "drawn only with BRINDLECAST_SHOTS";
+        closeGameSingletons();
         useSoftwareRenderer(static_cast<int>(window.width), static_cast<int>(window.height));
         GameApplication::fitToFrame(window.width, window.height);
         engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
@@ -81,8 +84,7 @@ protected:
         store->addEngineerItemCount(2);
         store->setCurrentLevel(0);
         store->save();
-        const char* shots = std::getenv("BRINDLECAST_SHOTS");
-        if (shots) m_shots = std::string(shots) + "/" + std::to_string(static_cast<int>(window.width)) + "x";
+        if (shots) m_shots = std::string(shots) + "/" + testing_support::windowName(window) + "-";
     }
     void TearDown() override {
         scene.reset();
@@ -350,11 +352,7 @@ TEST_P(ScriptedGameTest, TheFirstLevelWonShowsItsResult) {
     shot("result");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ScriptedGameTest,
-                         ::testing::Values(engine::Size(960, 640), engine::Size(1280, 720)),
-                         [](const ::testing::TestParamInfo<engine::Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, ScriptedGameTest, ::testing::ValuesIn(testing_support::shotWindows()),
+                         [](const auto& info) { return testing_support::windowName(info.param); });
 
 } // namespace

@@ -16,8 +16,10 @@
 #include "menus/ShopLayer.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
+#include "shell/Backdrop.h"
 #include "shell/LabelFit.h"
 #include "shell/SceneDoors.h"
+#include "shell/ScreenKit.h"
 #include "shell/iMenuItem.h"
 
 #include <cstdio>
@@ -50,16 +52,10 @@ namespace {
 // The world's own backdrop, its name and its day over the level grid.
 void addBackdropAndTitles(engine::Node* page, int world, const SWorldData* data) {
     const float r = getRetinaRatio();
-    const engine::Size win = engine::Director::instance()->getWinSize();
-    char name[64];
-    const bool wide = isIphone5();
-    std::snprintf(name, sizeof name,
-                  wide ? "worlds/maps/bgEachMapW%02d_iPhone5.png" : "worlds/maps/bgEachMapW%02d.png",
-                  world + 1);
-    engine::Sprite* background = createAnimationSprite(name);
-    const float width = background->getContentSize().width;
-    if (wide && width > 0) background->setScaleX(win.width / width);
-    page->addChild(background, -1);
+    char name[64], wide[64];
+    std::snprintf(name, sizeof name, "worlds/maps/bgEachMapW%02d.png", world + 1);
+    std::snprintf(wide, sizeof wide, "worlds/maps/bgEachMapW%02d_iPhone5.png", world + 1);
+    page->addChild(createBackdrop(designAndWide(name, wide), backdropArea()), -1, ScreenKit::kBackdropTag);
 
     engine::LabelBMFont* title =
         engine::LabelBMFont::create(data ? data->name : std::string(), "fonts/fontTallow70.fnt");

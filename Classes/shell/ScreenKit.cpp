@@ -1,5 +1,7 @@
 #include "shell/ScreenKit.h"
 
+#include "shell/Backdrop.h"
+
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/LabelBMFont.h"
 #include "iFunction.h"
@@ -25,13 +27,10 @@ void addTitle(UserInterfaceLayer* layer, const std::string& text, engine::Point 
 }
 
 void addBackdrop(UserInterfaceLayer* layer, const std::string& name, const std::string& wideName) {
-    const bool wide = isIphone5();
-    engine::Sprite* backdrop = createAnimationSprite(wide ? wideName : name, false, -1);
-    backdrop->setAnchorPoint(engine::Point(0, 0));
-    backdrop->setPosition(engine::Point(0, 0));
-    const float width = backdrop->getContentSize().width;
-    if (wide && width > 0) backdrop->setScaleX(engine::Director::instance()->getWinSize().width / width);
-    layer->addChild(backdrop, -10);
+    const engine::Size area = backdropArea();
+    engine::Sprite* backdrop = createBackdrop(designAndWide(name, wideName), area);
+    backdrop->setPosition(engine::Point(area.width / 2, area.height / 2));
+    layer->addChild(backdrop, -10, kBackdropTag);
 }
 
 engine::Sprite* addPicture(UserInterfaceLayer* layer, const std::string& name, engine::Point at, int z) {

@@ -19,8 +19,10 @@ namespace ScreenKit {
 // A colour layer covering the design area, behind everything.
 void addBackground(UserInterfaceLayer* layer, engine::Color4B colour);
 void addTitle(UserInterfaceLayer* layer, const std::string& text, engine::Point at);
-// A full-screen backdrop: `name`, or `wideName` on a wide screen, stretched to the window's
-// width, its lower-left corner on the layer's origin.
+// Tags the backdrop, to be found among the layer's children.
+constexpr int kBackdropTag = 0xbacd;
+// A full-screen backdrop from its lower-left corner on the layer's origin: `name` (3:2) or
+// `wideName` (16:9), whichever is nearer the window's shape, cut to it, never stretched.
 void addBackdrop(UserInterfaceLayer* layer, const std::string& name, const std::string& wideName);
 // A picture of the interface kit centred on `at`; returned for children to be added.
 engine::Sprite* addPicture(UserInterfaceLayer* layer, const std::string& name, engine::Point at, int z);

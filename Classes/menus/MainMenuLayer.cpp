@@ -28,7 +28,7 @@ enum {
 
 MainMenuLayer::MainMenuLayer() : UserInterfaceLayer(0, 0) {
     const float r = getRetinaRatio();
-    ScreenKit::addBackdrop(this, "UI/logo.png", "UI/logo5.png");
+    ScreenKit::addBackdrop(this, "UI/logo.png", "UI/logo5.png", "UI/logoExtraWide.png");
 
     const auto handler = engine::menuSelector(&MainMenuLayer::onButtonPress);
     struct Button {

@@ -52,10 +52,12 @@ namespace {
 // The world's own backdrop, its name and its day over the level grid.
 void addBackdropAndTitles(engine::Node* page, int world, const SWorldData* data) {
     const float r = getRetinaRatio();
-    char name[64], wide[64];
+    char name[64], wide[64], extraWide[64];
     std::snprintf(name, sizeof name, "worlds/maps/bgEachMapW%02d.png", world + 1);
     std::snprintf(wide, sizeof wide, "worlds/maps/bgEachMapW%02d_iPhone5.png", world + 1);
-    page->addChild(createBackdrop(designAndWide(name, wide), backdropArea()), -1, ScreenKit::kBackdropTag);
+    std::snprintf(extraWide, sizeof extraWide, "worlds/maps/bgEachMapW%02d_extraWide.png", world + 1);
+    page->addChild(createBackdrop(backdropShapes(name, wide, extraWide), backdropArea()), -1,
+                   ScreenKit::kBackdropTag);
 
     engine::LabelBMFont* title =
         engine::LabelBMFont::create(data ? data->name : std::string(), "fonts/fontTallow70.fnt");

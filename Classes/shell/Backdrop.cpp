@@ -18,8 +18,9 @@ float lostShare(engine::Size picture, engine::Size area) {
 
 } // namespace
 
-std::vector<BackdropPicture> designAndWide(const std::string& name, const std::string& wideName) {
-    return {{name, {960, 640}}, {wideName, {1136, 640}}};
+std::vector<BackdropPicture> backdropShapes(const std::string& name, const std::string& wideName,
+                                            const std::string& extraWideName) {
+    return {{name, {960, 640}}, {wideName, {1136, 640}}, {extraWideName, {1440, 640}}};
 }
 
 const BackdropPicture& nearestBackdrop(const std::vector<BackdropPicture>& pictures, engine::Size area) {

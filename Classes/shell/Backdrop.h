@@ -17,8 +17,10 @@ struct BackdropPicture {
     engine::Size size; // as drawn, in design points
 };
 
-// A backdrop in the two shapes artgen draws them in: the design's 960 × 640 and 1136 × 640.
-std::vector<BackdropPicture> designAndWide(const std::string& name, const std::string& wideName);
+// A backdrop in the three shapes artgen draws them in: the design's 960 × 640, 1136 × 640 (16:9)
+// and 1440 × 640 (9:4, for the longest phones).
+std::vector<BackdropPicture> backdropShapes(const std::string& name, const std::string& wideName,
+                                            const std::string& extraWideName);
 // Of the pictures, the one that loses the least of itself to cover `area`.
 const BackdropPicture& nearestBackdrop(const std::vector<BackdropPicture>& pictures, engine::Size area);
 // The middle part of a picture of `picture` that, scaled alike both ways, covers `area` exactly.

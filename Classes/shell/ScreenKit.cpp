@@ -26,9 +26,10 @@ void addTitle(UserInterfaceLayer* layer, const std::string& text, engine::Point 
     layer->addChild(title, 5);
 }
 
-void addBackdrop(UserInterfaceLayer* layer, const std::string& name, const std::string& wideName) {
+void addBackdrop(UserInterfaceLayer* layer, const std::string& name, const std::string& wideName,
+                 const std::string& extraWideName) {
     const engine::Size area = backdropArea();
-    engine::Sprite* backdrop = createBackdrop(designAndWide(name, wideName), area);
+    engine::Sprite* backdrop = createBackdrop(backdropShapes(name, wideName, extraWideName), area);
     backdrop->setPosition(engine::Point(area.width / 2, area.height / 2));
     layer->addChild(backdrop, -10, kBackdropTag);
 }

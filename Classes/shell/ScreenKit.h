@@ -21,9 +21,11 @@ void addBackground(UserInterfaceLayer* layer, engine::Color4B colour);
 void addTitle(UserInterfaceLayer* layer, const std::string& text, engine::Point at);
 // Tags the backdrop, to be found among the layer's children.
 constexpr int kBackdropTag = 0xbacd;
-// A full-screen backdrop from its lower-left corner on the layer's origin: `name` (3:2) or
-// `wideName` (16:9), whichever is nearer the window's shape, cut to it, never stretched.
-void addBackdrop(UserInterfaceLayer* layer, const std::string& name, const std::string& wideName);
+// A full-screen backdrop from its lower-left corner on the layer's origin: `name` (3:2),
+// `wideName` (16:9) or `extraWideName` (9:4), whichever is nearest the window's shape, cut to
+// it, never stretched.
+void addBackdrop(UserInterfaceLayer* layer, const std::string& name, const std::string& wideName,
+                 const std::string& extraWideName);
 // A picture of the interface kit centred on `at`; returned for children to be added.
 engine::Sprite* addPicture(UserInterfaceLayer* layer, const std::string& name, engine::Point at, int z);
 // A button of the interface kit (the stem's three pictures), in menu 0, tagged `tag`.

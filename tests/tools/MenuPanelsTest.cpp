@@ -10,9 +10,10 @@ namespace {
 
 std::vector<tool_tests::ExpectedPicture> menuPanels() {
     std::vector<tool_tests::ExpectedPicture> all = {
-        // full-screen backdrops, the wide one for wide windows
+        // full-screen backdrops in three shapes, cut to the window's
         {"UI/logo.png", 960, 640},
         {"UI/logo5.png", 1136, 640},
+        {"UI/logoExtraWide.png", 1440, 640},
         {"UI/menu/padOptions.png", 520, 360},
         {"UI/menu/padAnnounce.png", 680, 380},
         {"UI/menu/padSummary.png", 760, 520},

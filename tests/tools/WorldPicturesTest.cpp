@@ -19,9 +19,11 @@ std::vector<Expected> worldPictures() {
     for (int world = 1; world <= 4; ++world) {
         std::snprintf(name, sizeof name, "worlds/maps/bgEachMapW%02d.png", world);
         all.push_back({name, 960, 640});
-        // the wide screen stretches it to the window, so it is drawn for a 1136-wide window
+        // the page cuts the shape nearest the window's to it: 16:9 and 9:4 besides 3:2
         std::snprintf(name, sizeof name, "worlds/maps/bgEachMapW%02d_iPhone5.png", world);
         all.push_back({name, 1136, 640});
+        std::snprintf(name, sizeof name, "worlds/maps/bgEachMapW%02d_extraWide.png", world);
+        all.push_back({name, 1440, 640});
         for (int variant = 1; variant <= 2; ++variant) {
             std::snprintf(name, sizeof name, "UI/game/buildableW%d_%d.png", world, variant);
             all.push_back({name, 80, 80});

@@ -130,11 +130,14 @@ bool logoScene(Canvas& c, double columnLeft, double columnRight) {
 }
 
 bool logos(const std::string& root) {
-    // the signboards are 240 wide centred at 812 (988 on wide windows)
+    // the signboards are 240 wide centred 148 from the right edge: at 812, 988 on 16:9 windows,
+    // 1292 on the longest phones
     return picture(root, "UI/logo.png", 960, 640,
                    [](Canvas& c, const Flip&) { return logoScene(c, 680, 945); }) &&
            picture(root, "UI/logo5.png", 1136, 640,
-                   [](Canvas& c, const Flip&) { return logoScene(c, 856, 1121); });
+                   [](Canvas& c, const Flip&) { return logoScene(c, 856, 1121); }) &&
+           picture(root, "UI/logoExtraWide.png", 1440, 640,
+                   [](Canvas& c, const Flip&) { return logoScene(c, 1160, 1425); });
 }
 
 // ---- dialogs ----

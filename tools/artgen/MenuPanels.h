@@ -6,8 +6,8 @@
 
 namespace artgen {
 
-// Writes "UI/logo.png", "UI/logo5.png" and the "UI/menu/…" panels under root; false on a write
-// error or when the display face cannot be read.
+// Writes "UI/logo.png", "UI/logo5.png", "UI/logoExtraWide.png" and the "UI/menu/…" panels under root; false
+// on a write error or when the display face cannot be read.
 bool drawMenuPanels(const std::string& root);
 
 } // namespace artgen

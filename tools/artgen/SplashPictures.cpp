@@ -4,6 +4,7 @@
 #include "EnemyPictures.h"
 #include "PictureBook.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -19,9 +20,12 @@ void duskSky(Canvas& c, int stars, const std::function<bool(double x, double y)>
     cairo_set_source(cr, sky);
     cairo_paint(cr);
     cairo_pattern_destroy(sky);
-    // stars on a fixed pattern, so the same bytes come out every run
+    // stars on a fixed pattern, so the same bytes come out every run; past 16:9 the pattern
+    // lines up in rows of dots, so a longer sky spreads the 16:9 one out
+    const double field = std::min(w, 1136.0);
     for (int i = 0; i < stars; ++i) {
-        double x = std::fmod(i * 157.3, w), y = std::fmod(i * 71.9, h * 0.5);
+        double x = std::fmod(i * 157.3, field), y = std::fmod(i * 71.9, h * 0.5);
+        if (w > field) x *= w / field;
         if (keepClear && keepClear(x, y)) continue;
         c.circle(x, y, 1.0 + (i % 3) * 0.5);
         c.fillSolid(rgb(0xffffff, 0.35 + 0.2 * (i % 3)));

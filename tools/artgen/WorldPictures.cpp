@@ -11,7 +11,8 @@ namespace artgen {
 namespace {
 
 constexpr int kHeight = 640;
-constexpr int kNormalWidth = 960, kWideWidth = 1136;
+// 3:2, 16:9 and 9:4: cut to any window from 4:3 to 21:9, a page loses at most about a tenth
+constexpr int kNormalWidth = 960, kWideWidth = 1136, kExtraWideWidth = 1440;
 
 void paintSky(Canvas& c, const Colour& top, const Colour& bottom, double bottomAt) {
     cairo_t* cr = c.cr();
@@ -650,11 +651,13 @@ bool drawWorldPictures(const std::string& root) {
     const std::function<void(Canvas&)> backgrounds[4] = {ashenFields, mirewaterFen, sunscorchTown,
                                                          frostgateCity};
     for (int world = 0; world < 4; ++world) {
-        char normal[64], wide[64];
+        char normal[64], wide[64], extraWide[64];
         std::snprintf(normal, sizeof normal, "worlds/maps/bgEachMapW%02d.png", world + 1);
         std::snprintf(wide, sizeof wide, "worlds/maps/bgEachMapW%02d_iPhone5.png", world + 1);
+        std::snprintf(extraWide, sizeof extraWide, "worlds/maps/bgEachMapW%02d_extraWide.png", world + 1);
         if (!writePicture(root, normal, kNormalWidth, kHeight, backgrounds[world]) ||
-            !writePicture(root, wide, kWideWidth, kHeight, backgrounds[world]))
+            !writePicture(root, wide, kWideWidth, kHeight, backgrounds[world]) ||
+            !writePicture(root, extraWide, kExtraWideWidth, kHeight, backgrounds[world]))
             return false;
     }
     const std::function<void(Canvas&)> decorations[3][2] = {

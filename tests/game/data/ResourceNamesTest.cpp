@@ -44,8 +44,9 @@ class ResourceNamesTest : public testing_support::RealResourcesTest {};
 
 TEST_F(ResourceNamesTest, EveryNameTheScreensSpellOutExists) {
     Wanted w;
-    for (const char* name : {"Default@2x.png", "Default-568h@2x.png", "UI/logo.png", "UI/logo5.png",
-                             "UI/menu/loadingScreen.png", "UI/menu/loadingScreen5.png"})
+    for (const char* name :
+         {"Default@2x.png", "Default-568h@2x.png", "UI/logo.png", "UI/logo5.png", "UI/logoExtraWide.png",
+          "UI/menu/loadingScreen.png", "UI/menu/loadingScreen5.png"})
         w.file(name, "the start-up and loading screens");
     w.animation("UI/menu/loading-for-app", "the splash");
     for (const char* stem : {"UI/buttonPlay", "UI/buttonOptions", "UI/buttonShop", "UI/buttonHowtoplay",
@@ -177,6 +178,8 @@ TEST_F(ResourceNamesTest, EveryNameBuiltFromTheWorldsAndTheirLevelsExists) {
         std::snprintf(name, sizeof name, "worlds/maps/bgEachMapW%02d.png", world + 1);
         w.file(name, origin);
         std::snprintf(name, sizeof name, "worlds/maps/bgEachMapW%02d_iPhone5.png", world + 1);
+        w.file(name, origin);
+        std::snprintf(name, sizeof name, "worlds/maps/bgEachMapW%02d_extraWide.png", world + 1);
         w.file(name, origin);
         w.file("towers/towerbase" + std::to_string(world + 1) + ".png", origin);
         for (int variant = 1; variant <= 2; ++variant)

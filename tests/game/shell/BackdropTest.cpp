@@ -45,13 +45,14 @@ TEST(BackdropCropTest, TheCutHasTheAreasShapeAboutThePicturesMiddle) {
 }
 
 TEST(BackdropCropTest, EachWindowTakesTheShapeThatLosesLeast) {
-    const std::vector<BackdropPicture> pictures = designAndWide("design", "wide");
+    const std::vector<BackdropPicture> pictures = backdropShapes("design", "wide", "extra");
     struct Case {
         Size area;
         const char* name;
     };
     for (Case c : {Case{{1024, 768}, "design"}, Case{{960, 640}, "design"}, Case{{1280, 800}, "design"},
-                   Case{{800, 480}, "wide"}, Case{{1280, 720}, "wide"}, Case{{2520, 1080}, "wide"}})
+                   Case{{800, 480}, "wide"}, Case{{1280, 720}, "wide"}, Case{{1170, 540}, "extra"},
+                   Case{{2400, 1080}, "extra"}, Case{{2520, 1080}, "extra"}})
         EXPECT_EQ(nearestBackdrop(pictures, c.area).name, c.name) << c.area.width << "x" << c.area.height;
 }
 

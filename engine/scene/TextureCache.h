@@ -25,6 +25,9 @@ public:
     // Drops the cache's references; textures still used by sprites live on with them.
     void removeAllTextures();
     size_t size() const { return m_textures.size(); }
+    // Every texture held, by key: one who purges the director and builds the same scenes again
+    // (the bot, between plays) puts them back with addTexture instead of decoding every picture.
+    std::unordered_map<std::string, RefPtr<Texture2D>> textures() const { return m_textures; }
 
     // The double-resolution set: a folder below the resource places ("hd/") whose pictures,
     // where they exist, stand in for the ones of the same name, with density 2. Empty (the

@@ -16,6 +16,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/scene/TextureCache.h"
 #include "iFunction.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
@@ -171,7 +172,12 @@ AutoplayResult playLevel(const AutoplaySettings& settings) {
 
 void resetGame() {
     closeGameSingletons();
+    // The pictures stay the same from one play to the next, and decoding them again was most of
+    // a short play's time.
+    engine::TextureCache* cache = engine::TextureCache::instance();
+    const auto kept = cache->textures();
     engine::Director::instance()->purge();
+    for (const auto& [key, texture] : kept) cache->addTexture(key, texture.get());
     engine::Director::instance()->setDrawEnabled(false);
     prepareResource();
 }

@@ -61,7 +61,8 @@ play() { # play LEDGER < "level strategy horde" lines: each run's line into $wor
 todo=$levels
 settled=no
 for round in $(seq 1 $rounds); do
-    for level in $todo; do echo "$level best 1"; done | play "$ledger"
+    # The later levels first: their plays are the longest.
+    for level in $(printf "%s\n" $todo | sort -rn); do echo "$level best 1"; done | play "$ledger"
     cat "$work"/run-*-best-1.txt > "$work/best.txt"
     "$bot" --resources "$resources" --campaign-run "$work/next.txt" --from-results "$work/best.txt" \
         2> "$work/campaign.log" > /dev/null
@@ -74,10 +75,16 @@ done
 grep '^campaign:' "$work/campaign.log" > "$work/shopping.txt" || true
 
 strategies=$("$bot" --list-strategies | grep -vx best)
-for level in $levels; do
-    for strategy in $strategies; do echo "$level $strategy 1"; done
-    case " $stress_levels " in *" $level "*) for strategy in $strategies best; do echo "$level $strategy $stress"; done ;; esac
-done | play "$ledger"
+# The stress runs first: they are the longest, and started last they would leave the other
+# cores idle while the last few finish.
+{
+    for level in $levels; do
+        case " $stress_levels " in *" $level "*) for strategy in best $strategies; do echo "$level $strategy $stress"; done ;; esac
+    done
+    for level in $levels; do
+        for strategy in $strategies; do echo "$level $strategy 1"; done
+    done
+} | play "$ledger"
 cat "$work"/run-*.txt | sort -t= -k2,2n -s > "$results"
 wall=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.1f", e - s }')
 

@@ -3,12 +3,11 @@
 namespace artgen {
 
 const std::vector<ScenerySet>& scenerySets() {
-    static const std::vector<ScenerySet> sets = [] {
-        std::vector<ScenerySet> all;
-        for (auto world : {ashenScenery, fenScenery, desertScenery, frostScenery})
-            for (ScenerySet& s : world()) all.push_back(std::move(s));
-        return all;
-    }();
+    static const std::vector<ScenerySet> sets{
+        {"trees", 1, treeSet()},          {"graves", 1, graveSet()}, {"reeds", 2, reedSet()},
+        {"swampwood", 2, swampwoodSet()}, {"cacti", 3, cactusSet()}, {"adobe", 3, adobeSet()},
+        {"icerocks", 4, icerockSet()},    {"ruins", 4, ruinSet()},
+    };
     return sets;
 }
 

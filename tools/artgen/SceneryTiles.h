@@ -18,10 +18,14 @@ struct ScenerySet {
 // Every set, in world order; two per world.
 const std::vector<ScenerySet>& scenerySets();
 
-// The two sets of each world, drawn in their own files.
-std::vector<ScenerySet> ashenScenery();
-std::vector<ScenerySet> fenScenery();
-std::vector<ScenerySet> desertScenery();
-std::vector<ScenerySet> frostScenery();
+// The sixteen cells of each set, drawn in its own file with the one scenery kit.
+std::vector<SceneryTile> treeSet();      // Ashen Fields: the fields round the roads
+std::vector<SceneryTile> graveSet();     // Ashen Fields: the churchyard
+std::vector<SceneryTile> reedSet();      // Mirewater Fen: what grows in and round the water
+std::vector<SceneryTile> swampwoodSet(); // Mirewater Fen: cypress, snags, posts and boats
+std::vector<SceneryTile> cactusSet();    // Sunscorch Town: the desert round the town
+std::vector<SceneryTile> adobeSet();     // Sunscorch Town: the town's own things
+std::vector<SceneryTile> icerockSet();   // Frostgate City: ice and snow round the city
+std::vector<SceneryTile> ruinSet();      // Frostgate City: the broken city
 
 } // namespace artgen

@@ -8,12 +8,12 @@
 
 namespace artgen {
 
-inline const Colour kOutline = rgb(0x2a1a12);
-inline const Colour kTimber = rgb(0xa8743e), kTimberDark = rgb(0x5e3b1c);
-inline const Colour kStone = rgb(0xa39a90), kStoneDark = rgb(0x5c544c);
-inline const Colour kIron = rgb(0x8a929c), kIronDark = rgb(0x3c424a);
-inline const Colour kTopA = rgb(0xb8342a); // the first top of a kind flies red
-inline const Colour kTopB = rgb(0x2f5fae); // the second flies blue
+const Colour kOutline = rgb(0x2a1a12);
+const Colour kTimber = rgb(0xa8743e), kTimberDark = rgb(0x5e3b1c);
+const Colour kStone = rgb(0xa39a90), kStoneDark = rgb(0x5c544c);
+const Colour kIron = rgb(0x8a929c), kIronDark = rgb(0x3c424a);
+const Colour kTopA = rgb(0xb8342a); // the first top of a kind flies red
+const Colour kTopB = rgb(0x2f5fae); // the second flies blue
 
 constexpr int kTowerW = 80, kTowerH = 120; // a 2 × 2 block of 40-point tiles, and room to rise
 constexpr double kBaseY = kTowerH - 4;     // the foot of the tower in the picture
@@ -31,7 +31,7 @@ struct KindLook {
     Colour accent;
 };
 
-inline const KindLook kKinds[] = {
+const KindLook kKinds[] = {
     {Kind::Arrow, "arrow", 50, 44, {62, 70, 84, 78}, rgb(0x6f8f3a)},
     {Kind::Slow, "slow", 54, 50, {54, 62, 74, 72}, rgb(0x7fc24a)},
     {Kind::Bomb, "bomb", 66, 58, {46, 52, 62, 60}, rgb(0xd0642a)},

@@ -169,7 +169,7 @@ void AchievementsLayer::onArrowPress(engine::Ref* sender) {
 
 void AchievementsLayer::onExitPress(engine::Ref*) {
     engine::RefPtr<AchievementsLayer> self(this);
-    if (auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent())) owner->removeChildModal(this);
+    closeAsDialog();
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }
 

@@ -164,7 +164,7 @@ void HowtoplayLayer::onPressButton(engine::Ref* sender) {
     } else if (tag == BUTTON_LEFT && d->currentPage > 0) {
         --d->currentPage;
     } else if (tag == BUTTON_EXIT) {
-        if (auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent())) owner->removeChildModal(this);
+        closeAsDialog();
     }
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
     checkPages();

@@ -97,6 +97,6 @@ void OptionsDialog::onSfxOptionPress(engine::Ref* sender) {
 
 void OptionsDialog::onExitPress(engine::Ref*) {
     // Closing lets the dialog go only at the end of the frame, so the click below is safe.
-    if (auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent())) owner->removeChildModal(this);
+    closeAsDialog();
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }

@@ -159,7 +159,7 @@ void ShopLayer::onExitPress(engine::Ref*) {
     m_left = true;
     engine::RefPtr<ShopLayer> self(this); // the owner lets go of the shop below
     if (m_target && m_callback) (m_target->*m_callback)(this);
-    if (auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent())) owner->removeChildModal(this);
+    closeAsDialog();
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }
 

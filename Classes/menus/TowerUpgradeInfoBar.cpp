@@ -76,6 +76,8 @@ struct TowerUpgradeInfoBarPrivate {
     ETowerType kind = TOWER_ARROW;
     int level = 0;
     int selectedIndex = 0;
+    // Not held: the tab holds the bar; it is told of a purchase only while it does.
+    TowerUpgradeLayer* tab = nullptr;
     engine::RefPtr<iMenuItem> plus;
     engine::RefPtr<engine::Sprite> weapon;
     engine::RefPtr<engine::Sprite> shooterIcon;
@@ -85,8 +87,10 @@ struct TowerUpgradeInfoBarPrivate {
     int kindIndex() const { return kind - TOWER_ARROW; }
 };
 
-TowerUpgradeInfoBar::TowerUpgradeInfoBar(ETowerType kind, int levelIndex, int selectedIndex)
+TowerUpgradeInfoBar::TowerUpgradeInfoBar(ETowerType kind, int levelIndex, int selectedIndex,
+                                         TowerUpgradeLayer* tab)
     : UserInterfaceLayer(0, 0), m_private(std::make_unique<TowerUpgradeInfoBarPrivate>()) {
+    m_private->tab = tab;
     m_private->kind = kind;
     m_private->level = levelIndex;
     m_private->selectedIndex = selectedIndex;
@@ -234,7 +238,7 @@ void TowerUpgradeInfoBar::onPlusePress(engine::Ref*) {
     retain();
     autorelease();
     const int kindIndex = d.kindIndex(), level = d.level;
-    engine::RefPtr<TowerUpgradeLayer> tab(dynamic_cast<TowerUpgradeLayer*>(getParent()));
+    engine::RefPtr<TowerUpgradeLayer> tab(d.tab && getParent() == d.tab ? d.tab : nullptr);
     engine::RefPtr<ShopLayer> shop(ShopLayer::findShop(this));
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 

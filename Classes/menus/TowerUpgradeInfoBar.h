@@ -9,6 +9,7 @@
 #include <memory>
 
 class iMenuItem;
+class TowerUpgradeLayer;
 struct TowerUpgradeInfoBarPrivate;
 namespace engine {
 class LabelBMFont;
@@ -18,8 +19,9 @@ class Sprite;
 class TowerUpgradeInfoBar : public UserInterfaceLayer {
 public:
     // `selectedIndex` is the level button's look (0 owned): anything else draws the weapon and
-    // the shooter as silhouettes. A level missing from the catalogue shows an empty bar.
-    TowerUpgradeInfoBar(ETowerType kind, int levelIndex, int selectedIndex);
+    // the shooter as silhouettes. A level missing from the catalogue shows an empty bar. `tab`
+    // is the tab that shows it, refreshed after a purchase (null: none).
+    TowerUpgradeInfoBar(ETowerType kind, int levelIndex, int selectedIndex, TowerUpgradeLayer* tab = nullptr);
     ~TowerUpgradeInfoBar() override;
 
     // Buys the level when it is still for sale and the gems suffice, checked here and now

@@ -51,8 +51,8 @@ void TowerUpgradeLayer::refresh(int kindIndex, int levelIndex, int selectedIndex
         d.infoBar->removeFromParentAndCleanup(true);
         d.infoBar.reset();
     }
-    d.infoBar =
-        new TowerUpgradeInfoBar(static_cast<ETowerType>(TOWER_ARROW + kindIndex), levelIndex, selectedIndex);
+    d.infoBar = new TowerUpgradeInfoBar(static_cast<ETowerType>(TOWER_ARROW + kindIndex), levelIndex,
+                                        selectedIndex, this);
     d.infoBar->setPosition(engine::Point(0, -206 * getRetinaRatio()));
     // Not a UI child: that list would keep every bar ever shown alive with the tab.
     addChild(d.infoBar.get(), 0, 0);

@@ -2,6 +2,7 @@
 
 #include "base/parentLayer.h"
 #include "play/EffectLayerPrivate.h"
+#include "play/GameLayer.h"
 
 #include "battlefield/ObjectManager.h"
 #include "combat/ObjectSprite.h"
@@ -11,14 +12,22 @@
 
 #include <cstdio>
 
-EffectLayer::EffectLayer(SLevelData* level)
-    : UserInterfaceLayer(0, 0), m_level(level), d(std::make_unique<EffectLayerPrivate>()) {
+EffectLayer::EffectLayer(SLevelData* level, GameLayer* owner)
+    : UserInterfaceLayer(0, 0), m_level(level), m_owner(owner), d(std::make_unique<EffectLayerPrivate>()) {
     m_play = engine::Node::create();
     m_play->setClockRoot(true);
     addChild(m_play.get(), 0);
 }
 
 EffectLayer::~EffectLayer() = default;
+
+TileMapLayer* EffectLayer::battlefield() const {
+    return m_owner ? m_owner->getTileMap() : nullptr;
+}
+
+InterfaceLayer* EffectLayer::levelHud() const {
+    return m_owner ? m_owner->getHud() : nullptr;
+}
 
 void EffectLayer::loops(float) {
     loopsForCreateTowerRing();

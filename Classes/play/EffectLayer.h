@@ -16,6 +16,9 @@ struct SLevelData;
 struct EffectLayerPrivate;
 struct STowerRingData;
 class parentLayer;
+class GameLayer;
+class TileMapLayer;
+class InterfaceLayer;
 class iMenuItem;
 namespace engine {
 class Sprite;
@@ -23,7 +26,9 @@ class Sprite;
 
 class EffectLayer : public UserInterfaceLayer {
 public:
-    explicit EffectLayer(SLevelData* level);
+    // owner: the level this layer stands on (its battlefield, HUD and dialogs); null for the
+    // layer on its own, whose ring then knows no map, coins or shop.
+    explicit EffectLayer(SLevelData* level, GameLayer* owner = nullptr);
     ~EffectLayer() override;
 
     void loops(float dt) override;
@@ -89,7 +94,12 @@ private:
     // The part of the window over the map, in this layer's space: what the HUD leaves showing.
     void visibleField(engine::Point* low, engine::Point* high) const;
 
+    TileMapLayer* battlefield() const;
+    InterfaceLayer* levelHud() const;
+
     SLevelData* m_level;
+    // Not held: the level holds this layer.
+    GameLayer* m_owner;
     engine::RefPtr<engine::Node> m_play;
     std::unique_ptr<EffectLayerPrivate> d; // the rings
     engine::RefPtr<parentLayer> m_napalmCursor;

@@ -1,12 +1,10 @@
 // The napalm cursor of an EffectLayer: made when the drag begins, gone when the touch ends.
 #include "play/EffectLayer.h"
-#include "play/GameLayer.h"
 #include "play/NapalmCursorLayer.h"
 
 void EffectLayer::createNapalmSelection(int finger) {
     removeNapalmSelection();
-    auto* owner = dynamic_cast<GameLayer*>(getParent());
-    m_napalmCursor = new NapalmCursorLayer(owner ? owner->getTileMap() : nullptr, finger);
+    m_napalmCursor = new NapalmCursorLayer(battlefield(), finger);
     addChild(m_napalmCursor.get(), 0);
 }
 

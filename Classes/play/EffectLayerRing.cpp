@@ -25,14 +25,8 @@
 
 namespace {
 
-enum { TAG_BATTLEFIELD = 1, TAG_HUD = 3 };
 enum { ACTION_OPEN = 3333, ACTION_CLOSE = 3443 };
 constexpr const char* kPriceFont = "fonts/2005_tallow42.fnt";
-
-template <class T> T* sibling(const engine::Node* layer, int tag) {
-    engine::Node* parent = layer->getParent();
-    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
-}
 
 float property(const char* name) {
     return GameProperty::instance()->getPropertyNumber(name);
@@ -100,7 +94,7 @@ void EffectLayer::emptyRingMenus() {
 }
 
 void EffectLayer::createTowerSelection(int level, int column, int row) {
-    auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD);
+    auto* map = battlefield();
     STileTypeData* area = map ? map->getTileTypeData(column, row) : nullptr;
     if (!area) return;
     for (auto it = d->rings.begin(); it != d->rings.end(); ++it) {
@@ -217,7 +211,7 @@ void EffectLayer::revealOptions(STowerRingData& ring) {
     for (const auto& item : ring.options)
         if (item) item->setVisible(true);
     if (ring.level == 0) return;
-    auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD);
+    auto* map = battlefield();
     const STowerData* data = towerLevel(ring.kind, ring.level);
     if (!map || !data) return;
     ring.rangeSprite = createAnimationSprite("UI/game/towerRange.png");
@@ -252,7 +246,7 @@ void EffectLayer::updateRingStatus() {
     // have left their menus: only the open ring is refreshed.
     STowerRingData* ring = newestOpenRing();
     if (!ring) return;
-    InterfaceLayer* hud = sibling<InterfaceLayer>(this, TAG_HUD);
+    InterfaceLayer* hud = levelHud();
     const int coins = hud ? hud->getCoins() : 0;
     for (int i = 0; i < STowerRingData::kOptions; ++i) {
         const auto at = static_cast<size_t>(i);
@@ -274,7 +268,7 @@ void EffectLayer::updateRingStatus() {
 void EffectLayer::onTowerOptionPress(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
     STowerRingData* ring = newestOpenRing();
-    auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD);
+    auto* map = battlefield();
     STileTypeData* area = ring && map ? map->getTileTypeData(ring->column, ring->row) : nullptr;
     if (!item || !area) return;
     const int level = item->getTag() / 1000;
@@ -283,7 +277,7 @@ void EffectLayer::onTowerOptionPress(engine::Ref* sender) {
     // leave the player's tower standing.
     const std::string name = TileMapLayer::getNameFormTowerType(kind, level);
     const STowerData* data = name.empty() ? nullptr : TowerCenter::instance()->getTowerData(name);
-    InterfaceLayer* hud = sibling<InterfaceLayer>(this, TAG_HUD);
+    InterfaceLayer* hud = levelHud();
     ObjectTower* old = liveTowerOn(ring->column, ring->row);
     // The ring speaks for the area as it was when it opened: the engineer may have moved a
     // tower onto a free area, or away from a built one, while it stood open.
@@ -323,7 +317,7 @@ void EffectLayer::onTowerOptionPress(engine::Ref* sender) {
 
 void EffectLayer::onSellTowerPress(engine::Ref*) {
     STowerRingData* ring = newestOpenRing();
-    auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD);
+    auto* map = battlefield();
     STileTypeData* area = ring && map ? map->getTileTypeData(ring->column, ring->row) : nullptr;
     if (!area) return;
     if (ring->level > 0) {
@@ -339,7 +333,7 @@ void EffectLayer::onSellTowerPress(engine::Ref*) {
                            GlobalVariable::instance()->getCurrentLevel() / kLevelsPerWorld);
         area->towerLevel = 0;
         if (!TileMapLayer::getNameFormTowerType(static_cast<ETowerType>(area->shape), ring->level).empty()) {
-            if (InterfaceLayer* hud = sibling<InterfaceLayer>(this, TAG_HUD))
+            if (InterfaceLayer* hud = levelHud())
                 hud->addCoins(refundOf(static_cast<ETowerType>(area->shape), ring->level));
             createCoinFx(map->getTilePosition(ring->column, ring->row) +
                              engine::Point(static_cast<float>(map->getTileWidth()), 0),

@@ -12,25 +12,22 @@
 #include "media/soundFxService.h"
 #include "play/EffectLayer.h"
 #include "play/EffectLayerPrivate.h"
+#include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
+#include "play/LevelTags.h"
 #include "shell/ShopDoor.h"
 
 #include <algorithm>
 
 namespace {
 
-enum { MENU_PANEL = 2, ACTION_REASON = 4554, TAG_BATTLEFIELD = 1, TAG_HUD = 3 };
+enum { MENU_PANEL = 2, ACTION_REASON = 4554 };
 // Long enough to read the line twice.
 // Texts no smaller than 0.85 of this font stay readable on a phone.
 constexpr float kReasonSeconds = 3;
 constexpr const char* kPanelFont = "fonts/fontTallow30.fnt";
 const engine::Color3B kPlain(255, 255, 255), kLocked(110, 110, 110), kShort(255, 80, 60),
     kTitle(255, 220, 90), kLockReason(255, 190, 110);
-
-template <class T> T* sibling(const engine::Node* layer, int tag) {
-    engine::Node* parent = layer->getParent();
-    return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
-}
 
 void tintPictures(iMenuItem* item, engine::Color3B colour) {
     for (engine::Node* picture : {item->getNormalImage(), item->getSelectedImage()})
@@ -82,7 +79,7 @@ void EffectLayer::visibleField(engine::Point* low, engine::Point* high) const {
     *low = convertToNodeSpace(engine::Point(0, 0));
     *high = convertToNodeSpace(engine::Point(win.width, win.height));
     // The HUD's columns and the frame's strips stand above this layer round the map.
-    if (const auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD)) {
+    if (const auto* map = battlefield()) {
         const engine::Size field = map->getSize();
         const engine::Point a = convertToNodeSpace(map->convertToWorldSpace(engine::Point(0, 0)));
         const engine::Point b =
@@ -196,7 +193,7 @@ void EffectLayer::showPanel(const STowerRingData& ring, int option) {
     const auto at = static_cast<size_t>(option);
     const STowerData* target = towerLevel(ring.targetKind(option), ring.targetLevel(option));
     const STowerData* current = ring.level > 0 ? towerLevel(ring.kind, ring.level) : nullptr;
-    const InterfaceLayer* hud = sibling<InterfaceLayer>(this, TAG_HUD);
+    const InterfaceLayer* hud = levelHud();
     const ERingOption state = ring.states[at];
     d->panelTitle->setString(towerLevelTitle(target));
     d->panelFacts->setString(towerLevelFacts(target, current));
@@ -250,7 +247,7 @@ void EffectLayer::showPanel(const STowerRingData& ring, int option) {
 void EffectLayer::showPreviewRange(const STowerRingData& ring, int option) {
     const STowerData* tower =
         option >= 0 ? towerLevel(ring.targetKind(option), ring.targetLevel(option)) : nullptr;
-    auto* map = sibling<TileMapLayer>(this, TAG_BATTLEFIELD);
+    auto* map = battlefield();
     if (!tower || !map) {
         if (d->previewRange) d->previewRange->setVisible(false);
         d->previewOption = -1;
@@ -280,12 +277,13 @@ void EffectLayer::onRingPanelPress(engine::Ref*) {
     STowerRingData* ring = newestOpenRing();
     const int option = d->reasonOption;
     if (!ring || option < 0 || ring->states[static_cast<size_t>(option)] != RING_OPTION_LOCKED) return;
-    auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent());
+    GameLayer* owner = m_owner;
     if (!owner) return;
     d->reasonOption = -1;
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
     // The ring stays: back from the shop, it shows what was bought.
-    owner->addChildAsModal(createShopLayer(SHOP_TAB_UPGRADE_TOWER, false, nullptr, nullptr), 4, 0);
+    owner->addChildAsModal(createShopLayer(SHOP_TAB_UPGRADE_TOWER, false, nullptr, nullptr), Z_DIALOG,
+                           TAG_LEVEL_BUTTON_DIALOG);
 }
 
 int EffectLayer::getOptionState(int tag) const {

@@ -54,7 +54,7 @@ void EnemyGuideDialog::onButtonPress(engine::Ref*) {
     (target->*m_callback)(this);
     // The owner usually closes the guide itself; what it left is done here, as a modal
     // dialog closes, so the owner is enabled again.
-    auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent());
+    UserInterfaceLayer* owner = getModalOwner();
     if (owner && owner->getTopModal() == this)
         owner->removeChildModal(this);
     else if (getParent())

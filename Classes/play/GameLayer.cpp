@@ -13,6 +13,7 @@
 #include "iFunction.h"
 #include "play/CoinPopup.h"
 #include "play/GameLayerPrivate.h"
+#include "play/LevelTags.h"
 #include "play/PauseDialogLayer.h"
 #include "progress/AchievementsCenter.h"
 #include "progress/GlobalVariable.h"
@@ -25,8 +26,6 @@
 #include <string>
 
 namespace {
-enum { TAG_BATTLEFIELD = 1, TAG_EFFECTS = 2, TAG_HUD = 3, TAG_DIALOG = 4 };
-
 SLevelData* findLevel(int world, int level) {
     WorldLevelMatching* catalogue = WorldLevelMatching::instance();
     if (world < 0 || world >= catalogue->getWorldSize() || level < 0 || level >= kLevelsPerWorld)
@@ -54,6 +53,7 @@ GameLayer::GameLayer(int world, int level)
     if (!d->lvl)
         engine::log(engine::LogLevel::Warning, "level", "Can't find level data : world %d level %d", world,
                     level);
+    d->levelState = LevelState::start(d->lvl);
     d->refusal = levelRefusal(d->lvl);
     if (!d->refusal.empty())
         engine::log(engine::LogLevel::Warning, "level", "level %d of world %d is refused: %s", level + 1,
@@ -72,7 +72,7 @@ void GameLayer::buildLevel() {
     d->tileMap = new TileMapLayer("worlds/maps/" + lvl->map, static_cast<int>(win.width),
                                   static_cast<int>(win.height));
     d->tileMap->setClockRoot(true);
-    addChild(d->tileMap.get(), 1, TAG_BATTLEFIELD);
+    addChild(d->tileMap.get(), Z_BATTLEFIELD, TAG_BATTLEFIELD);
     const FieldLayout layout = layoutField(playArea(), getRetinaRatio(), d->tileMap->getColumnCount(),
                                            d->tileMap->getRowCount(), d->tileMap->getTileWidth());
     // The ring and the range circles live in the battlefield's own units, so the layer above
@@ -81,19 +81,18 @@ void GameLayer::buildLevel() {
     // Behind the map, where neither it nor a wall reaches: the first world's outline colour.
     addChild(
         engine::LayerColor::create(engine::Color4B(42, 26, 18, 255), layout.area.width, layout.area.height),
-        0);
+        Z_BACKDROP);
     d->tileMap->setScale(layout.scale);
 
-    d->effectLayer = new EffectLayer(lvl);
-    addChildAsUI(d->effectLayer.get(), 2, TAG_EFFECTS);
+    d->effectLayer = new EffectLayer(lvl, this);
+    addChildAsUI(d->effectLayer.get(), Z_EFFECTS, TAG_EFFECTS);
     d->effectLayer->setPosition(layout.field.origin);
     d->effectLayer->setScale(layout.scale);
 
-    d->waveCount = getLevelWaveCount(lvl);
     ObjectManager* registry = ObjectManager::instance();
     for (SStartPointData* start : lvl->startPoints) {
         auto* spawner = new StartPointCreator(start, d->tileMap.get());
-        spawner->setStartLoop(d->wave);
+        spawner->setStartLoop(d->levelState->wave);
         registry->addTileObject(spawner);
         d->spawnerIds.push_back(spawner->getTileObjectId());
         d->hasSpawners = true;
@@ -110,15 +109,15 @@ void GameLayer::buildLevel() {
     for (STileTypeData* decoration : d->tileMap->getTileDatasByType(TILE_DECORATE))
         d->tileMap->setDecorate(decoration->column, decoration->row, d->world);
 
-    d->hud = new InterfaceLayer(lvl, layout);
-    addChildAsUI(d->hud.get(), 3, TAG_HUD);
+    d->hud = new InterfaceLayer(d->levelState, lvl, layout, this);
+    addChildAsUI(d->hud.get(), Z_HUD, TAG_HUD);
     buildWaveCalls(layout);
 }
 
 void GameLayer::loops(float dt) {
     ++d->steps;
     d->played += dt;
-    switch (d->state) {
+    switch (d->levelState->play) {
     case GAME_STATE_INTRO:
         processIntro(dt);
         break;
@@ -139,7 +138,7 @@ void GameLayer::loops(float dt) {
     }
     // The play clock: animations and effects of the battle advance with the step that moved
     // the actors, and stand still whenever play does.
-    if (d->state == GAME_STATE_PLAYING || d->state == GAME_STATE_INTRO_WAVE) {
+    if (d->levelState->play == GAME_STATE_PLAYING || d->levelState->play == GAME_STATE_INTRO_WAVE) {
         engine::Director* director = engine::Director::instance();
         director->stepClockRoot(d->tileMap.get(), dt);
         director->stepClockRoot(d->effectLayer->getPlayNode(), dt);
@@ -159,17 +158,17 @@ void GameLayer::setEnable(bool enable) {
     UserInterfaceLayer::setEnable(enable);
     // A second dialog over the first must not save "disabled" as the state to return to.
     if (enable && !wasEnabled) {
-        d->state = d->savedState;
+        d->levelState->play = d->savedState;
     } else if (!enable && wasEnabled) {
-        d->savedState = d->state;
-        if (d->state == GAME_STATE_INTRO_WAVE || d->state == GAME_STATE_PLAYING)
-            d->state = GAME_STATE_DISABLED;
+        d->savedState = d->levelState->play;
+        if (d->levelState->play == GAME_STATE_INTRO_WAVE || d->levelState->play == GAME_STATE_PLAYING)
+            d->levelState->play = GAME_STATE_DISABLED;
     }
 }
 
 bool GameLayer::isInPlay() const {
-    return d->state == GAME_STATE_INTRO_WAVE || d->state == GAME_STATE_PLAYING ||
-           d->state == GAME_STATE_WAITING;
+    return d->levelState->play == GAME_STATE_INTRO_WAVE || d->levelState->play == GAME_STATE_PLAYING ||
+           d->levelState->play == GAME_STATE_WAITING;
 }
 
 void GameLayer::onBackPressed() {
@@ -185,17 +184,17 @@ void GameLayer::onEnterBackground() {
     // A dialog already holds play, and coming back must find the level as it was left: no
     // second dialog, and no click on the way out.
     if (!isInPlay() || getModalCount() > 0) return;
-    addChildAsModal(new PauseDialogLayer(), 4, 0);
+    addChildAsModal(new PauseDialogLayer(), Z_DIALOG, TAG_LEVEL_BUTTON_DIALOG);
 }
 
 void GameLayer::setGameWaiting() {
-    if (d->state == GAME_STATE_PLAYING) d->state = GAME_STATE_WAITING;
+    if (d->levelState->play == GAME_STATE_PLAYING) d->levelState->play = GAME_STATE_WAITING;
 }
 
 void GameLayer::setGameResumeWaiting() {
     // Only what setGameWaiting held goes on: an item used between waves must not cut the
     // countdown to the next wave short.
-    if (d->state == GAME_STATE_WAITING) d->state = GAME_STATE_PLAYING;
+    if (d->levelState->play == GAME_STATE_WAITING) d->levelState->play = GAME_STATE_PLAYING;
 }
 
 void GameLayer::onAchievementsActive(SAchievementData* achievement) {
@@ -211,11 +210,11 @@ void GameLayer::onAchievementsActive(SAchievementData* achievement) {
 // --- BattleHost ------------------------------------------------------------------------------
 
 void GameLayer::addHearts(int amount) {
-    d->hud->addHP(amount);
+    d->hud->addHP(amount); // the HUD counts them into the level state and pulses the heart
 }
 
 int GameLayer::getHearts() const {
-    return d->hud->getHP();
+    return d->levelState->hearts;
 }
 
 void GameLayer::addCoins(int amount) {
@@ -238,6 +237,15 @@ engine::Node* GameLayer::getEffectNode() {
     return d->effectLayer->getPlayNode();
 }
 
+const LevelState& GameLayer::getLevelState() const {
+    return *d->levelState;
+}
+
+void GameLayer::setSpeed(int multiple) {
+    d->levelState->speed = multiple;
+    d->hud->showLevelState();
+}
+
 int GameLayer::getWorld() const {
     return d->world;
 }
@@ -245,13 +253,13 @@ int GameLayer::getLevel() const {
     return d->level;
 }
 int GameLayer::getState() const {
-    return d->state;
+    return d->levelState->play;
 }
 int GameLayer::getWave() const {
-    return d->wave;
+    return d->levelState->wave;
 }
 int GameLayer::getWaveCount() const {
-    return d->waveCount;
+    return d->levelState->waveCount;
 }
 int GameLayer::getStepCount() const {
     return d->steps;

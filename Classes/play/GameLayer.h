@@ -6,10 +6,11 @@
 #pragma once
 
 #include "combat/CombatInterfaces.h"
+#include "play/LevelState.h"
 #include "shell/UserInterfaceLayer.h"
-#include <string>
 
 #include <memory>
+#include <string>
 
 struct SAchievementData;
 struct SLevelData;
@@ -20,16 +21,6 @@ class EffectLayer;
 class WaveCallButton;
 class WavePreview;
 struct FieldLayout;
-
-enum EGameState {
-    GAME_STATE_INTRO = 0,
-    GAME_STATE_INTRO_WAVE = 1, // the pause before the next wave
-    GAME_STATE_PLAYING = 2,
-    GAME_STATE_DISABLED = 3, // a modal dialog is open
-    GAME_STATE_WAITING = 4,  // the player is choosing an item's target
-    GAME_STATE_WON = 5,
-    GAME_STATE_LOST = 6,
-};
 
 class GameLayer : public UserInterfaceLayer, public BattleHost {
 public:
@@ -77,6 +68,12 @@ public:
     void createCoinFx(engine::Point point, float scale) override;
     void createCoinPopup(engine::Point point, int amount) override;
     engine::Node* getEffectNode() override;
+
+    // Hearts, coins, the wave, the speed multiple and the state of play.
+    const LevelState& getLevelState() const;
+    // The speed multiple play runs at: the scene steps play that many times per step of real
+    // time. The HUD's speed buttons show it.
+    void setSpeed(int multiple);
 
     int getWorld() const;
     int getLevel() const;

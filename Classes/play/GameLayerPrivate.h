@@ -7,9 +7,11 @@
 #include "play/EffectLayer.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
+#include "play/LevelState.h"
 #include "play/WaveCallButton.h"
 #include "play/WavePreview.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,11 @@ constexpr float kIntroWaveWait = 2;
 
 struct GameLayerPrivate {
     engine::RefPtr<TileMapLayer> tileMap;
-    int state = GAME_STATE_INTRO;
+    // Hearts, coins, the wave, the speed and the state of play: shared with the HUD and the
+    // dialogs of this level.
+    std::shared_ptr<LevelState> levelState;
+    // The state of play a dialog interrupted, to go back to when the last one closes.
     int savedState = GAME_STATE_PLAYING;
-    int waveCount = 0;
-    int wave = 0;
     float introWaveWait = 0;
     float clearWait = 1;
     engine::RefPtr<InterfaceLayer> hud;

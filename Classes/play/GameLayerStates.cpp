@@ -7,11 +7,8 @@
 #include "play/EnemyGuideDialog.h"
 #include "play/GameLayerPrivate.h"
 #include "play/GameOverDialog.h"
+#include "play/LevelTags.h"
 #include "play/ResultLayer.h"
-
-namespace {
-enum { TAG_DIALOG = 4, Z_DIALOG = 4 };
-} // namespace
 
 void GameLayer::processIntro(float) {
     if (!d->refusal.empty()) return; // a broken level is never played, so never won
@@ -23,7 +20,7 @@ void GameLayer::processIntro(float) {
         addChildAsModal(d->guideDialog.get(), Z_DIALOG, TAG_DIALOG);
         return;
     }
-    d->state = GAME_STATE_PLAYING;
+    d->levelState->play = GAME_STATE_PLAYING;
 }
 
 void GameLayer::onGuideDialogClose(engine::Ref* dialog) {
@@ -32,7 +29,7 @@ void GameLayer::onGuideDialogClose(engine::Ref* dialog) {
     if (!dialog || dialog != d->guideDialog.get() || getTopModal() != d->guideDialog.get()) return;
     removeChildModal(d->guideDialog.get());
     d->guideDialog.reset();
-    d->state = GAME_STATE_PLAYING;
+    d->levelState->play = GAME_STATE_PLAYING;
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }
 
@@ -44,8 +41,8 @@ void GameLayer::processGamePlay(float dt) {
     // A level without start points has nothing to wait for.
     if (!d->hasSpawners) allSpawnersEmpty = true;
     // Losing comes first: the last zombie taking the last heart loses the level, never wins it.
-    if (d->hud->getHP() <= 0) {
-        d->state = GAME_STATE_LOST;
+    if (d->levelState->hearts <= 0) {
+        d->levelState->play = GAME_STATE_LOST;
         d->hud->cancelNapalmDrag(); // the level is over: a finger still down drops nothing
         return;
     }
@@ -55,11 +52,11 @@ void GameLayer::processGamePlay(float dt) {
     if (!isCountdownOver(d->clearWait)) return;
     d->clearWait = kClearWait;
     // Also true for a level of 0 waves.
-    if (d->wave >= d->waveCount - 1) {
-        d->state = GAME_STATE_WON;
+    if (d->levelState->wave >= d->levelState->waveCount - 1) {
+        d->levelState->play = GAME_STATE_WON;
         d->hud->cancelNapalmDrag();
     } else {
-        d->state = GAME_STATE_INTRO_WAVE;
+        d->levelState->play = GAME_STATE_INTRO_WAVE;
         d->introWaveWait = kIntroWaveWait;
     }
 }
@@ -69,29 +66,29 @@ void GameLayer::processIntroWave(float dt) {
         d->introWaveWait -= dt;
         return;
     }
-    d->state = GAME_STATE_PLAYING;
-    startWave(d->wave + 1);
+    d->levelState->play = GAME_STATE_PLAYING;
+    startWave(d->levelState->wave + 1);
 }
 
 void GameLayer::startWave(int wave) {
-    d->wave = wave;
+    d->levelState->wave = wave;
     d->waveCleared = false;
-    if (wave + 1 == d->waveCount) soundFxService::instance()->playOnce("sound/sfx/finalWave.mp3");
+    if (wave + 1 == d->levelState->waveCount) soundFxService::instance()->playOnce("sound/sfx/finalWave.mp3");
     ObjectManager::instance()->introWaveLoop(0, wave);
-    d->hud->setWaveId(wave + 1);
+    d->hud->showLevelState();
 }
 
 void GameLayer::processGameWin(float) {
     if (d->resultLayer) return; // one ending, one dialog
     logEnding("won");
-    d->resultLayer = new ResultLayer(d->levelRecord(), d->hud.get());
+    d->resultLayer = new ResultLayer(d->levelRecord(), d->levelState);
     addChildAsModal(d->resultLayer.get(), Z_DIALOG, TAG_DIALOG);
 }
 
 void GameLayer::processGameLose(float) {
     if (d->gameOverDialog) return;
     logEnding("lost");
-    d->gameOverDialog = new GameOverDialog(d->hud->getHP(), d->healAllowed);
+    d->gameOverDialog = new GameOverDialog(this, d->healAllowed);
     addChildAsModal(d->gameOverDialog.get(), Z_DIALOG, TAG_DIALOG);
     // The heal offer is for the level's first loss only.
     d->healAllowed = false;
@@ -99,12 +96,12 @@ void GameLayer::processGameLose(float) {
 
 void GameLayer::logEnding(const char* how) const {
     engine::log(engine::LogLevel::Info, "level", "level %d of world %d %s with %d hearts", d->level + 1,
-                d->world + 1, how, d->hud->getHP());
+                d->world + 1, how, d->levelState->hearts);
 }
 
 void GameLayer::setAfterRefillHeart() {
     if (d->gameOverDialog && d->gameOverDialog->getParent() == this)
         removeChildModal(d->gameOverDialog.get());
     d->gameOverDialog.reset();
-    d->state = GAME_STATE_PLAYING;
+    d->levelState->play = GAME_STATE_PLAYING;
 }

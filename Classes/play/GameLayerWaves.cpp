@@ -8,14 +8,13 @@
 #include "media/soundFxService.h"
 #include "play/FieldLayout.h"
 #include "play/GameLayerPrivate.h"
+#include "play/LevelTags.h"
 #include "shell/iMenuItem.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-enum { TAG_WAVE_CALL = 5, Z_WAVE_CALL = 3, Z_PREVIEW = -2 };
 
 StartPointCreator* spawnerOf(int id) {
     return ObjectManager::instance()->getLive<StartPointCreator>(id, OBJECT_START_POINT);
@@ -46,20 +45,20 @@ void GameLayer::buildWaveCalls(const FieldLayout& layout) {
 }
 
 int GameLayer::getComingWave() const {
-    int state = d->state;
+    int state = d->levelState->play;
     if (state == GAME_STATE_DISABLED) state = d->savedState;
     if (state == GAME_STATE_WAITING) state = GAME_STATE_PLAYING;
-    const int next = d->wave + 1 < d->waveCount ? d->wave + 1 : -1;
+    const int next = d->levelState->wave + 1 < d->levelState->waveCount ? d->levelState->wave + 1 : -1;
     switch (state) {
     case GAME_STATE_INTRO:
-        return d->waveCount > 0 ? d->wave : -1;
+        return d->levelState->waveCount > 0 ? d->levelState->wave : -1;
     case GAME_STATE_INTRO_WAVE:
         return next;
     case GAME_STATE_PLAYING:
         if (d->waveCleared) return next;
         for (int id : d->spawnerIds)
             if (const StartPointCreator* spawner = spawnerOf(id); spawner && spawner->hasBegun()) return -1;
-        return d->waveCount > 0 ? d->wave : -1;
+        return d->levelState->waveCount > 0 ? d->levelState->wave : -1;
     default:
         return -1;
     }
@@ -78,10 +77,11 @@ float GameLayer::getSecondsToComingWave() const {
         firstOut = firstOut < 0 ? wait : std::min(firstOut, wait);
     }
     float seconds = std::max(0.0f, firstOut);
-    if (wave != d->wave) {
+    if (wave != d->levelState->wave) {
         // The wave is still to be started: the rest of the pause after the last one first.
-        const bool paused = d->state == GAME_STATE_INTRO_WAVE ||
-                            (d->state == GAME_STATE_DISABLED && d->savedState == GAME_STATE_INTRO_WAVE);
+        const bool paused =
+            d->levelState->play == GAME_STATE_INTRO_WAVE ||
+            (d->levelState->play == GAME_STATE_DISABLED && d->savedState == GAME_STATE_INTRO_WAVE);
         seconds += paused ? std::max(0.0f, d->introWaveWait) : std::max(0.0f, d->clearWait) + kIntroWaveWait;
     }
     return seconds;
@@ -95,10 +95,12 @@ int GameLayer::getCallWaveBonus() const {
 
 bool GameLayer::callNextWave() {
     const int wave = getComingWave();
-    if (wave < 0 || (d->state != GAME_STATE_PLAYING && d->state != GAME_STATE_INTRO_WAVE)) return false;
+    if (wave < 0 ||
+        (d->levelState->play != GAME_STATE_PLAYING && d->levelState->play != GAME_STATE_INTRO_WAVE))
+        return false;
     const int bonus = getCallWaveBonus();
-    if (wave != d->wave) {
-        d->state = GAME_STATE_PLAYING;
+    if (wave != d->levelState->wave) {
+        d->levelState->play = GAME_STATE_PLAYING;
         d->clearWait = kClearWait;
         d->introWaveWait = 0;
         startWave(wave);

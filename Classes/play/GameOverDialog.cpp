@@ -32,11 +32,15 @@ struct GameOverDialogPrivate {
     // Under the heal offer when it is off.
     engine::RefPtr<engine::LabelBMFont> healNote;
     engine::RefPtr<iMenuItem> continueItem;
+    // Not held: the level holds this dialog, and is reached only while it does.
+    GameLayer* level = nullptr;
     engine::RefPtr<iMenuItem> buttons[GAME_OVER_CONTINUE + 1];
 };
 
-GameOverDialog::GameOverDialog(int hearts, bool healAllowed)
+GameOverDialog::GameOverDialog(GameLayer* level, bool healAllowed)
     : UserInterfaceLayer(0, 0), d(std::make_unique<GameOverDialogPrivate>()) {
+    d->level = level;
+    const int hearts = level ? level->getLevelState().hearts : 0;
     soundFxService::instance()->stopAll();
     const engine::Size win = engine::Director::instance()->getWinSize();
     const float r = getRetinaRatio(), b = getBottomY();
@@ -113,9 +117,9 @@ void GameOverDialog::pressButton(int tag) {
     if (!getParent()) return;
     // Keep this dialog alive through the call-outs below, which may take it off the level.
     engine::RefPtr<GameOverDialog> self(this);
-    // Found now, while this dialog still sits on the level: a scene change or a heal takes it
-    // off, and the level's HUD is reached through the parent only.
-    engine::RefPtr<GameLayer> game(dynamic_cast<GameLayer*>(getParent()));
+    // Taken now, while this dialog still sits on the level: a scene change or a heal takes it
+    // off, and the level is only sure to be alive while it holds this dialog.
+    engine::RefPtr<GameLayer> game(d->level && getParent() == d->level ? d->level : nullptr);
     engine::RefPtr<InterfaceLayer> hud(game ? game->getHud() : nullptr);
     GlobalVariable* progress = GlobalVariable::instance();
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 struct GameOverDialogPrivate;
+class GameLayer;
 class iMenuItem;
 namespace engine {
 class LabelBMFont;
@@ -24,8 +25,9 @@ enum EGameOverButton {
 
 class GameOverDialog : public UserInterfaceLayer {
 public:
-    // hearts: the HUD's hearts at the loss; healAllowed: whether the heal item may be used.
-    GameOverDialog(int hearts, bool healAllowed);
+    // level: the level just lost, which the heal refills and resumes; healAllowed: whether
+    // the heal item may be used.
+    GameOverDialog(GameLayer* level, bool healAllowed);
     ~GameOverDialog() override;
 
     // Every button's handler; the sender's tag is its EGameOverButton.

@@ -11,10 +11,10 @@
 #include "play/EffectLayer.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayerPrivate.h"
+#include "play/LevelTags.h"
 #include "play/PauseDialogLayer.h"
 #include "progress/GlobalVariable.h"
 #include "shell/LabelFit.h"
-#include "shell/intScene.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,18 +34,19 @@ engine::LabelBMFont* makeLabel(const char* font, engine::Point anchor, float sca
 }
 } // namespace
 
-InterfaceLayer::InterfaceLayer(SLevelData* level, const FieldLayout& layout)
+InterfaceLayer::InterfaceLayer(std::shared_ptr<LevelState> state, SLevelData* level,
+                               const FieldLayout& layout, GameLayer* owner)
     : UserInterfaceLayer(0, 0), d(std::make_unique<InterfaceLayerPrivate>()) {
     d->level = level;
-    d->hearts = level ? std::max(0, level->hp) : 0;
-    d->coins = level ? level->budget : 0;
-    d->waveCount = getLevelWaveCount(level);
+    d->state = state ? std::move(state) : LevelState::start(level);
+    d->owner = owner;
     d->leftColumn = layout.leftColumn;
     buildFrame(layout);
     buildCounters(layout);
     buildButtons(layout);
     buildItemRow(layout);
     refreshLabels();
+    showSpeed();
 }
 
 InterfaceLayer::~InterfaceLayer() = default;
@@ -116,11 +117,16 @@ engine::Node* InterfaceLayer::getWaveLabel() const {
     return d->waveLabel.get();
 }
 
+void InterfaceLayer::showLevelState() {
+    refreshLabels();
+    showSpeed();
+}
+
 void InterfaceLayer::refreshLabels() {
-    d->heartsLabel->setString(std::to_string(d->hearts));
+    d->heartsLabel->setString(std::to_string(d->state->hearts));
     placeHearts();
-    d->coinsLabel->setString(std::to_string(d->coins));
-    const std::string count = std::to_string(d->wave) + "/" + std::to_string(d->waveCount);
+    d->coinsLabel->setString(std::to_string(d->state->coins));
+    const std::string count = std::to_string(getWaveId()) + "/" + std::to_string(d->state->waveCount);
     d->waveLabel->setString("Wave " + count);
     // A narrow column takes the counter under its word.
     const float room = d->leftColumn.size.width - 16 * getRetinaRatio();
@@ -128,7 +134,7 @@ void InterfaceLayer::refreshLabels() {
 }
 
 void InterfaceLayer::addHP(int n) {
-    d->hearts = std::max(0, d->hearts + n);
+    d->state->addHearts(n);
     refreshLabels();
     if (n == 0) return;
     d->heart->stopAllActions();
@@ -140,36 +146,36 @@ void InterfaceLayer::addHP(int n) {
 }
 
 int InterfaceLayer::getHP() const {
-    return d->hearts;
+    return d->state->hearts;
 }
 
 void InterfaceLayer::addCoins(int n) {
-    d->coins += n;
+    d->state->coins += n;
     refreshLabels();
     // The ring's options follow the balance at once.
     if (EffectLayer* ring = effects()) ring->updateRingStatus();
 }
 
 int InterfaceLayer::getCoins() const {
-    return d->coins;
-}
-
-void InterfaceLayer::setWaveId(int wave) {
-    d->wave = wave;
-    refreshLabels();
+    return d->state->coins;
 }
 
 int InterfaceLayer::getWaveId() const {
-    return d->wave;
+    return d->state->wave + 1;
 }
 
 void InterfaceLayer::onMultipleSpeedPress(engine::Ref* sender) {
     const int t = static_cast<engine::Node*>(sender)->getTag() == TAG_X1 ? 1 : 0;
-    if (auto* scene = dynamic_cast<intScene*>(engine::Director::instance()->getRunningScene()))
-        scene->setMultipleTime(t + 1);
-    if (d->speedX1) d->speedX1->setVisible(t == 0);
-    if (d->speedX2) d->speedX2->setVisible(t == 1);
+    d->state->speed = t + 1;
+    showSpeed();
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+}
+
+void InterfaceLayer::showSpeed() {
+    // The button shown is the one that changes the speed: ×1 asks for ×2, ×2 for ×1.
+    const bool fast = d->state->speed != 1;
+    if (d->speedX1) d->speedX1->setVisible(!fast);
+    if (d->speedX2) d->speedX2->setVisible(fast);
 }
 
 int InterfaceLayer::getSpeedShown() const {
@@ -186,8 +192,7 @@ engine::MenuItem* InterfaceLayer::getShownSpeedButton() const {
 }
 
 void InterfaceLayer::onPausePress(engine::Ref*) {
-    if (auto* game = dynamic_cast<UserInterfaceLayer*>(getParent()))
-        game->addChildAsModal(new PauseDialogLayer(), 4, 0);
+    if (d->owner) d->owner->addChildAsModal(new PauseDialogLayer(), Z_DIALOG, TAG_LEVEL_BUTTON_DIALOG);
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }
 
@@ -198,7 +203,7 @@ void InterfaceLayer::onShopClosed(engine::Ref*) {
 }
 
 GameLayer* InterfaceLayer::game() const {
-    return dynamic_cast<GameLayer*>(getParent());
+    return d->owner;
 }
 
 TileMapLayer* InterfaceLayer::map() const {
@@ -212,8 +217,7 @@ EffectLayer* InterfaceLayer::effects() const {
 }
 
 bool InterfaceLayer::dialogOpen() const {
-    auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent());
-    return owner && owner->getModalCount() > 0;
+    return d->owner && d->owner->getModalCount() > 0;
 }
 
 engine::Point InterfaceLayer::mapPointFromView(engine::Point view) const {

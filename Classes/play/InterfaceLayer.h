@@ -1,7 +1,8 @@
 // The heads-up display of a level: the frame round the battlefield, hearts, the wave counter,
-// coins, the speed and pause buttons and the row of usable items. It owns the level's hearts
-// and coins, and it hears the touches on the battlefield: a tower area opens the build ring,
-// and the items that need a target on the map (constructor, engineer, napalm) pick it here.
+// coins, the speed and pause buttons and the row of usable items. It shows the level state
+// (hearts, coins, wave, speed) and changes its counters, and it hears the touches on the
+// battlefield: a tower area opens the build ring, and the items that need a target on the map
+// (constructor, engineer, napalm) pick it here.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -15,6 +16,7 @@
 #include <memory>
 
 struct SLevelData;
+struct LevelState;
 struct STileTypeData;
 struct InterfaceLayerPrivate;
 class ButtonItemLayer;
@@ -34,10 +36,15 @@ enum EUsableItemType {
 
 class InterfaceLayer : public UserInterfaceLayer {
 public:
-    // layout: where the battlefield lies; the HUD keeps to the strips and columns round it.
-    InterfaceLayer(SLevelData* level, const FieldLayout& layout);
+    // state: what it shows and counts; layout: where the battlefield lies, the HUD keeps to
+    // the strips and columns round it; owner: the level it stands on (its battlefield, effect
+    // layer and dialogs), null for a HUD on its own.
+    InterfaceLayer(std::shared_ptr<LevelState> state, SLevelData* level, const FieldLayout& layout,
+                   GameLayer* owner);
     ~InterfaceLayer() override;
 
+    // Shows the level state anew: the level has moved to another wave or speed.
+    void showLevelState();
     // Hearts never go below 0; a change pulses the heart with its sound.
     void addHP(int n);
     int getHP() const;
@@ -45,10 +52,10 @@ public:
     void addCoins(int n);
     int getCoins() const;
     // The wave shown, counting from 1, of the level's wave count.
-    void setWaveId(int wave);
     int getWaveId() const;
 
-    // The speed buttons: the sender's tag t sets the multiple t + 1 and shows the other button.
+    // The speed buttons: the sender's tag t sets the level's multiple to t + 1 and shows the
+    // other button.
     void onMultipleSpeedPress(engine::Ref* sender);
     // Pauses the battle; pressed again, resumes it.
     void onPausePress(engine::Ref* sender);
@@ -109,6 +116,7 @@ private:
     void buildButtons(const FieldLayout& layout);
     void buildItemRow(const FieldLayout& layout);
     void refreshLabels();
+    void showSpeed();
     void placeHearts();
     void refreshCountLabel(int item);
     void stepItemTimers(float dt);

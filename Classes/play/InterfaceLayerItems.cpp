@@ -15,6 +15,7 @@
 #include "play/GameLayer.h"
 #include "play/InterfaceLayerPrivate.h"
 #include "play/ItemCountBadge.h"
+#include "play/LevelTags.h"
 #include "progress/GlobalVariable.h"
 #include "shell/ShopDoor.h"
 
@@ -246,10 +247,10 @@ void InterfaceLayer::onUseableItemPress(engine::Ref* sender) {
     if (t < 0 || t >= ITEM_COUNT) return;
     if (!enoughItemCout(t)) {
         // None left: the item shop opens over the level, which holds play until it closes.
-        if (auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent()))
+        if (GameLayer* owner = game())
             owner->addChildAsModal(createShopLayer(SHOP_TAB_BUY_ITEMS, false, this,
                                                    engine::menuSelector(&InterfaceLayer::onShopClosed)),
-                                   4, 0);
+                                   Z_DIALOG, TAG_LEVEL_BUTTON_DIALOG);
         soundFxService::instance()->playOnce("sound/sfx/click.mp3");
         return;
     }

@@ -5,10 +5,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
 #include "play/InterfaceLayer.h"
+#include "play/LevelState.h"
 #include "shell/ButtonItemLayer.h"
 #include "shell/iMenuItem.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 struct SLevelData;
@@ -19,10 +21,9 @@ class EffectLayer;
 
 struct InterfaceLayerPrivate {
     SLevelData* level = nullptr;
-    int hearts = 0;
-    int coins = 0;
-    int wave = 1;
-    int waveCount = 0;
+    std::shared_ptr<LevelState> state;
+    // Not held: the level holds this HUD.
+    GameLayer* owner = nullptr;
     engine::RefPtr<engine::Sprite> heart;
     engine::RefPtr<engine::LabelBMFont> heartsLabel, waveLabel, coinsLabel;
     engine::RefPtr<iMenuItem> speedX1, speedX2, pause;

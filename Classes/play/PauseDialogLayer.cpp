@@ -33,7 +33,7 @@ void PauseDialogLayer::pressButton(int tag) {
     // Keep this dialog alive through the call-outs below, which may remove it.
     engine::RefPtr<PauseDialogLayer> self(this);
     if (tag == PAUSE_RESUME) {
-        if (auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent())) owner->removeChildModal(this);
+        closeAsDialog();
     } else {
         goThroughLoading(tag == PAUSE_RESTART ? LOADING_GAME : LOADING_MAP_SELECT, "PauseDialogLayer");
         removeFromParentAndCleanup(true);

@@ -15,8 +15,8 @@
 #include "iFunction.h"
 #include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
-#include "play/InterfaceLayer.h"
 #include "play/LevelSettlement.h"
+#include "play/LevelState.h"
 #include "progress/GlobalVariable.h"
 #include "shell/DialogKit.h"
 #include "shell/LabelFit.h"
@@ -91,7 +91,7 @@ void pop(engine::Node* label) {
 
 struct ResultLayerPrivate {
     SLevelData* level = nullptr;
-    engine::RefPtr<InterfaceLayer> hud;
+    std::shared_ptr<const LevelState> state;
     SLevelSettlement settlement;
 
     engine::RefPtr<engine::Sprite> pad;
@@ -106,14 +106,14 @@ struct ResultLayerPrivate {
     int phase = PHASE_WAIT;
     bool leaving = false; // a retry, continue or back has asked for the next scene
 
-    int heartsLeft() const { return hud ? hud->getHP() : 0; }
-    int coinsLeft() const { return hud ? hud->getCoins() : 0; }
+    int heartsLeft() const { return state ? state->hearts : 0; }
+    int coinsLeft() const { return state ? state->coins : 0; }
 };
 
-ResultLayer::ResultLayer(SLevelData* level, InterfaceLayer* hud)
+ResultLayer::ResultLayer(SLevelData* level, std::shared_ptr<const LevelState> state)
     : UserInterfaceLayer(0, 0), d(std::make_unique<ResultLayerPrivate>()) {
     d->level = level;
-    d->hud = hud;
+    d->state = std::move(state);
     soundFxService::instance()->stopAll();
 
     const engine::Size win = engine::Director::instance()->getWinSize();

@@ -13,7 +13,7 @@
 struct SLevelData;
 struct SLevelSettlement;
 struct ResultLayerPrivate;
-class InterfaceLayer;
+struct LevelState;
 class iMenuItem;
 
 namespace engine {
@@ -27,9 +27,9 @@ public:
     // The shop opened by the upgrade button: its z-order and tag on this dialog.
     static constexpr int SHOP_TAG = 10;
 
-    // `level` is the level just won and `hud` the level's HUD, whose hearts and coins left are
-    // the result; a missing HUD counts as none left.
-    ResultLayer(SLevelData* level, InterfaceLayer* hud);
+    // `level` is the level just won and `state` where it ended: its hearts and coins left are
+    // the result; a missing state counts as none left.
+    ResultLayer(SLevelData* level, std::shared_ptr<const LevelState> state);
     ~ResultLayer() override;
 
     // One step of the presentation (wall time: the game layer calls it while play is held).

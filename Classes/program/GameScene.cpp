@@ -18,7 +18,6 @@ GameScene::GameScene() {
 GameScene::~GameScene() = default;
 
 void GameScene::Run() {
-    m_multiple = 1;
     int level = GlobalVariable::instance()->getCurrentLevel();
     m_layer = new GameLayer(level / 18, level % 18);
     ResizeLayerForRetina(m_layer.get());
@@ -48,6 +47,14 @@ int GameScene::stepsFor(float frameTime, int multiple, double& carried, bool& dr
     return steps;
 }
 
+void GameScene::setMultipleTime(int multiple) {
+    if (m_layer) m_layer->setSpeed(multiple);
+}
+
+int GameScene::getMultipleTime() const {
+    return m_layer ? m_layer->getLevelState().speed : 1;
+}
+
 void GameScene::update(float dt) {
     advance(dt);
 }
@@ -59,11 +66,12 @@ void GameScene::advance(float frameTime) {
         return;
     }
     bool dropped = false;
-    const int n = stepsFor(frameTime, m_multiple, m_carried, dropped);
+    const int multiple = m_layer->getLevelState().speed;
+    const int n = stepsFor(frameTime, multiple, m_carried, dropped);
     if (dropped)
         engine::log(engine::LogLevel::Warning, "game",
                     "a frame of %.3f s at x%d held more than %d steps of play: the rest is dropped",
-                    static_cast<double>(frameTime), m_multiple, kMaxStepsPerFrame);
+                    static_cast<double>(frameTime), multiple, kMaxStepsPerFrame);
     // The layer may leave the scene during a step (a dialog's restart): keep it for the frame.
     engine::RefPtr<GameLayer> layer = m_layer;
     engine::RefPtr<GameScene> self(this);

@@ -26,8 +26,9 @@ public:
     // One frame of `frameTime` real seconds: frameTime × the speed multiple joins what is left
     // from earlier frames, and every whole step it holds is run.
     void advance(float frameTime);
-    void setMultipleTime(int multiple) override { m_multiple = multiple; }
-    int getMultipleTime() const override { return m_multiple; }
+    // The level's speed multiple (its level state holds it; 1 before Run).
+    void setMultipleTime(int multiple);
+    int getMultipleTime() const;
     GameLayer* getGameLayer() const { return m_layer.get(); }
     // The next frame's time is dropped: coming back from the background must not fast-forward
     // the level by the time it was away.
@@ -48,7 +49,6 @@ public:
 
 private:
     engine::RefPtr<GameLayer> m_layer;
-    int m_multiple = 1;
     bool m_discardNext = false;
     double m_carried = 0;
     long m_steps = 0;

@@ -103,7 +103,10 @@ private:
 
 UserInterfaceLayer::UserInterfaceLayer(float x, float y) : parentLayer(x, y) {}
 
-UserInterfaceLayer::~UserInterfaceLayer() = default;
+UserInterfaceLayer::~UserInterfaceLayer() {
+    // A dialog may outlive this layer (something else holds it): it must not call back here.
+    for (const auto& dialog : m_modalStack) dialog->m_modalOwner = nullptr;
+}
 
 void UserInterfaceLayer::addMenuItem(engine::MenuItem* item, int index, int zOrder) {
     if (!item) {
@@ -171,6 +174,7 @@ void UserInterfaceLayer::addChildAsModal(UserInterfaceLayer* child, int zOrder, 
     setEnable(false);
     // On the stack first: entering the stage is when the dialog starts taking touches.
     m_modalStack.emplace_back(child);
+    child->m_modalOwner = this;
     addChild(child, zOrder, tag);
 }
 
@@ -184,8 +188,19 @@ void UserInterfaceLayer::removeChildModal(UserInterfaceLayer* child) {
     child->retain();
     child->autorelease();
     m_modalStack.pop_back();
+    child->m_modalOwner = nullptr;
     removeChild(child, false);
     if (m_modalStack.empty()) setEnable(true);
+}
+
+UserInterfaceLayer* UserInterfaceLayer::getModalOwner() const {
+    // Taken off its owner some other way (a scene change on its way), a dialog has no owner
+    // to answer to any more.
+    return m_modalOwner && getParent() == m_modalOwner ? m_modalOwner : nullptr;
+}
+
+void UserInterfaceLayer::closeAsDialog() {
+    if (UserInterfaceLayer* owner = getModalOwner()) owner->removeChildModal(this);
 }
 
 bool UserInterfaceLayer::isOpenModal(const UserInterfaceLayer* child) const {
@@ -197,8 +212,7 @@ bool UserInterfaceLayer::isOpenModal(const UserInterfaceLayer* child) const {
 void UserInterfaceLayer::onEnter() {
     // Before the children enter: a dialog opened on this one registers later, so it comes
     // first among equal priorities.
-    auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent());
-    if (owner && owner->isOpenModal(this)) listenAsDialog();
+    if (UserInterfaceLayer* owner = getModalOwner(); owner && owner->isOpenModal(this)) listenAsDialog();
     parentLayer::onEnter();
 }
 

@@ -57,6 +57,13 @@ public:
 
     void loops(float) override {}
 
+    // The layer this one is open on as a dialog (addChildAsModal), while it still sits on it;
+    // null otherwise.
+    UserInterfaceLayer* getModalOwner() const;
+    // Closes this dialog on the layer it is open on (removeChildModal); nothing when it is not
+    // open as a dialog.
+    void closeAsDialog();
+
     // How many dialogs are open on this layer.
     size_t getModalCount() const { return m_modalStack.size(); }
     bool isOpenModal(const UserInterfaceLayer* child) const;
@@ -71,7 +78,7 @@ public:
     // The back key reached this layer: it is the newest dialog, or a screen with none open.
     // A dialog closes by default; a screen stays where it is.
     virtual void onBackPressed() {
-        auto* owner = dynamic_cast<UserInterfaceLayer*>(getParent());
+        UserInterfaceLayer* owner = getModalOwner();
         if (owner && owner->isOpenModal(this)) owner->removeChildModal(this);
     }
 
@@ -89,6 +96,8 @@ private:
     std::map<int, engine::RefPtr<engine::Menu>> m_menus;
     bool m_enable = true;
     std::vector<engine::RefPtr<UserInterfaceLayer>> m_modalStack; // back = newest
+    // Not held: the owner holds this dialog on its stack, and clears this when it lets go.
+    UserInterfaceLayer* m_modalOwner = nullptr;
     std::vector<engine::RefPtr<UserInterfaceLayer>> m_uiChildren;
     // Made when this layer first opens as a dialog; registered only while open and on stage.
     std::unique_ptr<DialogTouches> m_dialogTouches;

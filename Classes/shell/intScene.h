@@ -17,9 +17,6 @@ public:
     void visit(engine::RenderContext& context, const engine::AffineTransform& parentTransform) override;
     // Builds the scene's content; called once right after the scene is created.
     virtual void Run() = 0;
-    // The play speed multiple; only a scene that carries a level has one to change.
-    virtual void setMultipleTime(int) {}
-    virtual int getMultipleTime() const { return 1; }
 
     // Where a screen layer goes so the design area sits right in the window.
     static void ResizeLayerForRetina(parentLayer* layer);

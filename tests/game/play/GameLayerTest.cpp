@@ -12,6 +12,7 @@
 #include "game/battlefield/BattlefieldFixture.h"
 #include "play/EnemyGuideDialog.h"
 #include "play/InterfaceLayer.h"
+#include "play/LevelTags.h"
 #include "play/PauseDialogLayer.h"
 #include "play/ResultLayer.h"
 #include "progress/GlobalVariable.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr const char* kFinalWave = "sound/sfx/finalWave.mp3";
 constexpr const char* kClick = "sound/sfx/click.mp3";
-constexpr int kDialogTag = 4;
+constexpr int kDialogTag = TAG_DIALOG;
 
 struct Spawn {
     const char* kind;

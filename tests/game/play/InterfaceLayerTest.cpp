@@ -7,7 +7,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/ui/Menu.h"
 #include "game/support/GameResourceTest.h"
-#include "program/GameScene.h"
+#include "play/LevelState.h"
 
 #include <algorithm>
 
@@ -28,7 +28,8 @@ protected:
             for (int w = 0; w < waves; ++w) start->loops.push_back(new SLoopData);
             level.startPoints.push_back(start);
         }
-        hud = new InterfaceLayer(&level, layoutField(engine::Size(960, 640), 1, 24, 16, 40));
+        state = LevelState::start(&level);
+        hud = new InterfaceLayer(state, &level, layoutField(engine::Size(960, 640), 1, 24, 16, 40), nullptr);
     }
     void TearDown() override {
         hud.reset();
@@ -47,6 +48,7 @@ protected:
     }
 
     SLevelData level;
+    std::shared_ptr<LevelState> state;
     engine::RefPtr<InterfaceLayer> hud;
     engine::NullAudioEngine* m_audio = nullptr;
 };
@@ -55,6 +57,7 @@ TEST_F(InterfaceLayerTest, HeartsStopAtZeroAndCoinsMayGoBelow) {
     EXPECT_EQ(hud->getHP(), 3);
     hud->addHP(-5);
     EXPECT_EQ(hud->getHP(), 0);
+    EXPECT_EQ(state->hearts, 0) << "the HUD counts into the level state";
     EXPECT_EQ(played("sound/sfx/decHeart.mp3"), 1);
     hud->addHP(2);
     EXPECT_EQ(hud->getHP(), 2);
@@ -64,6 +67,7 @@ TEST_F(InterfaceLayerTest, HeartsStopAtZeroAndCoinsMayGoBelow) {
 
     hud->addCoins(-100);
     EXPECT_EQ(hud->getCoins(), -60);
+    EXPECT_EQ(state->coins, -60);
 }
 
 TEST_F(InterfaceLayerTest, TheWaveLabelCountsTheLevelsLargestWaveCount) {
@@ -79,16 +83,13 @@ TEST_F(InterfaceLayerTest, TheWaveLabelCountsTheLevelsLargestWaveCount) {
         return std::string();
     };
     EXPECT_EQ(label(), "Wave 1/4");
-    hud->setWaveId(4);
+    state->wave = 3;
+    hud->showLevelState();
     EXPECT_EQ(hud->getWaveId(), 4);
     EXPECT_EQ(label(), "Wave 4/4");
 }
 
 TEST_F(InterfaceLayerTest, EachSpeedButtonShowsTheSpeedAndSwitchesToTheOther) {
-    engine::RefPtr<GameScene> scene(new GameScene());
-    scene->release();
-    director()->runWithScene(scene.get());
-    frames(1);
     engine::Menu* speed = hud->getMenu(0, 2);
     engine::Node* x1 = speed->getChildByTag(1);
     engine::Node* x2 = speed->getChildByTag(0);
@@ -96,14 +97,18 @@ TEST_F(InterfaceLayerTest, EachSpeedButtonShowsTheSpeedAndSwitchesToTheOther) {
     EXPECT_TRUE(x1->isVisible());
     EXPECT_FALSE(x2->isVisible());
     hud->onMultipleSpeedPress(x1);
-    EXPECT_EQ(scene->getMultipleTime(), 2);
+    EXPECT_EQ(state->speed, 2);
     EXPECT_FALSE(x1->isVisible());
     EXPECT_TRUE(x2->isVisible());
     EXPECT_EQ(hud->getSpeedShown(), 2);
     hud->onMultipleSpeedPress(x2);
-    EXPECT_EQ(scene->getMultipleTime(), 1);
+    EXPECT_EQ(state->speed, 1);
     EXPECT_TRUE(x1->isVisible());
     EXPECT_EQ(played("sound/sfx/click.mp3"), 2);
+    // A speed the level was set to from outside (the desktop's --speed) shows as well.
+    state->speed = 2;
+    hud->showLevelState();
+    EXPECT_EQ(hud->getSpeedShown(), 2);
 }
 
 } // namespace

@@ -223,8 +223,8 @@ TEST_F(ItemRowTest, ThreeOfferedItemsStandUpTheColumnFromThePauseButtonWithCount
 
 TEST_F(ItemRowTest, ALevelWithoutStartPointsShowsNoWaves) {
     SLevelData empty;
-    engine::RefPtr<InterfaceLayer> alone(
-        new InterfaceLayer(&empty, layoutField(engine::Size(960, 640), 1, 24, 16, 40)));
+    engine::RefPtr<InterfaceLayer> alone(new InterfaceLayer(
+        LevelState::start(&empty), &empty, layoutField(engine::Size(960, 640), 1, 24, 16, 40), nullptr));
     EXPECT_EQ(alone->getWaveId(), 1);
 }
 

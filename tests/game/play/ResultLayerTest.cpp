@@ -18,6 +18,7 @@
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
 #include "play/LevelSettlement.h"
+#include "play/LevelState.h"
 #include "program/GameApplication.h"
 #include "program/GameScene.h"
 #include "program/LoadingScene.h"
@@ -51,7 +52,7 @@ protected:
         level.gemBonus = 3;
     }
     void TearDown() override {
-        hud.reset();
+        state.reset();
         director()->purge();
         engine::AutoreleasePool::current().drain();
         engine::AudioEngine::shutdown();
@@ -67,9 +68,9 @@ protected:
         frames(1);
         level.hp = hearts;
         level.budget = coins;
-        hud = new InterfaceLayer(&level, layoutField(engine::Size(960, 640), 1, 24, 16, 40));
+        state = LevelState::start(&level);
         progress()->setCurrentLevel(L);
-        auto* result = new ResultLayer(&level, hud.get());
+        auto* result = new ResultLayer(&level, state);
         host->addChildAsModal(result, 4, 4);
         return result;
     }
@@ -96,7 +97,7 @@ protected:
     }
 
     SLevelData level;
-    engine::RefPtr<InterfaceLayer> hud;
+    std::shared_ptr<LevelState> state;
     UserInterfaceLayer* host = nullptr;
     engine::NullAudioEngine* m_audio = nullptr;
     testing_support::TestFinger finger;
@@ -347,7 +348,7 @@ protected:
         InterfaceLayer* hud = game->getHud();
         hud->addHP(hearts - hud->getHP());
         SLevelData* first = WorldLevelMatching::instance()->getWorldData(0)->levels[0];
-        auto* result = new ResultLayer(first, hud);
+        auto* result = new ResultLayer(first, std::make_shared<LevelState>(game->getLevelState()));
         game->addChildAsModal(result, 4, 4);
         bool midway = false;
         for (int i = 0; i < 400; ++i) {

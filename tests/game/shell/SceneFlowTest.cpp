@@ -8,6 +8,7 @@
 #include "menus/LoadingLayer.h"
 #include "menus/MapWorldSelection.h"
 #include "play/GameLayer.h"
+#include "play/InterfaceLayer.h"
 #include "program/GameApplication.h"
 #include "program/GameScene.h"
 #include "program/LoadingScene.h"
@@ -242,6 +243,9 @@ TEST_F(SceneFlowTest, PlayRunsInFixedStepsOfASixtiethWhateverTheFramesAndTheSpee
     int before = layer->getStepCount();
     float played = layer->getPlayedTime();
     game->setMultipleTime(2);
+    // The level holds the speed the scene steps at, and its HUD offers the way back to x1.
+    EXPECT_EQ(layer->getLevelState().speed, 2);
+    EXPECT_EQ(layer->getHud()->getSpeedShown(), 2);
     frames(1, 0.5f);
     EXPECT_EQ(layer->getStepCount() - before, 25);
     EXPECT_NEAR(layer->getPlayedTime() - played, 25 * sixtieth, 1e-4) << "every step is a sixtieth of play";

@@ -239,4 +239,33 @@ TEST_F(UserInterfaceLayerTest, ADialogClosesItselfFromItsOwnButton) {
     EXPECT_TRUE(gone);
 }
 
+// A dialog answers to the layer it is open on, and to nothing once that has let it go: taken
+// off some other way, closed, or outliving its owner (held elsewhere).
+TEST_F(UserInterfaceLayerTest, ADialogClosesOnItsOwnerOnlyWhileItIsOpenThere) {
+    engine::RefPtr<Screen> dialog(new Screen());
+    EXPECT_EQ(dialog->getModalOwner(), nullptr);
+    screen->addChildAsModal(dialog.get(), 4, 4);
+    EXPECT_EQ(dialog->getModalOwner(), screen);
+    dialog->closeAsDialog();
+    EXPECT_EQ(screen->getModalCount(), 0u);
+    EXPECT_EQ(dialog->getModalOwner(), nullptr);
+    EXPECT_TRUE(screen->getEnable());
+
+    screen->addChildAsModal(dialog.get(), 4, 4);
+    dialog->removeFromParentAndCleanup(false);
+    dialog->closeAsDialog(); // no longer on the screen: the screen's stack is not its to pop
+    EXPECT_EQ(screen->getModalCount(), 1u);
+    screen->removeChildModal(dialog.get());
+
+    engine::RefPtr<Screen> owner(new Screen());
+    scene->addChild(owner.get());
+    owner->addChildAsModal(dialog.get(), 4, 4);
+    owner->removeFromParentAndCleanup(true);
+    owner.reset();
+    frames(1); // the owner is gone; the dialog lives on through this test
+    EXPECT_EQ(dialog->getModalOwner(), nullptr);
+    dialog->closeAsDialog();
+    dialog->onBackPressed();
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/sdl/WideTriangles.h"
 
 #include <SDL.h>
 #include <cstddef>
@@ -65,7 +66,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) 
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
-    : m_renderer(renderer), m_surface(ownedSurface) {}
+    : m_renderer(renderer), m_surface(ownedSurface) {
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, texture] : m_textures) SDL_DestroyTexture(texture);
@@ -172,6 +176,17 @@ void SdlRenderer::drawTriangles(TextureId texture, BlendMode blend, const Vertex
     } else {
         // Untextured geometry blends with the renderer's draw mode.
         SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
+    }
+    if (sdlTexture && m_software) {
+        int textureW = 0, textureH = 0;
+        SDL_QueryTexture(sdlTexture, nullptr, nullptr, &textureW, &textureH);
+        if (splitWideTriangles(vertices, vertexCount, indices, indexCount, textureW, textureH,
+                               m_fitted ? m_fit.scale : 1.0f, m_split, m_splitIndices)) {
+            vertices = m_split.data();
+            vertexCount = static_cast<int>(m_split.size());
+            indices = m_splitIndices.data();
+            indexCount = static_cast<int>(m_splitIndices.size());
+        }
     }
     const int stride = static_cast<int>(sizeof(Vertex));
     const float* uv = sdlTexture ? &vertices->u : nullptr;

@@ -70,6 +70,10 @@ private:
     bool m_fitted = false;
     bool m_smooth = false; // textures sampled linearly: the fit scales
     FrameFit m_fit;
+    // SDL's software rasteriser, whose wide triangles are split (WideTriangles.h).
+    bool m_software = false;
+    std::vector<Vertex> m_split;
+    std::vector<int> m_splitIndices;
     std::vector<std::uint8_t> m_frameCopy;
     int m_frameCopyWidth = 0;
     int m_frameCopyHeight = 0;

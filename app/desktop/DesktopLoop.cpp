@@ -6,6 +6,7 @@
 
 #include "DesktopSettings.h"
 #include "DesktopWindow.h"
+#include "FirstFrameClock.h"
 #include "LogFile.h"
 #include "WindowDrawing.h"
 #include "engine/audio/AudioEngine.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/render/headless/RasterisingHeadlessRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "progress/SaveFolderLock.h"
 #include <memory>
 
@@ -181,6 +183,11 @@ public:
 
     void run() {
         const bool vsync = m_drawing.vsync;
+        // SDL's own name for what draws ("software", "opengl"), for the start-up line.
+        SDL_RendererInfo info{};
+        const char* drawnWith = m_drawing.gles ? "gles2" : "?";
+        if (m_drawing.sdl && SDL_GetRendererInfo(m_drawing.sdl->sdlRenderer(), &info) == 0 && info.name)
+            drawnWith = info.name;
         Director* director = Director::instance();
         m_last = SDL_GetPerformanceCounter();
         int frames = 0;
@@ -197,6 +204,7 @@ public:
             // A long stall (a dragged window, a debugger) must not become one giant game step.
             if (dt > 0.25f) dt = 0.25f;
             director->mainLoop(dt);
+            noteFrameShown(drawnWith);
             if (m_options.frames > 0 && ++frames >= m_options.frames) break;
             if (m_playback && m_playback->done()) break;
             if (!vsync) sleepOutFrame(now);

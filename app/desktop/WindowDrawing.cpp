@@ -30,6 +30,9 @@ WindowDrawing makeWindowDrawing(SDL_Window* window, const std::string& rendererN
         // SDL's own renderers must not inherit the ES request made for the window.
         SDL_GL_ResetAttributes();
     }
+    // SDL would otherwise show a software-drawn window through an OpenGL texture, loading the
+    // whole GL driver (some 60 MB, and a good part of start-up) for a renderer that needs none.
+    if (rendererName == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto sdl = engine::SdlRenderer::createForWindow(window, true, rendererName == "software");
     if (!sdl) return drawing;
     SDL_RendererInfo info{};

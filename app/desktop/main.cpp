@@ -4,6 +4,7 @@
 #include "DemoApp.h"
 #include "DesktopLoop.h"
 #include "DesktopOptions.h"
+#include "FirstFrameClock.h"
 #include "LevelRunner.h"
 #include "ReplayPlayback.h"
 #include "SaveFolderChoice.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    desktop::startFirstFrameClock();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = desktop::parseDesktopOptions(args, error);

@@ -133,6 +133,14 @@ void dropFrames(SPackageDatas* package) {
     package->cached = false;
 }
 
+// Reading a package that is in the engine already changes nothing (the frame cache keeps the
+// frames and the texture cache the page that sprites are drawing from), so this is safe to
+// call for a package whose pictures are on screen.
+void loadFrames(SPackageDatas* package) {
+    if (engine::SpriteFrameCache::instance()->addSpriteFramesWithFile(getPackageName(package)))
+        package->cached = true;
+}
+
 } // namespace
 
 // Shared by clear() and close().
@@ -156,6 +164,27 @@ void resourcePackage::close() {
 
 void resourcePackage::clear() {
     clearTables();
+}
+
+bool resourcePackage::decodeNextLevelPackage() {
+    for (SPackageDatas* package : packages) {
+        if (package->preload || package->cached || package->unreadable) continue;
+        loadFrames(package);
+        package->unreadable = !package->cached;
+        engine::log(engine::LogLevel::Info, "package", "decoded for the level: %s",
+                    getPackageName(package).c_str());
+        return true;
+    }
+    return false;
+}
+
+void resourcePackage::releaseLevelPackages() {
+    for (SPackageDatas* package : packages) {
+        if (package->preload) continue;
+        dropFrames(package);
+        // Sprites still on screen keep their page alive; the memory goes with the last of them.
+        engine::TextureCache::instance()->removeImage("packages/" + package->name + ".png");
+    }
 }
 
 static void clearTables() {

@@ -13,10 +13,14 @@ struct SPackageDatas {
     std::string name;
     // The resource folder whose pictures the package holds (to drop packages by folder).
     std::string folder;
-    // Texture and frames are loaded when the list is read.
+    // Texture and frames are loaded when the list is read: the menus and the first frame
+    // draw from it. The others are a level's, loaded on the loading screen and let go of on
+    // the way back to the menus.
     bool preload = false;
     // The package's frames are in the engine's frame cache because of this component.
     bool cached = false;
+    // The loading screen could not read it: it is not tried again every frame.
+    bool unreadable = false;
 };
 
 // One picture inside a package.
@@ -52,6 +56,13 @@ public:
     void removeSpriteFromPackage(std::string name);
     // Drops the frames of every package whose folder text contains `folder`.
     void removeSpriteFromPackageByFolder(std::string folder);
+    // Loads the next package not marked for preload that is not in the engine yet; false once
+    // none is left. The loading screen calls it once a frame, so that a level finds its
+    // pictures ready without one long stall.
+    bool decodeNextLevelPackage();
+    // Lets go of every package not marked for preload (its frames and the texture cache's
+    // page): the menus do not draw from them, and a page is many megabytes.
+    void releaseLevelPackages();
 
 private:
     resourcePackage();

@@ -286,8 +286,15 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
-    const std::string fileKey = FileUtils::instance()->fullPathForFilename(plist);
+    // The list was read from the double-resolution set when that was in use: the frames are
+    // filed under that list's path.
+    std::string fileKey = FileUtils::instance()->fullPathForFilename(plist);
     auto found = m_framesByFile.find(fileKey);
+    const std::string& folder = TextureCache::instance()->getDoubleSetFolder();
+    if (found == m_framesByFile.end() && !folder.empty()) {
+        fileKey = FileUtils::instance()->fullPathForFilename(folder + plist);
+        found = m_framesByFile.find(fileKey);
+    }
     if (found == m_framesByFile.end()) return;
     for (const std::string& name : found->second) {
         auto owner = m_fileOfFrame.find(name);

@@ -24,10 +24,8 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         auto found = m_textures.find(resolved->second);
         if (found != m_textures.end()) return found->second.get();
     }
-    const bool inDoubleSet = !m_doubleFolder.empty() && path.rfind(m_doubleFolder, 0) == 0;
-    const bool doubled =
-        inDoubleSet || (!m_doubleFolder.empty() && files->isFileExist(m_doubleFolder + path));
-    std::string full = files->fullPathForFilename(doubled && !inDoubleSet ? m_doubleFolder + path : path);
+    bool doubled = false;
+    std::string full = resolve(path, doubled);
     auto found = m_textures.find(full);
     if (found != m_textures.end()) {
         m_resolved[path] = full;
@@ -42,8 +40,13 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         }
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // A PNG with alpha comes out of the decoder in the renderer's own layout: converting it
+    // anyway would hold a second copy of a whole page at the peak of loading it.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) {
         log(LogLevel::Warning, "scene", "can not convert picture %s: %s", path.c_str(), SDL_GetError());
         return nullptr;
@@ -71,6 +74,20 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     m_textures[full] = texture;
     m_resolved[path] = full;
     return texture;
+}
+
+std::string TextureCache::resolve(const std::string& path, bool& doubled) const {
+    FileUtils* files = FileUtils::instance();
+    const bool inDoubleSet = !m_doubleFolder.empty() && path.rfind(m_doubleFolder, 0) == 0;
+    doubled = inDoubleSet || (!m_doubleFolder.empty() && files->isFileExist(m_doubleFolder + path));
+    return files->fullPathForFilename(doubled && !inDoubleSet ? m_doubleFolder + path : path);
+}
+
+void TextureCache::removeImage(const std::string& path) {
+    bool doubled = false;
+    const std::string full = resolve(path, doubled);
+    m_textures.erase(full);
+    std::erase_if(m_resolved, [&](const auto& entry) { return entry.second == full; });
 }
 
 void TextureCache::setDoubleSetFolder(const std::string& folder) {

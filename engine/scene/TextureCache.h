@@ -22,6 +22,9 @@ public:
     Texture2D* textureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);
+    // Forgets the picture addImage(path) loaded (from whichever set it came): the cache's
+    // reference goes, and the texture with it once no sprite or frame draws from it any more.
+    void removeImage(const std::string& path);
     // Drops the cache's references; textures still used by sprites live on with them.
     void removeAllTextures();
     size_t size() const { return m_textures.size(); }
@@ -36,6 +39,9 @@ public:
     const std::string& getDoubleSetFolder() const { return m_doubleFolder; }
 
 private:
+    // The full path `path` loads from; `doubled` when that is the double-resolution picture.
+    std::string resolve(const std::string& path, bool& doubled) const;
+
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
     // The full path each asked-for name resolved to, while the resource places stay the same:
     // a picture loaded once is then found again without asking the file system.

@@ -424,6 +424,14 @@ TEST_F(SpriteFrameCacheTest, TheDoubleSetStandsInWithTwiceThePixelsAndTheSameSiz
     EXPECT_EQ(a->getRect(), Rect(2, 2, 10, 20));
     EXPECT_EQ(a->getRectInPixels(), Rect(4, 4, 20, 40));
     EXPECT_EQ(a->getTexture()->getPixelsWide(), 64);
+    // Dropped by the name it was asked for, and the page with it: both came from the set.
+    RefPtr<Texture2D> drawn(a->getTexture());
+    cache()->removeSpriteFramesFromFile("page.plist");
+    EXPECT_EQ(cache()->spriteFrameByName("a.png"), nullptr);
+    textures->removeImage("page.png");
+    EXPECT_EQ(textures->textureForKey("hd/page.png"), nullptr);
+    EXPECT_EQ(drawn->getPixelsWide(), 64) << "whoever still draws from the page keeps it";
+    EXPECT_NE(textures->addImage("page.png"), drawn.get()) << "asked again, the page is read again";
 
     cache()->removeSpriteFrames();
     textures->removeAllTextures();

@@ -217,6 +217,56 @@ TEST_F(resourcePackageTest, FramesLoadOnTheFirstRequestAndDropByNameFolderOrClea
     EXPECT_TRUE(listDatas.empty());
 }
 
+// The menus hold only the pages marked for preload; a level's come one a call on the loading
+// screen and go on the way back, while a sprite still on screen keeps drawing from its page.
+TEST_F(resourcePackageTest, ALevelsPackagesLoadOneACallAndGoWhileADrawnSpriteKeepsItsPage) {
+    writePackage("menu", {{"play.png", "{{0,50},{60,20}}"}});
+    writePackage("enemys", {{"walk__000.png", "{{0,0},{20,30}}"}});
+    writePackage("towers", {{"arrow__000.png", "{{0,0},{50,40}}"}});
+    writeList("file=\"menu\";folder=\"UI/menu\";preload=1;\nfile=\"enemys\";folder=\"enemys\";preload=0;\n"
+              "file=\"towers\";folder=\"towers\";preload=0;\n");
+    resourcePackage* cache = resourcePackage::instance();
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::instance();
+    engine::TextureCache* textures = engine::TextureCache::instance();
+    EXPECT_NE(frames->spriteFrameByName("play.png"), nullptr);
+    EXPECT_EQ(frames->spriteFrameByName("walk__000.png"), nullptr) << "a level's page waits for the level";
+
+    // The loading screen's walker asks for its page first; the rest follow one a call.
+    engine::RefPtr<engine::Sprite> walker(cache->getSpriteFromPackage("enemys/walk__000.png"));
+    ASSERT_NE(walker->getTexture(), nullptr);
+    clearLog();
+    EXPECT_TRUE(cache->decodeNextLevelPackage());
+    EXPECT_TRUE(logged("decoded for the level: packages/towers.plist"));
+    EXPECT_FALSE(logged("enemys")) << "a page asked for already is not read again";
+    EXPECT_NE(frames->spriteFrameByName("arrow__000.png"), nullptr);
+    EXPECT_FALSE(cache->decodeNextLevelPackage());
+
+    engine::Texture2D* page = walker->getTexture();
+    const size_t texturesBefore = textures->size();
+    cache->releaseLevelPackages();
+    EXPECT_EQ(frames->spriteFrameByName("walk__000.png"), nullptr);
+    EXPECT_EQ(frames->spriteFrameByName("arrow__000.png"), nullptr);
+    EXPECT_NE(frames->spriteFrameByName("play.png"), nullptr) << "the menus' page stays";
+    EXPECT_FALSE(package("enemys")->cached);
+    EXPECT_EQ(textures->size(), texturesBefore - 2);
+    EXPECT_EQ(walker->getTexture(), page);
+    EXPECT_EQ(page->getPixelsWide(), walker->getTexture()->getPixelsWide()) << "still alive under the sprite";
+
+    // Back in a level, the page is read again: the old sprite keeps the old one.
+    engine::Sprite* again = cache->getSpriteFromPackage("enemys/walk__000.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->getTexture(), nullptr);
+    EXPECT_TRUE(package("enemys")->cached);
+}
+
+// A package whose page is missing is said once, not on every frame of the loading screen.
+TEST_F(resourcePackageTest, AnUnreadableLevelPackageIsTriedOnce) {
+    writeList("file=\"ghost\";folder=\"ghost\";preload=0;");
+    resourcePackage* cache = resourcePackage::instance();
+    EXPECT_TRUE(cache->decodeNextLevelPackage());
+    EXPECT_FALSE(cache->decodeNextLevelPackage());
+}
+
 TEST_F(resourcePackageTest, AFramePurgedFromTheEngineIsLoadedAgain) {
     writePackage("menu", {{"play.png", "{{0,50},{60,20}}"}});
     writeList("file=\"menu\";folder=\"UI/menu\";preload=0;");

@@ -9,7 +9,7 @@ BuyGemsLayer::BuyGemsLayer(engine::Ref* target, engine::SEL_MenuHandler callback
     : UserInterfaceLayer(0, 0) {
     const float r = getRetinaRatio();
     engine::Rect pad;
-    if (engine::Sprite* panel = createAnimationSprite("UI/menu/padUpgrade.png", false, -1)) {
+    if (engine::Sprite* panel = createAnimationSprite("UI/menu/padShop.png", false, -1)) {
         addChild(panel, 0);
         pad = panel->boundingBox();
     }

@@ -103,7 +103,7 @@ struct BuyItemLayerPrivate {
 
 BuyItemLayer::BuyItemLayer() : UserInterfaceLayer(0, 0), m_private(std::make_unique<BuyItemLayerPrivate>()) {
     readData();
-    engine::Sprite* pad = createAnimationSprite("UI/menu/padUpgrade.png", false, -1);
+    engine::Sprite* pad = createAnimationSprite("UI/menu/padShop.png", false, -1);
     engine::Size padSize;
     if (pad) {
         addChild(pad, 0);

@@ -20,7 +20,7 @@ struct TowerUpgradeLayerPrivate {
 TowerUpgradeLayer::TowerUpgradeLayer()
     : UserInterfaceLayer(0, 0), m_private(std::make_unique<TowerUpgradeLayerPrivate>()) {
     const float r = getRetinaRatio();
-    engine::Sprite* panel = createAnimationSprite("UI/menu/padUpgrade.png");
+    engine::Sprite* panel = createAnimationSprite("UI/menu/padShop.png");
     addChild(panel, 0);
     for (int kind = 0; kind < kTowerKinds; ++kind) {
         auto* column = new TowerUpgradeColumn(static_cast<ETowerType>(TOWER_ARROW + kind), this,

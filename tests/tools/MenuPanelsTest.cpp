@@ -22,6 +22,7 @@ std::vector<tool_tests::ExpectedPicture> menuPanels() {
         {"UI/menu/newEnemyDialog.png", 720, 500},
         {"UI/menu/mapLevelDialog.png", 800, 440},
         {"UI/menu/padUpgrade.png", 940, 540},
+        {"UI/menu/padShop.png", 940, 540}, // the same, its panel ending above the coin bar
         {"UI/menu/padupgradeBg.png", 218, 340},
         {"UI/menu/towerupgradeInfobar.png", 900, 124},
         {"UI/menu/shopItemBar.png", 420, 150},

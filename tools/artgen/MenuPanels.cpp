@@ -337,18 +337,27 @@ bool mapLevel(const std::string& root) {
 
 // ---- the shop ----
 
+// A parchment panel `height` tall from the top of a 940 × 540 picture, folded down the middle
+// between the item columns.
+bool foldedPanel(Canvas& c, double height) {
+    timberFrame(c, 0, 0, 940, height, 13, 8);
+    cairo_move_to(c.cr(), 470, 24);
+    cairo_line_to(c.cr(), 470, height - 28);
+    c.stroke(rgb(0x8a5a2a, 0.25), 2);
+    cairo_move_to(c.cr(), 472, 24);
+    cairo_line_to(c.cr(), 472, height - 28);
+    c.stroke(rgb(0xfff8e0, 0.35), 1);
+    return true;
+}
+
 bool upgradePanel(const std::string& root) {
-    return picture(root, "UI/menu/padUpgrade.png", 940, 540, [](Canvas& c, const Flip&) {
-        timberFrame(c, 0, 0, 940, 540, 13, 8);
-        // a faint fold down the middle, between the item columns
-        cairo_move_to(c.cr(), 470, 24);
-        cairo_line_to(c.cr(), 470, 512);
-        c.stroke(rgb(0x8a5a2a, 0.25), 2);
-        cairo_move_to(c.cr(), 472, 24);
-        cairo_line_to(c.cr(), 472, 512);
-        c.stroke(rgb(0xfff8e0, 0.35), 1);
-        return true;
-    });
+    // The shop's tabs lay themselves out on the same 940 × 540 as the achievements, but the coin
+    // bar stands over the lowest 50 points: there the shop's panel ends above the bar, the strip
+    // under it left clear, so that its bottom edge shows.
+    return picture(root, "UI/menu/padUpgrade.png", 940, 540,
+                   [](Canvas& c, const Flip&) { return foldedPanel(c, 540); }) &&
+           picture(root, "UI/menu/padShop.png", 940, 540,
+                   [](Canvas& c, const Flip&) { return foldedPanel(c, 540 - 52); });
 }
 
 bool upgradeColumn(const std::string& root) {

@@ -84,6 +84,7 @@ TEST_F(ResourceNamesTest, EveryNameTheScreensSpellOutExists) {
           "scrollBarLike", "shopItemBar", "padAnnounce", "padSummary", "iconSummaryStar", "gameOverDialog",
           "iconPlusItem", "pauseDialog", "newEnemyDialog"})
         w.file(std::string("UI/menu/") + name + ".png", "the menus and dialogs");
+    w.file("UI/menu/padShop.png", "the shop's tabs");
     for (const char* stem : {"buttonx1", "buttonx2", "buttonPause", "sellBtn", "itemHeal", "itemNapalm",
                              "itemFirework", "itemConstructor", "itemEngineer"})
         w.stem(std::string("UI/game/") + stem, "the battle screen");

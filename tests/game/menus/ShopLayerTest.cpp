@@ -1,18 +1,21 @@
 // The shop's frame on the packaged art: which tab opens and can be pressed, switching and
-// keeping a tab, the way out (exit, back key) with the opener told once, and the note that
-// says why the shop switched.
+// keeping a tab, the way out (exit, back key) with the opener told once, the note that says
+// why the shop switched, and each tab's panel whole above the coin bar.
 #include "menus/ShopLayer.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "game/data/RealResourcesTest.h"
+#include "media/iFunctionSprites.h"
 #include "menus/BuyGemsLayer.h"
 #include "menus/BuyItemLayer.h"
 #include "menus/GemsCoinsLayer.h"
 #include "menus/TowerUpgradeLayer.h"
+#include "tools/PicturePixels.h"
 
 #include <typeinfo>
 
@@ -167,6 +170,40 @@ TEST_F(ShopLayerTest, TheBarShowsTheBalancesAfterAPurchaseRefresh) {
     EXPECT_EQ(shop->getCurrencyBar()->getGemsLabel()->getString(), "321");
     EXPECT_EQ(ShopLayer::findShop(shop->getContent()), shop);
     EXPECT_EQ(ShopLayer::findShop(opener), nullptr);
+}
+
+// The coin bar stands over the shop's lowest strip: every tab's panel must end above it, or its
+// bottom edge hides behind the planks.
+TEST_F(ShopLayerTest, EveryTabsPanelEndsAboveTheCoinBar) {
+    const tool_tests::Picture pad =
+        tool_tests::loadPicture(std::string(BRINDLECAST_SOURCE_RESOURCES) + "/UI/menu/padShop.png");
+    ASSERT_TRUE(pad.loaded());
+    int lowest = pad.h - 1; // the frame's lowest opaque row down the panel's middle
+    while (lowest > 0 && pad.alphaAt(pad.w / 2, lowest) == 0) --lowest;
+    const auto firstSprite = [](engine::Node* node) -> engine::Sprite* {
+        for (engine::Node* child : node->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) return sprite;
+        return nullptr;
+    };
+    const auto worldBox = [](const engine::Node* node) {
+        const engine::Rect box = node->boundingBox();
+        const engine::Point low = node->getParent()->convertToWorldSpace(box.origin);
+        return engine::Rect(low.x, low.y, box.size.width, box.size.height);
+    };
+    ShopLayer* shop = open(SHOP_TAB_UPGRADE_TOWER);
+    for (EShopTab tab : {SHOP_TAB_UPGRADE_TOWER, SHOP_TAB_BUY_ITEMS, SHOP_TAB_BUY_SKULLS}) {
+        SCOPED_TRACE(tab);
+        shop->openTab(tab);
+        frames(1);
+        engine::Sprite* panel = firstSprite(shop->getContent());
+        engine::Sprite* bar = firstSprite(shop->getCurrencyBar());
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(panel->getTexture(), getSpriteSingle("UI/menu/padShop.png", false)->getTexture());
+        const engine::Rect box = worldBox(panel);
+        const float frameBottom = box.getMinY() + box.size.height * float(pad.h - 1 - lowest) / float(pad.h);
+        EXPECT_GE(frameBottom, worldBox(bar).getMaxY() - 0.5f);
+    }
 }
 
 } // namespace

@@ -78,8 +78,9 @@ HowtoplayLayer::HowtoplayLayer() : UserInterfaceLayer(0, 0), d(std::make_unique<
         d->keys->setColor(engine::Color3B(255, 255, 255));
         // Between the exit button and the window's right edge, under the page, on a dark
         // strip of its own so that the menu's buttons under the dim do not show through.
+        // At 0.86 the dialogs' face is 12 sp on a phone; a line too long shrinks under that.
         const float room = win.width - 200 * r;
-        fitLabel(d->keys, 0.7f, room);
+        fitLabel(d->keys, 0.86f, room);
         const engine::Size text = d->keys->getContentSize();
         const float scale = d->keys->getScale();
         const engine::Point at(win.width / 2 + 60 * r, 44 * r);
@@ -121,9 +122,10 @@ void HowtoplayLayer::addPageNote(engine::Sprite* page, const std::string& note) 
     if (note.empty()) return;
     const float r = getRetinaRatio();
     const engine::Size size = page->getContentSize();
-    auto* label = engine::LabelBMFont::create(withProperties(note), "fonts/fontTallow30.fnt");
+    // The dialogs' face, close-set, keeps three lines at 12 sp under the page's own captions.
+    auto* label = engine::LabelBMFont::create(withProperties(note), "fonts/Font_Yellow_45.fnt");
     label->setAlignment(engine::TextAlignment::Center);
-    fitLabel(label, 0.7f, size.width - 40 * r);
+    fitLabel(label, 0.86f, size.width - 40 * r);
     const engine::Size text = label->getContentSize();
     const float scale = label->getScale();
     const engine::Size strip(text.width * scale + 24 * r, text.height * scale + 10 * r);

@@ -62,8 +62,8 @@ void buildPage(Canvas& c, Kit& kit) {
     caption(c, kit, {"PICK A", "TOWER"}, col[1], 352);
     caption(c, kit, {"WAIT FOR", "THE BUILD"}, col[2], 352);
     caption(c, kit, {"READY TO", "SHOOT!"}, col[3], 352);
-    rule(c, 60, 398, c.width() - 60, 398);
-    caption(c, kit, {"EACH BUTTON SHOWS ITS PRICE IN COINS"}, c.width() / 2.0, 426, 20);
+    // the band under the captions is left plain: the game writes the page's note there (how a
+    // wave is called early), at a size that reads on a phone
 }
 
 // Page 2: the ring round a built tower offers the upgrade and the sale; level 2 leads to one of

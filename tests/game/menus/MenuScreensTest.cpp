@@ -1,7 +1,8 @@
-// The screens between levels on every window of the table: the title, the world and level
-// selection and the shop's three tabs. On the two phones every control takes a finger and
-// every text reads; with BRINDLECAST_SHOTS set to a folder each screen is also drawn with the
-// software renderer at every size and left there to be looked at.
+// The screens between levels on every window of the table: the title with its dialogs (options,
+// how to play, achievements) and the question box, the world and level selection and the
+// shop's three tabs. On the two phones every control takes a finger and every text reads; with
+// BRINDLECAST_SHOTS set to a folder each screen is also drawn with the software renderer at
+// every size and left there to be looked at.
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -10,6 +11,10 @@
 #include "engine/scene/Scene.h"
 #include "game/support/ScreenChecks.h"
 #include "iFunction.h"
+#include "menus/AchievementsLayer.h"
+#include "menus/HowtoplayLayer.h"
+#include "menus/MessageBox.h"
+#include "menus/OptionsDialog.h"
 #include "menus/ShopLayer.h"
 #include "program/GameApplication.h"
 #include "program/GameSingletons.h"
@@ -91,6 +96,34 @@ TEST_P(MenuScreensTest, TheTitleTheWorldsAndTheShopTabs) {
     MainMenuScene::go("test");
     frames(120);
     look("title", 4);
+
+    // The title's dialogs, and the general question box, each over the title in turn.
+    auto* title = dynamic_cast<UserInterfaceLayer*>(director()->getRunningScene()->getChildren().back());
+    ASSERT_NE(title, nullptr);
+    struct Dialog {
+        const char* name;
+        UserInterfaceLayer* (*make)();
+        size_t targets;
+    };
+    const Dialog dialogs[] = {
+        {"options", []() -> UserInterfaceLayer* { return new OptionsDialog(); }, 3},
+        {"howtoplay", []() -> UserInterfaceLayer* { return new HowtoplayLayer(); }, 2},
+        {"achievements", []() -> UserInterfaceLayer* { return new AchievementsLayer(); }, 2},
+        {"message",
+         []() -> UserInterfaceLayer* {
+             return new messageBoxLayer("Unlock", "Spend 25 skulls to open the next world?",
+                                        MSG_BUTTON_YES_NO_CANCEL, nullptr, nullptr);
+         },
+         3},
+    };
+    for (const Dialog& d : dialogs) {
+        UserInterfaceLayer* dialog = d.make();
+        title->addChildAsModal(dialog, 0, 0);
+        frames(30);
+        look(d.name, d.targets);
+        title->removeChildModal(dialog);
+        frames(1);
+    }
 
     auto* select = new MapSelectScene();
     select->Run();

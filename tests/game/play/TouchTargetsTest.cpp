@@ -1,8 +1,9 @@
 // On the two phones the game is laid out for (6.5 inches at 2400 × 1080, 5 inches at
-// 1280 × 720) and on the other windows: every control of a level in play — the HUD's buttons,
-// the tower ring's options on a free and on a built area, the pause dialog's buttons — takes
-// touches over at least 7 mm, the ring's options do not share a touch, and no text on those
-// screens is smaller than 1.9 mm. The arithmetic is in docs/layout.md.
+// 1280 × 720): every control of a level in play — the HUD's buttons, the tower ring's options
+// on a free area and on a level-2 tower (its two tops and the sale), the pause, game-over and
+// result dialogs' buttons, the new zombie's guide — takes touches over at least 7 mm, the ring's
+// options do not share a touch, and no text on those screens is smaller than 1.9 mm. The
+// arithmetic is in docs/layout.md.
 #include "shell/TouchTargets.h"
 #include "battlefield/TileMapLayer.h"
 #include "engine/audio/AudioEngine.h"
@@ -16,6 +17,7 @@
 #include "game/support/ScreenChecks.h"
 #include "iFunction.h"
 #include "play/EffectLayer.h"
+#include "play/EnemyGuideDialog.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
 #include "program/GameApplication.h"
@@ -90,6 +92,15 @@ protected:
         engine::FileUtils::instance()->setWritablePath("");
         EngineTest::TearDown();
     }
+    // The ring's option tagged `tag`, shown now.
+    engine::MenuItem* ringOption(int tag) const {
+        EffectLayer* effects = game->getEffectLayer();
+        for (int menu : {0, 1})
+            for (engine::Node* child : effects->getMenu(menu, 1)->getChildren())
+                if (child->getTag() == tag && child->isVisible())
+                    return dynamic_cast<engine::MenuItem*>(child);
+        return nullptr;
+    }
     STileTypeData* freeArea() {
         for (STileTypeData* area : game->getTileMap()->getTileDatasByType(TILE_TOWER_AREA))
             if (area->sprite && area->towerLevel == 0) return area;
@@ -122,8 +133,59 @@ TEST_P(TouchTargetsTest, EveryControlOfALevelTakesAFingerAndEveryTextReads) {
     game->getEffectLayer()->clearTowerSelection();
     game->getHud()->onPausePress(nullptr);
     frames(30);
-    SCOPED_TRACE("the pause dialog");
-    expectFingersAndReadableText(game, GetParam(), 2);
+    {
+        SCOPED_TRACE("the pause dialog");
+        expectFingersAndReadableText(game, GetParam(), 2);
+    }
+}
+
+TEST_P(TouchTargetsTest, TheUpgradeRingTheLevelsEndingsAndTheGuideTakeAFingerToo) {
+    using testing_support::expectFingersAndReadableText;
+    using testing_support::expectTargetsApart;
+    STileTypeData* area = freeArea();
+    ASSERT_NE(area, nullptr);
+    // An arrow tower, raised to its second level: its ring offers the two tops and the sale.
+    for (int option : {1000 + TOWER_ARROW, 2000 + TOWER_ARROW}) {
+        game->getEffectLayer()->createTowerSelection(area->towerLevel, area->column, area->row);
+        frames(30);
+        engine::MenuItem* item = ringOption(option);
+        ASSERT_NE(item, nullptr) << option;
+        item->activate();
+        for (int i = 0; i < 60 * 10 && area->buildTime > 0; ++i) frames(1);
+        frames(1);
+    }
+    ASSERT_EQ(area->towerLevel, 2);
+    game->getEffectLayer()->createTowerSelection(area->towerLevel, area->column, area->row);
+    frames(30);
+    {
+        SCOPED_TRACE("the ring of a level-2 tower");
+        ASSERT_NE(ringOption(3000 + TOWER_ARROW), nullptr);
+        ASSERT_NE(ringOption(4000 + TOWER_ARROW), nullptr);
+        expectFingersAndReadableText(game->getEffectLayer(), GetParam(), 3);
+        expectTargetsApart(game->getEffectLayer());
+    }
+    game->getEffectLayer()->clearTowerSelection();
+
+    game->processGameLose(0);
+    frames(30);
+    {
+        SCOPED_TRACE("the game-over dialog");
+        expectFingersAndReadableText(game->getTopModal(), GetParam(), 4);
+        expectTargetsApart(game->getTopModal());
+    }
+    game->setAfterRefillHeart();
+    game->processGameWin(0);
+    frames(60 * 6); // the counters run, the stars light and the buttons come
+    {
+        SCOPED_TRACE("the result");
+        expectFingersAndReadableText(game->getTopModal(), GetParam(), 3);
+        expectTargetsApart(game->getTopModal());
+    }
+    auto* guide = new EnemyGuideDialog("zombie", nullptr, nullptr);
+    game->addChildAsModal(guide, 100, 100);
+    frames(10);
+    SCOPED_TRACE("the new zombie's guide");
+    expectFingersAndReadableText(guide, GetParam(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TouchTargetsTest, ::testing::ValuesIn(kPhones), [](const auto& info) {

@@ -36,7 +36,11 @@ void EffectLayer::loops(float) {
 
 void EffectLayer::setEnable(bool enable) {
     UserInterfaceLayer::setEnable(enable);
-    if (enable) updateRingStatus();
+    if (enable) {
+        updateRingStatus();
+    } else {
+        hideRingInfo();
+    }
 }
 
 void EffectLayer::createCoinFx(engine::Point point, float scale) {

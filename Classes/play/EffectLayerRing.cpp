@@ -72,6 +72,19 @@ std::vector<OptionPlace> optionPlaces(int level) {
     return {{STowerRingData::kSellOption, 0, 0, -1}};
 }
 
+// Whether an option stands on the ring's upper half; the stacked upgrade of a level-1 tower
+// is the upper one.
+bool pointsOutwardUp(int level, const OptionPlace& place) {
+    return level == 1 ? place.option == 0 : place.y > 0;
+}
+
+// The price stands off its button on the ring's outer side, so it never hides the icon or its
+// lock, and never runs into the central area's picture.
+void placePrice(engine::LabelBMFont* label, engine::Size button, bool up) {
+    label->setAnchorPoint(engine::Point(0.5f, up ? 0.0f : 1.0f));
+    label->setPosition(button.width / 2, up ? button.height : 0);
+}
+
 } // namespace
 
 const STowerData* towerLevel(ETowerType kind, int level) {
@@ -159,7 +172,6 @@ void EffectLayer::makeOptions(STowerRingData& ring) {
                                   ring.kind);
             ring.amounts[i] = refundOf(ring.kind, ring.level);
             label = engine::LabelBMFont::create(std::to_string(ring.amounts[i]), kPriceFont);
-            if (item) label->setPosition(item->getContentSize().width / 2, -10 * r);
         } else {
             const int level = ring.targetLevel(i);
             const ETowerType kind = ring.targetKind(i);
@@ -172,9 +184,9 @@ void EffectLayer::makeOptions(STowerRingData& ring) {
             ring.amounts[i] = data ? data->cost : 0;
             label = engine::LabelBMFont::create(std::to_string(ring.amounts[i]), kPriceFont);
             label->setScale(0.7f);
-            if (item) label->setPosition(item->getContentSize().width / 2 + 8 * r, 17 * r);
         }
         if (!item) continue;
+        placePrice(label, item->getContentSize(), pointsOutwardUp(ring.level, place));
         if (!ring.isSell(i)) addOptionMarks(ring, i, item);
         item->addChild(label, 0);
         item->setPosition(place.x * radius, place.y * radius);

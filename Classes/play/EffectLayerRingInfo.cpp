@@ -120,10 +120,12 @@ void EffectLayer::showOptionState(STowerRingData& ring, int option) {
     const ERingOption state = ring.states[at];
     if (iMenuItem* item = ring.options[at].get()) tintPictures(item, isForbidden(state) ? kLocked : kPlain);
     if (ring.badges[at]) ring.badges[at]->setVisible(isForbidden(state));
-    if (ring.labels[at])
-        ring.labels[at]->setColor(state == RING_OPTION_SHORT ? kShort
-                                  : isForbidden(state)       ? kLocked
-                                                             : kPlain);
+    // A coin price beside a lock reads as "too expensive": a forbidden option shows only its
+    // lock, and a tap gives the reason.
+    if (ring.labels[at]) {
+        ring.labels[at]->setVisible(!isForbidden(state));
+        ring.labels[at]->setColor(state == RING_OPTION_SHORT ? kShort : kPlain);
+    }
 }
 
 void EffectLayer::showRingReason(int option, int) {
@@ -159,7 +161,8 @@ int EffectLayer::optionUnderPointer(const STowerRingData& ring) const {
 
 void EffectLayer::loopsForRingInfo() {
     STowerRingData* ring = newestOpenRing();
-    if (!ring || !ring->revealed) {
+    // Under a dialog the panel would speak for buttons the player cannot reach.
+    if (!ring || !ring->revealed || !getEnable()) {
         hideRingInfo();
         return;
     }

@@ -7,6 +7,7 @@
 // wave and between two.
 #include "battlefield/TileMapLayer.h"
 #include "data/TowerRecords.h"
+#include "data/WorldLevelRecords.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/platform/FileUtils.h"
@@ -160,6 +161,21 @@ TEST_P(RingShotsTest, TheRingInEachState) {
     frames(20);
     hover(4000 + TOWER_ARROW);
     shot("ring-upgrade");
+
+    // The same ring with one top left out by the level and too few coins for the other; then
+    // the reason under the pause dialog, which must take the panel away.
+    director()->touchDispatcher()->clearHoverPoint();
+    effects->getLevel()->towers[3][0] = false; // arrow level 4
+    game->getHud()->addCoins(100 - game->getHud()->getCoins());
+    effects->updateRingStatus();
+    frames(2);
+    shot("ring-upgrade-short-not-on-level");
+    finger.tap(director()->convertToUI(centreOf(option(4000 + TOWER_ARROW))));
+    frames(2);
+    shot("ring-upgrade-reason");
+    game->getHud()->onPausePress(nullptr);
+    frames(2);
+    shot("ring-paused");
 }
 
 TEST_P(RingShotsTest, TheWavePreviewAndTheCallButton) {

@@ -20,6 +20,7 @@
 #include "play/EffectLayer.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
+#include "play/PauseDialogLayer.h"
 #include "play/TowerRingOption.h"
 #include "progress/GlobalVariable.h"
 #include "shell/ButtonItemLayer.h"
@@ -308,9 +309,13 @@ TEST_F(TowerRingTest, EachOptionShowsWhetherTheLevelTheShopOrTheCoinsStandInItsW
                     EXPECT_EQ(effects->getOptionState(o.tag), expected) << trace;
                     EXPECT_TRUE(item->isEnabled()) << trace;
                     EXPECT_EQ(lockShown(item), expected >= RING_OPTION_NOT_ON_LEVEL) << trace;
-                    EXPECT_EQ(priceLabel(item)->getColor() == engine::Color3B(255, 255, 255),
-                              expected == RING_OPTION_READY)
-                        << trace;
+                    // A price beside a lock would read as "too expensive".
+                    EXPECT_EQ(priceLabel(item)->isVisible(), expected < RING_OPTION_NOT_ON_LEVEL) << trace;
+                    if (priceLabel(item)->isVisible()) {
+                        EXPECT_EQ(priceLabel(item)->getColor() == engine::Color3B(255, 255, 255),
+                                  expected == RING_OPTION_READY)
+                            << trace;
+                    }
                 }
     }
 }
@@ -341,6 +346,10 @@ TEST_F(TowerRingTest, EachAreaLevelOffersItsOptionsWithPricesAndASellButtonThatI
             auto* label = dynamic_cast<engine::LabelBMFont*>(item->getChildren().back());
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->getString(), c.labels[i]);
+            const engine::Rect price = label->boundingBox();
+            const float height = item->getContentSize().height;
+            EXPECT_TRUE(price.getMinY() >= height - 0.5f || price.getMaxY() <= 0.5f)
+                << c.tags[i] << ": the price stands off its button, clear of the icon and its lock";
             const bool sell = c.tags[i] < 1000;
             EXPECT_EQ(effects->getOptionState(c.tags[i]), sell ? RING_OPTION_READY : RING_OPTION_SHORT)
                 << "no coins: only the sell button";
@@ -639,6 +648,27 @@ TEST_F(TowerRingTest, ATapOnAnOptionThatCannotBeBoughtSaysWhy) {
     EXPECT_EQ(effects->getOptionState(1012), RING_OPTION_READY);
     tap(option(1012));
     EXPECT_EQ(hud->getCoins(), 500 - 120);
+}
+
+// A dialog over the level takes the ring's panel with it, reason and all: under the pause
+// dialog it would speak for buttons out of reach.
+TEST_F(TowerRingTest, ADialogOverTheLevelHidesTheRingsPanel) {
+    allowEverything(true);
+    GlobalVariable::instance()->setTowerUnlocked(0, 2, false);
+    setCoins(500);
+    open(4, 2);
+    tap(option(1012));
+    settle(1);
+    ASSERT_NE(effects->getRingPanel(), nullptr);
+    auto* pause = new PauseDialogLayer();
+    game->addChildAsModal(pause, 4, 0);
+    EXPECT_EQ(effects->getRingPanel(), nullptr);
+    hover(option(1010));
+    EXPECT_EQ(effects->getRingPanel(), nullptr) << "not even for the option under the mouse";
+    game->removeChildModal(pause);
+    settle(1);
+    EXPECT_NE(effects->getRingPanel(), nullptr) << "back in play, the mouse is heard again";
+    hover(nullptr);
 }
 
 // The option under the mouse (or a finger held on it) shows its name and numbers, an upgrade

@@ -24,7 +24,6 @@ namespace {
 enum { TAG_GEM_BUTTON = 0, TAG_COIN_BUTTON = 1 };
 constexpr int kPanelZ = 33333;
 
-const engine::Color3B kPriceColour(255, 255, 0), kShortColour(255, 90, 70);
 const char* const kTooFewGems = "Not enough skulls: trade coins for skulls here";
 
 // Draws its panel inside the panel's view as it stands on screen at the moment of drawing,
@@ -81,6 +80,13 @@ engine::LabelBMFont* rowLabel(const std::string& text, const char* font, engine:
 // A long name is narrowed to the strip our row bar leaves for it, not run off the bar.
 engine::LabelBMFont* fitWidth(engine::LabelBMFont* label, float width) {
     fitLabel(label, 1, width);
+    return label;
+}
+
+// What one purchase gives stands between the picture and the skull button, on the board's
+// free strip, at a size that keeps it clear of both.
+engine::LabelBMFont* amountLabel(engine::LabelBMFont* label) {
+    if (label) label->setScale(0.75f);
     return label;
 }
 
@@ -156,14 +162,18 @@ engine::Rect BuyItemLayer::getColumnClip(int column) const {
     return column == 0 || column == 1 ? m_private->clips[column]->windowRect() : engine::Rect();
 }
 
+// Every part of a row stands this much higher than the row's own step: the bar's transparent
+// gap above its board goes under the view's top edge, so the first three boards show whole.
+constexpr float kRowLift = 26;
+
 void BuyItemLayer::buildColumn(int column) {
-    const float r = getRetinaRatio();
+    const float r = getRetinaRatio(), lift = kRowLift * r;
     const auto onPlus = engine::menuSelector(&BuyItemLayer::onPlusPress);
     const engine::Color3B yellow(255, 255, 0), green(0, 255, 0);
     ScrollPanel* panel = m_private->panels[column].get();
     for (SShopItemData& item : m_private->items[column]) {
         engine::Sprite* background = createAnimationSprite("UI/menu/shopItemBar.png", false, -1);
-        if (background) background->setPosition(engine::Point(-15 * r, -85 * r));
+        if (background) background->setPosition(engine::Point(-15 * r, -85 * r + lift));
         item.gemButton = createMenuItem("UI/menu/smallPlus", onPlus, TAG_GEM_BUTTON);
         item.coinButton = createMenuItem("UI/menu/smallPlus", onPlus, TAG_COIN_BUTTON);
         std::vector<engine::MenuItem*> buttons;
@@ -171,29 +181,32 @@ void BuyItemLayer::buildColumn(int column) {
             if (!button) continue;
             const float h = button->getContentSize().height;
             const float x = button == item.gemButton.get() ? -13 * r : 163 * r;
-            button->setPosition(engine::Point(x, -h / 2 + 6 * r));
+            button->setPosition(engine::Point(x, -h / 2 + 6 * r + lift));
             buttons.push_back(button);
         }
         std::vector<engine::Sprite*> pictures;
-        if (engine::Sprite* picture = createAnimationSprite("UI/menu/" + item.img)) {
-            picture->setPosition(engine::Point(-169 * r, 49 * r));
+        item.picture = createAnimationSprite("UI/menu/" + item.img);
+        if (engine::Sprite* picture = item.picture.get()) {
+            picture->setPosition(engine::Point(-169 * r, 49 * r + lift));
             pictures.push_back(picture);
         }
         item.countLabel = rowLabel(number(getVariableCount(item.link)), "fonts/fontTallow40.fnt",
-                                   engine::Point(0, 0), engine::Point(-212 * r, 64 * r), yellow);
+                                   engine::Point(0, 0), engine::Point(-212 * r, 64 * r + lift), yellow);
         item.gemPrice = rowLabel(number(item.gems), "fonts/fontTallow35.fnt", engine::Point(0, 0),
-                                 engine::Point(-75 * r, -9 * r), yellow);
+                                 engine::Point(-75 * r, -9 * r + lift), yellow);
         item.coinPrice = rowLabel(number(item.coins), "fonts/fontTallow35.fnt", engine::Point(0, 0),
-                                  engine::Point(71 * r, -9 * r), yellow);
+                                  engine::Point(71 * r, -9 * r + lift), yellow);
+        item.amountLabel =
+            amountLabel(rowLabel("x " + number(item.amount), "fonts/fontTallow40.fnt", engine::Point(0, 0.5f),
+                                 engine::Point(-111 * r, 47 * r + lift), green));
         const std::vector<engine::LabelBMFont*> labels = {
             item.gemPrice.get(),
             item.coinPrice.get(),
             fitWidth(rowLabel(item.name, "fonts/fontTallow40.fnt", engine::Point(0, 0),
-                              engine::Point(-117 * r, 64 * r), yellow),
+                              engine::Point(-117 * r, 64 * r + lift), yellow),
                      300 * r),
             item.countLabel.get(),
-            rowLabel("x " + number(item.amount), "fonts/fontTallow40.fnt", engine::Point(1, 0),
-                     engine::Point(-130 * r, 0), green),
+            item.amountLabel.get(),
         };
         panel->addItemVertical(background, pictures, buttons, labels, false);
     }
@@ -251,7 +264,7 @@ void BuyItemLayer::refreshButtons() {
             if (item.coinButton) item.coinButton->setStatusEnable(mayBuyWithCoins(item));
             for (bool gems : {true, false})
                 if (engine::LabelBMFont* price = (gems ? item.gemPrice : item.coinPrice).get())
-                    price->setColor(canAfford(item, gems) ? kPriceColour : kShortColour);
+                    price->setColor(shopPriceColour(canAfford(item, gems)));
         }
     // The panels follow the tab's enabling; then what is out of view goes off again.
     for (auto& panel : m_private->panels) panel->setIsTouchEnabled(getEnable());

@@ -61,3 +61,7 @@ bool canAfford(const SShopItemData& item, bool withGems) {
 bool isShopItemOffered(const SShopItemData& item, bool platformHasAds) {
     return platformHasAds || item.link != kRemoveAdLink;
 }
+
+engine::Color3B shopPriceColour(bool affordable) {
+    return affordable ? engine::Color3B(255, 255, 0) : engine::Color3B(255, 90, 70);
+}

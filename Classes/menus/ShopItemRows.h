@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/LabelBMFont.h"
 #include "shell/iMenuItem.h"
 
@@ -22,7 +23,8 @@ struct SShopItemData {
     // Built with the row.
     engine::RefPtr<iMenuItem> gemButton;
     engine::RefPtr<iMenuItem> coinButton;
-    engine::RefPtr<engine::LabelBMFont> countLabel;
+    engine::RefPtr<engine::LabelBMFont> countLabel, amountLabel;
+    engine::RefPtr<engine::Sprite> picture;
     engine::RefPtr<engine::LabelBMFont> gemPrice, coinPrice;
 };
 
@@ -44,5 +46,8 @@ bool mayBuyWithCoins(const SShopItemData& item);
 // The balance covers the price. An unaffordable price looks the same in both currencies: a
 // red price and a greyed button.
 bool canAfford(const SShopItemData& item, bool withGems);
+// The colour of a price in the shop, in either currency and on either tab: yellow when the
+// balance covers it, red when it does not.
+engine::Color3B shopPriceColour(bool affordable);
 // The offers a platform without ads has no use for (the remove-ad item) are left out there.
 bool isShopItemOffered(const SShopItemData& item, bool platformHasAds);

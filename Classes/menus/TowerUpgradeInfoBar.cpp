@@ -9,6 +9,7 @@
 #include "iFunction.h"
 #include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
+#include "menus/ShopItemRows.h"
 #include "menus/ShopLayer.h"
 #include "menus/TowerUpgradeColumn.h"
 #include "menus/TowerUpgradeLayer.h"
@@ -215,17 +216,20 @@ void TowerUpgradeInfoBar::addPlusButton(float barWidth) {
     menu->setPosition(engine::Point(barWidth / 2 - q.width / 2, q.height / 2));
 
     GlobalVariable* store = GlobalVariable::instance();
+    const int price = GameProperty::instance()->getUnlockTowerGemValue(kindIndex, d.level);
+    // Short of skulls looks as short of coins does on the item tab: a red price, a grey button.
+    // The tab builds a new bar after every purchase, so the look follows the balance.
+    const bool affordable = store->getPlayersGems() >= price;
     if (!store->isTowerUnlocked(d.level, kindIndex)) {
         engine::Sprite* skull = createAnimationSprite("UI/menu/skullsmall.png");
         skull->setPosition(engine::Point(menu->getPositionX() - 84 * r, 26 * r));
         addChild(skull, 1);
-        d.price =
-            addLabel(this, format("%d", GameProperty::instance()->getUnlockTowerGemValue(kindIndex, d.level)),
-                     0.9f, engine::Point(0, 0.5f), engine::Point(skull->getPositionX() + 30 * r, 26 * r));
-        d.price->setColor(kYellow);
+        d.price = addLabel(this, format("%d", price), 0.9f, engine::Point(0, 0.5f),
+                           engine::Point(skull->getPositionX() + 30 * r, 26 * r));
+        d.price->setColor(shopPriceColour(affordable));
     }
     // The status flag keeps the button off when the shop enables everything again.
-    const bool forSale = isTowerLevelBuyable(kindIndex, d.level);
+    const bool forSale = isTowerLevelBuyable(kindIndex, d.level) && affordable;
     d.plus->setStatusEnable(forSale);
     d.plus->setEnabled(forSale);
 }

@@ -279,7 +279,16 @@ TEST_F(BuyItemLayerTest, AfterAPurchaseButtonsOfRowsOutOfViewStayOffAndCoinButto
         }
         EXPECT_EQ(find(layer, "Heal").coinButton->isEnabled(), withGems) << "150 coins left after coins";
         EXPECT_TRUE(find(layer, "Heal").gemButton->isEnabled());
+        // The prices follow the new balance as the buttons do.
+        expectFirstDisplay(layer, store()->getPlayersCoins(), store()->getPlayersGems(), false);
     }
+    // A purchase that spends the last coin turns the price it paid red.
+    setBalance(300, 0);
+    BuyItemLayer* layer = itemTab(openShop(SHOP_TAB_BUY_ITEMS));
+    layer->onPlusPress(find(layer, "Heal").coinButton.get());
+    ASSERT_EQ(store()->getPlayersCoins(), 0);
+    EXPECT_EQ(find(layer, "Heal").coinPrice->getColor(), shopPriceColour(false));
+    EXPECT_FALSE(find(layer, "Heal").coinButton->isEnabled());
 }
 
 TEST_F(BuyItemLayerTest, ADragThatStartsOnABuyButtonScrollsAndDoesNotBuy) {
@@ -377,16 +386,23 @@ TEST_P(ShopTabsOnScreenTest, TheFirstRowsAreDrawnWholeAndThePackagesLieOnThePane
     for (int column : {0, 1}) {
         SCOPED_TRACE(column);
         const engine::Rect clip = layer->getColumnClip(column);
-        // The first row's bar, taken from the panel's children in the order the rows were added.
-        const engine::Node* firstBar = nullptr;
+        // The rows' bars, taken from the panel's children in the order the rows were added.
+        std::vector<const engine::Node*> bars;
         for (engine::Node* child : layer->getPanel(column)->getChildren())
-            if (child->getZOrder() == 0 && dynamic_cast<engine::Sprite*>(child)) {
-                firstBar = child;
-                break;
-            }
-        ASSERT_NE(firstBar, nullptr);
-        EXPECT_TRUE(holds(clip, worldBox(firstBar)));
+            if (child->getZOrder() == 0 && dynamic_cast<engine::Sprite*>(child)) bars.push_back(child);
+        ASSERT_GE(bars.size(), 3u);
+        // The first three boards show whole, none cut by the view's edges; a bar's picture
+        // has a transparent gap of 24 of its 150 points above its board.
+        for (size_t row = 0; row < 3; ++row) {
+            engine::Rect board = worldBox(bars[row]);
+            board.size.height *= 126.0f / 150;
+            EXPECT_TRUE(holds(clip, board)) << "row " << row;
+        }
         EXPECT_TRUE(holds(clip, worldBox(layer->getItems(column).front().countLabel.get())));
+        // What one purchase gives stands clear of the row's picture.
+        const engine::Rect amount = worldBox(layer->getItems(column).front().amountLabel.get());
+        const engine::Rect picture = worldBox(layer->getItems(column).front().picture.get());
+        EXPECT_GE(amount.getMinX(), picture.getMaxX());
     }
     shot("items");
     if (!m_shots.empty()) { // the left column half a row down its list, to see its edges cut

@@ -14,6 +14,7 @@
 #include "iFunction.h"
 #include "media/iFunctionSprites.h"
 #include "menus/GemsCoinsLayer.h"
+#include "menus/ShopItemRows.h"
 #include "menus/ShopLayer.h"
 #include "menus/TowerUpgradeColumn.h"
 #include "menus/TowerUpgradeInfoBar.h"
@@ -104,6 +105,7 @@ TEST_F(TowerUpgradeTest, OwnedLevelsGiveEachButtonItsLookAndEachPlusButtonItsSta
         for (int level : c.owned) owned += std::to_string(level + 1) + " ";
         SCOPED_TRACE("owned levels: " + owned);
         own(kBomb, c.owned);
+        setGems(999); // the rule for sale alone; the price's own look is tested with the purchase
         engine::RefPtr<TowerUpgradeLayer> tab(new TowerUpgradeLayer());
         TowerUpgradeColumn* column = tab->getColumn(kBomb);
         for (int level = 0; level < kTowerLevels; ++level) {
@@ -183,11 +185,20 @@ TEST_F(TowerUpgradeTest, APurchaseNeedsThePriceAndIsSavedAndShownAtOnce) {
         frames(1); // the new bar is the tab's alone now
         TowerUpgradeInfoBar* bar = tab->getInfoBar();
         ASSERT_NE(bar, nullptr);
-        ASSERT_TRUE(bar->getPlusButton()->isEnabled());
+        // Short of skulls looks as short of coins does on the item tab: red price, grey button.
+        ASSERT_NE(bar->getPriceLabel(), nullptr);
+        EXPECT_EQ(bar->getPriceLabel()->getColor(), shopPriceColour(enough));
+        EXPECT_EQ(bar->getPlusButton()->isEnabled(), enough);
         const int clicksBefore = clicks();
 
-        // The press lets go of its own bar (a new bar, or a new tab altogether).
-        tap(bar->getPlusButton());
+        // The press lets go of its own bar (a new bar, or a new tab altogether). Short of
+        // skulls, a press that reaches the handler all the same (a look older than the
+        // balance) leads to the exchange.
+        if (enough) {
+            tap(bar->getPlusButton());
+        } else {
+            bar->onPlusePress(bar->getPlusButton());
+        }
         if (enough) {
             EXPECT_EQ(bar->getParent(), nullptr);
         } else {
@@ -400,7 +411,8 @@ TEST_P(TowerUpgradeShotsTest, DrawTheTabForANewAndARichPlayer) {
     const engine::Size window = GetParam();
     useSoftwareRenderer(static_cast<int>(window.width), static_cast<int>(window.height));
     GameApplication::fitToFrame(window.width, window.height);
-    const std::string size = std::to_string(static_cast<int>(window.width)) + "x";
+    const std::string size = std::to_string(static_cast<int>(window.width)) + "x" +
+                             std::to_string(static_cast<int>(window.height)) + "-towers-";
     for (bool rich : {false, true}) {
         if (rich) {
             for (int kind = 0; kind < kTowerKinds; ++kind) own(kind, {0, 1, kind == kBomb ? 3 : 2});
@@ -410,12 +422,19 @@ TEST_P(TowerUpgradeShotsTest, DrawTheTabForANewAndARichPlayer) {
         ShopLayer* shop = openShop();
         auto* tab = dynamic_cast<TowerUpgradeLayer*>(shop->getContent());
         ASSERT_NE(tab, nullptr);
-        // The new player looks at the first arrow level; the rich one at a bomb top level.
+        // The new player looks at the first arrow level, then at a second level the skulls do
+        // not cover; the rich one at a bomb top level.
+        const auto shot = [&](const std::string& name) {
+            frames(1);
+            director()->drawScene();
+            engine::saveScreenshot(*director()->renderer(), std::string(folder) + "/" + size + name + ".png");
+        };
         if (rich) tab->getColumn(kBomb)->setArrowToLevel(2);
-        frames(1);
-        director()->drawScene();
-        engine::saveScreenshot(*director()->renderer(),
-                               std::string(folder) + "/" + size + (rich ? "rich" : "new") + ".png");
+        shot(rich ? "rich" : "new");
+        if (!rich) {
+            tab->getColumn(kBomb)->setArrowToLevel(1);
+            shot("new-short");
+        }
         director()->purge();
     }
 }

@@ -29,17 +29,16 @@ bool bringsZombies(const StartPointCreator& spawner, int wave) {
 
 } // namespace
 
-void GameLayer::buildWaveCalls(const FieldLayout& layout) {
+void GameLayer::buildWaveCalls(const FieldLayout&) {
     const float r = getRetinaRatio();
     for (size_t i = 0; i < d->spawnerIds.size(); ++i) {
         WavePreview* preview = WavePreview::create();
         d->effectLayer->addChild(preview, Z_PREVIEW);
         d->previews.emplace_back(preview);
     }
-    // Under the wave counter, in the left column.
-    float y = layout.area.height - 160 * r;
-    if (engine::Node* counter = d->hud->getWaveLabel()) y = counter->boundingBox().getMinY() - 40 * r;
-    d->callButton = new WaveCallButton(engine::Point(layout.leftX, y), this,
+    // Under the banner that carries the wave counter, clear of its points and its emblem.
+    const engine::Rect banner = d->hud->getWaveBanner().body;
+    d->callButton = new WaveCallButton(engine::Point(banner.getMidX(), banner.getMinY() - 38 * r), this,
                                        engine::menuSelector(&GameLayer::onCallWavePress));
     addChildAsUI(d->callButton.get(), Z_WAVE_CALL, TAG_WAVE_CALL);
 }

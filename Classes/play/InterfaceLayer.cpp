@@ -63,9 +63,16 @@ void InterfaceLayer::buildCounters(const FieldLayout& layout) {
     d->heartsLabel->setPosition(d->heart->getPosition() + engine::Point(0, r));
     addChild(d->heartsLabel.get(), 1);
     d->heartsX = x;
-    d->waveLabel = makeLabel("fonts/Font_Yellow_45.fnt", engine::Point(0.5f, 1), 0.9f);
-    d->waveLabel->setAlignment(engine::TextAlignment::Center);
-    d->waveLabel->setPosition(engine::Point(x, top - 82 * r));
+    // Written on the banner: the word between its bar and its emblem, the count between the
+    // emblem and the notch of its points.
+    const WaveBanner& b = d->banner;
+    d->waveWord = makeLabel("fonts/Font_Yellow_45.fnt", engine::Point(0.5f, 0.5f), 0.9f);
+    d->waveWord->setString("Wave");
+    d->waveWord->setPosition(
+        engine::Point(b.body.getMidX(), (b.body.getMaxY() - 4 * r + b.emblem.y + b.emblemRadius) / 2));
+    addChild(d->waveWord.get(), 1);
+    d->waveLabel = makeLabel("fonts/Font_Yellow_45.fnt", engine::Point(0.5f, 0.5f), 0.9f);
+    d->waveLabel->setPosition(engine::Point(b.body.getMidX(), (b.emblem.y - b.emblemRadius + b.notchY) / 2));
     addChild(d->waveLabel.get(), 1);
     engine::Sprite* coin = getSpriteSingle("UI/game/BigCoin.png", false);
     coin->setPosition(engine::Point(x, 74 * r));
@@ -127,10 +134,24 @@ void InterfaceLayer::refreshLabels() {
     placeHearts();
     d->coinsLabel->setString(std::to_string(d->state->coins));
     const std::string count = std::to_string(getWaveId()) + "/" + std::to_string(d->state->waveCount);
-    d->waveLabel->setString("Wave " + count);
-    // A narrow column takes the counter under its word.
-    const float room = d->leftColumn.size.width - 16 * getRetinaRatio();
-    if (d->waveLabel->boundingBox().size.width > room) d->waveLabel->setString("Wave\n" + count);
+    d->waveLabel->setString(count);
+    // Each line keeps to its part of the banner, a long count ("12/20") shrinking alone.
+    const WaveBanner& b = d->banner;
+    // The word may use the width of the bar above it: within the banner alone it would be too
+    // small to read.
+    const float r = getRetinaRatio();
+    fitLabel(d->waveWord.get(), 0.9f, b.bar.size.width - 2 * r,
+             b.body.getMaxY() - 6 * r - (b.emblem.y + b.emblemRadius));
+    fitLabel(d->waveLabel.get(), 0.9f, b.body.size.width - 6 * r,
+             b.emblem.y - b.emblemRadius - b.notchY - 2 * r);
+}
+
+engine::Node* InterfaceLayer::getWaveWord() const {
+    return d->waveWord.get();
+}
+
+const InterfaceLayer::WaveBanner& InterfaceLayer::getWaveBanner() const {
+    return d->banner;
 }
 
 void InterfaceLayer::addHP(int n) {

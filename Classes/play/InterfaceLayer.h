@@ -60,8 +60,21 @@ public:
     // Pauses the battle; pressed again, resumes it.
     void onPausePress(engine::Ref* sender);
 
-    // The "Wave n/m" counter, for what stands beside it.
+    // The "n/m" of the wave counter; its word "Wave" stands above the banner's emblem, the
+    // count below it.
     engine::Node* getWaveLabel() const;
+    engine::Node* getWaveWord() const;
+    // The banner of the nearest left wall, which carries the wave counter, and its emblem.
+    struct WaveBanner {
+        engine::Rect body;
+        engine::Point emblem;
+        float emblemRadius = 0;
+        // Where the banner's two points end (body's foot) and its notch between them.
+        float notchY = 0;
+        // The iron bar it hangs from, a little wider than the banner.
+        engine::Rect bar;
+    };
+    const WaveBanner& getWaveBanner() const;
     // The speed the buttons show, 1 or 2.
     int getSpeedShown() const;
     // The buttons themselves, for the desktop keys that press them (null when missing).

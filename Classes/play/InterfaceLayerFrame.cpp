@@ -3,8 +3,10 @@
 #include "iFunction.h"
 #include "media/iFunctionSprites.h"
 #include "play/InterfaceLayer.h"
+#include "play/InterfaceLayerPrivate.h"
 #include "progress/GlobalVariable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -44,6 +46,24 @@ void InterfaceLayer::buildFrame(const FieldLayout& layout) {
     }
 }
 
+// Where the banner hangs on a left wall picture of `wall` points anchored at its lower right
+// corner `foot`, scaled to `height`: the pillar artgen draws is 128 × 640 with a banner 44
+// wide at 66, from 76 down to its points at 250 (its notch at 228), the emblem at 140, radius
+// 12, under an iron bar 52 wide from 70 to 78 (from the picture's top).
+namespace {
+InterfaceLayer::WaveBanner bannerOnWall(engine::Point foot, engine::Size wall, float height) {
+    const float sx = wall.width / 128, sy = height / 640;
+    InterfaceLayer::WaveBanner banner;
+    const float left = foot.x - wall.width + 66 * sx, top = foot.y + height;
+    banner.body = engine::Rect(left, top - 250 * sy, 44 * sx, 174 * sy);
+    banner.emblem = engine::Point(left + 22 * sx, top - 140 * sy);
+    banner.emblemRadius = 12 * std::min(sx, sy);
+    banner.notchY = top - 228 * sy;
+    banner.bar = engine::Rect(left - 4 * sx, top - 78 * sy, 52 * sx, 8 * sy);
+    return banner;
+}
+} // namespace
+
 // The world's own walls fill each column from the map's edge outwards, as many as it takes.
 void InterfaceLayer::buildWalls(const FieldLayout& layout) {
     const int world = GlobalVariable::instance()->getCurrentLevel() / 18;
@@ -51,6 +71,10 @@ void InterfaceLayer::buildWalls(const FieldLayout& layout) {
     std::snprintf(leftName, sizeof leftName, "UI/game/frameLeft%d.png", world);
     std::snprintf(rightName, sizeof rightName, "UI/game/frameRight%d.png", world);
     const engine::Rect& f = layout.field;
+    // Without a wall picture the banner stands where the design size would have it.
+    const float r = getRetinaRatio();
+    d->banner = bannerOnWall(engine::Point(layout.leftX + 40 * r, 0), engine::Size(128 * r, 640 * r),
+                             layout.area.height);
     for (int side = 0; side < 2; ++side) {
         const bool isLeft = side == 0;
         const float band = isLeft ? f.getMinX() : layout.area.width - f.getMaxX();
@@ -64,6 +88,7 @@ void InterfaceLayer::buildWalls(const FieldLayout& layout) {
             wall->setScaleY(layout.area.height / size.height);
             wall->setPosition(engine::Point(isLeft ? f.getMinX() - step : f.getMaxX() + step, 0));
             addChild(wall, -1);
+            if (isLeft && j == 0) d->banner = bannerOnWall(wall->getPosition(), size, layout.area.height);
         }
     }
 }

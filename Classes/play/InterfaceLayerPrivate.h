@@ -25,9 +25,10 @@ struct InterfaceLayerPrivate {
     // Not held: the level holds this HUD.
     GameLayer* owner = nullptr;
     engine::RefPtr<engine::Sprite> heart;
-    engine::RefPtr<engine::LabelBMFont> heartsLabel, waveLabel, coinsLabel;
+    engine::RefPtr<engine::LabelBMFont> heartsLabel, waveWord, waveLabel, coinsLabel;
+    InterfaceLayer::WaveBanner banner;
     engine::RefPtr<iMenuItem> speedX1, speedX2, pause;
-    // The HUD's left column, which the wave counter must fit.
+    // The HUD's left column.
     engine::Rect leftColumn;
     // The middle of the left column, where the heart and its number stand side by side.
     float heartsX = 0;

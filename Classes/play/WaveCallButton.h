@@ -24,6 +24,7 @@ public:
     int getShownBonus() const { return m_bonus; }
     // The button itself (null without its pictures), for the Enter key and the tests.
     iMenuItem* getButton() const;
+    engine::LabelBMFont* getBonusLabel() const { return m_label.get(); }
 
 private:
     engine::RefPtr<iMenuItem> m_button;

@@ -1,15 +1,18 @@
 // The HUD's counters: hearts that never go below 0 and pulse with their sound, coins that may
-// go negative, the wave label over the level's largest wave count, and the speed buttons.
+// go negative, the wave counter on its banner over the level's largest wave count, and the
+// speed buttons.
 #include "play/InterfaceLayer.h"
 #include "data/WorldLevelRecords.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Menu.h"
 #include "game/support/GameResourceTest.h"
 #include "play/LevelState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -70,23 +73,33 @@ TEST_F(InterfaceLayerTest, HeartsStopAtZeroAndCoinsMayGoBelow) {
     EXPECT_EQ(state->coins, -60);
 }
 
-TEST_F(InterfaceLayerTest, TheWaveLabelCountsTheLevelsLargestWaveCount) {
-    auto label = [this] {
-        for (engine::Node* child : hud->getChildren())
-            if (auto* text = dynamic_cast<engine::LabelBMFont*>(child);
-                text && text->getString().rfind("Wave", 0) == 0) {
-                // A narrow column breaks the counter under its word.
-                std::string shown = text->getString();
-                std::replace(shown.begin(), shown.end(), '\n', ' ');
-                return shown;
-            }
-        return std::string();
-    };
-    EXPECT_EQ(label(), "Wave 1/4");
-    state->wave = 3;
-    hud->showLevelState();
-    EXPECT_EQ(hud->getWaveId(), 4);
-    EXPECT_EQ(label(), "Wave 4/4");
+// The counter is written on the wall's banner: "Wave" between its bar and its emblem, the
+// count between the emblem and its points, each inside the banner at any count.
+TEST_F(InterfaceLayerTest, TheWaveCounterCountsTheLevelsLargestWaveCountOnItsBanner) {
+    auto* word = dynamic_cast<engine::LabelBMFont*>(hud->getWaveWord());
+    auto* count = dynamic_cast<engine::LabelBMFont*>(hud->getWaveLabel());
+    ASSERT_TRUE(word && count);
+    EXPECT_EQ(word->getString(), "Wave");
+    EXPECT_EQ(count->getString(), "1/4");
+    const InterfaceLayer::WaveBanner& banner = hud->getWaveBanner();
+    ASSERT_GT(banner.body.size.width, 0);
+    for (int wave : {4, 12}) {
+        SCOPED_TRACE(wave);
+        state->wave = wave - 1;
+        hud->showLevelState();
+        EXPECT_EQ(hud->getWaveId(), wave);
+        // The word may use the width of the bar the banner hangs from.
+        for (const auto& [line, room] : {std::pair{word, banner.bar}, std::pair{count, banner.body}}) {
+            const engine::Rect box = line->boundingBox();
+            EXPECT_GE(box.getMinX(), room.getMinX()) << line->getString();
+            EXPECT_LE(box.getMaxX(), room.getMaxX()) << line->getString();
+            EXPECT_LE(box.getMaxY(), banner.body.getMaxY()) << line->getString();
+        }
+        EXPECT_GE(word->boundingBox().getMinY(), banner.emblem.y + banner.emblemRadius);
+        EXPECT_LE(count->boundingBox().getMaxY(), banner.emblem.y - banner.emblemRadius);
+        EXPECT_GE(count->boundingBox().getMinY(), banner.body.getMinY());
+    }
+    EXPECT_EQ(count->getString(), "12/4");
 }
 
 TEST_F(InterfaceLayerTest, EachSpeedButtonShowsTheSpeedAndSwitchesToTheOther) {

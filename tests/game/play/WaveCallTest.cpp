@@ -8,6 +8,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/ui/LabelBMFont.h"
 #include "game/battlefield/BattlefieldFixture.h"
 #include "play/GameLayer.h"
 #include "play/InterfaceLayer.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,6 +121,18 @@ TEST_F(WaveCallTest, EachStartPointPreviewsTheComingWaveBeforeTheFirstAndBetween
     EXPECT_EQ(shown(0), (Kinds{{"runner", 3}, {"shambler", 1}})) << "the kinds in the order they come";
     EXPECT_EQ(shown(1), Kinds{}) << "B brings nothing in the first wave";
     EXPECT_TRUE(game->getWaveCallButton()->isVisible());
+    // The button and its bonus stand under the banner that carries the wave counter.
+    const auto worldBox = [](const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Point low = node->convertToWorldSpace(engine::Point(0, 0));
+        const engine::Point high = node->convertToWorldSpace(engine::Point(size.width, size.height));
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const engine::Rect banner = game->getHud()->getWaveBanner().body;
+    const float bannerFoot = game->getHud()->convertToWorldSpace(banner.origin).y;
+    for (const engine::Node* part : std::initializer_list<const engine::Node*>{
+             game->getWaveCallButton()->getButton(), game->getWaveCallButton()->getBonusLabel()})
+        EXPECT_LE(worldBox(part).getMaxY(), bannerFoot + 0.5f);
 
     stepUntil([] { return enemies() > 0; });
     EXPECT_EQ(game->getComingWave(), -1);

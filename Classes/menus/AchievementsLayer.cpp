@@ -14,6 +14,7 @@
 #include "shell/iMenuItem.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ enum { ARROW_LEFT = 0, ARROW_RIGHT = 1 };
 constexpr int kColumns = 2, kRowsPerColumn = 4, kPerPage = kColumns * kRowsPerColumn;
 // The row picture's own places, from its lower-left corner.
 constexpr float kMedalX = 48, kMedalY = 50, kTextX = 92, kNameY = 66, kBarY = 28, kBarWidth = 200;
+// The bar drawn shorter than its picture, so the longest count ("10000 / 10000") ends inside
+// the card's rim; and where the count may go, from the bar's end to the rim.
+constexpr float kBarScale = 0.8f, kCountWidth = 420 - 14 - kTextX - kBarWidth * kBarScale - 8;
+// Every title at one size; a title too long for its line at that size takes two lines.
+constexpr float kNameScale = 0.7f, kNameWidth = 310, kTwoLineNameY = 62;
 const engine::Color3B kInk(110, 46, 18), kDoneInk(40, 120, 20), kGrey(120, 120, 120);
 
 engine::LabelBMFont* rowLabel(engine::Node* row, const std::string& text, const char* font, float scale,
@@ -33,6 +39,33 @@ engine::LabelBMFont* rowLabel(engine::Node* row, const std::string& text, const 
     label->setColor(colour);
     fitLabel(label, scale, width);
     label->setPosition(at);
+    row->addChild(label, 2);
+    return label;
+}
+
+// The title, at the size every title has: broken at the space nearest its middle when one line
+// is too long, and shrunk only when even two lines would not fit.
+engine::LabelBMFont* nameLabel(engine::Node* row, const std::string& name, float r) {
+    engine::LabelBMFont* label = engine::LabelBMFont::create(name, "fonts/fontTallow35.fnt");
+    if (!label) return nullptr;
+    label->setAnchorPoint(engine::Point(0, 0.5f));
+    label->setColor(kInk);
+    label->setScale(kNameScale);
+    float y = kNameY;
+    if (label->getContentSize().width * kNameScale > kNameWidth * r) {
+        size_t cut = std::string::npos;
+        for (size_t i = name.find(' '); i != std::string::npos; i = name.find(' ', i + 1))
+            if (cut == std::string::npos ||
+                std::abs(static_cast<int>(2 * i) - static_cast<int>(name.size())) <
+                    std::abs(static_cast<int>(2 * cut) - static_cast<int>(name.size())))
+                cut = i;
+        if (cut != std::string::npos) {
+            label->setString(name.substr(0, cut) + "\n" + name.substr(cut + 1));
+            y = kTwoLineNameY;
+        }
+    }
+    fitLabel(label, kNameScale, kNameWidth * r);
+    label->setPosition(engine::Point(kTextX * r, y * r));
     row->addChild(label, 2);
     return label;
 }
@@ -52,7 +85,8 @@ AchievementsLayer::AchievementsLayer()
     const engine::Size win = engine::Director::instance()->getWinSize();
     const float r = getRetinaRatio(), b = getBottomY();
     const engine::Point centre(win.width / 2, win.height / 2 - b);
-    DialogKit::addDimOverlay(this, centre);
+    // A whole screen over the title, whose buttons must not show round the panel's edges.
+    DialogKit::addDimOverlay(this, centre, 215);
     engine::Sprite* pad =
         DialogKit::addPanel(this, "UI/menu/padUpgrade.png", centre - engine::Point(0, 24 * r));
     d->panel = pad->boundingBox();
@@ -133,21 +167,22 @@ void AchievementsLayer::showPage(int page) {
         // Still to be earned: the medal waits in grey.
         if (!row.done) medal->setColor(kGrey);
         plate->addChild(medal, 1);
-        rowLabel(plate, a.name, "fonts/fontTallow35.fnt", 0.8f, 310 * r,
-                 engine::Point(kTextX * r, kNameY * r), kInk);
+        nameLabel(plate, a.name, r);
         engine::Sprite* back = getSpriteSingle("UI/achievements/barBack.png", false);
         back->setAnchorPoint(engine::Point(0, 0.5f));
         back->setPosition(engine::Point(kTextX * r, kBarY * r));
+        back->setScaleX(kBarScale);
         plate->addChild(back, 1);
         if (row.share > 0) {
             engine::Sprite* fill = getSpriteSingle("UI/achievements/barFill.png", false);
             fill->setAnchorPoint(engine::Point(0, 0.5f));
             fill->setPosition(back->getPosition());
-            fill->setScaleX(row.share);
+            fill->setScaleX(row.share * kBarScale);
             plate->addChild(fill, 2);
         }
-        rowLabel(plate, row.progress, "fonts/fontTallow30.fnt", 0.7f, 110 * r,
-                 engine::Point((kTextX + kBarWidth + 8) * r, kBarY * r), row.done ? kDoneInk : kInk);
+        rowLabel(plate, row.progress, "fonts/fontTallow30.fnt", 0.7f, kCountWidth * r,
+                 engine::Point((kTextX + kBarWidth * kBarScale + 8) * r, kBarY * r),
+                 row.done ? kDoneInk : kInk);
         if (row.done) {
             engine::Sprite* tick = getSpriteSingle("UI/achievements/done.png", false);
             tick->setPosition(engine::Point(kMedalX * r + 24 * r, kMedalY * r - 24 * r));

@@ -6,6 +6,7 @@
 #include "iFunction.h"
 #include "media/iFunctionSprites.h"
 #include "shell/DialogKit.h"
+#include "shell/LabelFit.h"
 #include "shell/iMenuItem.h"
 
 #include <string>
@@ -28,14 +29,20 @@ EnemyGuideDialog::EnemyGuideDialog(const char* enemyName, engine::Ref* target,
     }
     engine::LabelBMFont* title = engine::LabelBMFont::create(
         info ? info->title : (enemyName ? enemyName : ""), "fonts/fontTallow55.fnt");
+    // The panel's slate runs from 32 points above its centre to 152 below, and the portrait's
+    // iron rim reaches down to 21 above it: the name starts under the rim, the text under the
+    // name, and both keep to the slate.
     title->setColor(engine::Color3B(255, 255, 0));
-    title->setPosition(centre);
+    title->setAnchorPoint(engine::Point(0.5f, 1));
+    fitLabel(title, 0.85f, 600 * r);
+    title->setPosition(engine::Point(centre.x, centre.y + 16 * r));
     addChild(title, 1);
     engine::LabelBMFont* message =
         engine::LabelBMFont::create(wordWrap(info ? info->message : "", 50), "fonts/Font_Yellow_45.fnt");
-    message->setScale(0.9f);
     message->setAnchorPoint(engine::Point(0.5f, 1));
-    message->setPosition(engine::Point(centre.x, centre.y - 20 * r));
+    const float messageTop = title->boundingBox().getMinY() - 2 * r;
+    fitLabel(message, 0.85f, 620 * r, messageTop - (centre.y - 146 * r));
+    message->setPosition(engine::Point(centre.x, messageTop));
     addChild(message, 1);
     if (iMenuItem* ok =
             createMenuItem("UI/menu/buttonOK", engine::menuSelector(&EnemyGuideDialog::onButtonPress), 0)) {

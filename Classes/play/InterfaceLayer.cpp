@@ -24,6 +24,8 @@ namespace {
 enum { MENU_SPEED = 0, MENU_PAUSE = 1 };
 enum { TAG_X2 = 0, TAG_X1 = 1 };
 const engine::Color3B kYellow(255, 255, 0);
+// The dialogs' face is baked at 23: 0.86 of it is 19.8 design points, 1.9 mm on a phone.
+constexpr float kSmallestText = 0.86f;
 
 engine::LabelBMFont* makeLabel(const char* font, engine::Point anchor, float scale) {
     engine::LabelBMFont* label = engine::LabelBMFont::create("", font);
@@ -137,13 +139,17 @@ void InterfaceLayer::refreshLabels() {
     d->waveLabel->setString(count);
     // Each line keeps to its part of the banner, a long count ("12/20") shrinking alone.
     const WaveBanner& b = d->banner;
-    // The word may use the width of the bar above it: within the banner alone it would be too
-    // small to read.
+    // The word may use the width of the bar above it: within the banner alone it would be
+    // smaller still.
     const float r = getRetinaRatio();
     fitLabel(d->waveWord.get(), 0.9f, b.bar.size.width - 2 * r,
              b.body.getMaxY() - 6 * r - (b.emblem.y + b.emblemRadius));
     fitLabel(d->waveLabel.get(), 0.9f, b.body.size.width - 6 * r,
              b.emblem.y - b.emblemRadius - b.notchY - 2 * r);
+    // Never below the smallest size a phone reads (docs/layout.md): a narrow banner lets its
+    // text pass its edges a little rather than have it unreadable.
+    for (engine::LabelBMFont* line : {d->waveWord.get(), d->waveLabel.get()})
+        line->setScale(std::max(line->getScale(), kSmallestText));
 }
 
 engine::Node* InterfaceLayer::getWaveWord() const {

@@ -12,7 +12,6 @@
 #include "play/LevelState.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -74,7 +73,7 @@ TEST_F(InterfaceLayerTest, HeartsStopAtZeroAndCoinsMayGoBelow) {
 }
 
 // The counter is written on the wall's banner: "Wave" between its bar and its emblem, the
-// count between the emblem and its points, each inside the banner at any count.
+// count between the emblem and its points, centred on it and never smaller than a phone reads.
 TEST_F(InterfaceLayerTest, TheWaveCounterCountsTheLevelsLargestWaveCountOnItsBanner) {
     auto* word = dynamic_cast<engine::LabelBMFont*>(hud->getWaveWord());
     auto* count = dynamic_cast<engine::LabelBMFont*>(hud->getWaveLabel());
@@ -88,18 +87,22 @@ TEST_F(InterfaceLayerTest, TheWaveCounterCountsTheLevelsLargestWaveCountOnItsBan
         state->wave = wave - 1;
         hud->showLevelState();
         EXPECT_EQ(hud->getWaveId(), wave);
-        // The word may use the width of the bar the banner hangs from.
-        for (const auto& [line, room] : {std::pair{word, banner.bar}, std::pair{count, banner.body}}) {
+        for (const engine::LabelBMFont* line : {word, count}) {
             const engine::Rect box = line->boundingBox();
-            EXPECT_GE(box.getMinX(), room.getMinX()) << line->getString();
-            EXPECT_LE(box.getMaxX(), room.getMaxX()) << line->getString();
+            EXPECT_NEAR(box.getMidX(), banner.body.getMidX(), 0.5f) << line->getString();
             EXPECT_LE(box.getMaxY(), banner.body.getMaxY()) << line->getString();
+            EXPECT_GE(line->getScale(), 0.86f) << line->getString();
         }
         EXPECT_GE(word->boundingBox().getMinY(), banner.emblem.y + banner.emblemRadius);
         EXPECT_LE(count->boundingBox().getMaxY(), banner.emblem.y - banner.emblemRadius);
         EXPECT_GE(count->boundingBox().getMinY(), banner.body.getMinY());
     }
     EXPECT_EQ(count->getString(), "12/4");
+    // A short count stays inside the banner.
+    state->wave = 2;
+    hud->showLevelState();
+    EXPECT_GE(count->boundingBox().getMinX(), banner.body.getMinX());
+    EXPECT_LE(count->boundingBox().getMaxX(), banner.body.getMaxX());
 }
 
 TEST_F(InterfaceLayerTest, EachSpeedButtonShowsTheSpeedAndSwitchesToTheOther) {

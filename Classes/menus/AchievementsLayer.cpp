@@ -28,7 +28,7 @@ constexpr float kMedalX = 48, kMedalY = 50, kTextX = 92, kNameY = 66, kBarY = 28
 // the card's rim; and where the count may go, from the bar's end to the rim.
 constexpr float kBarScale = 0.8f, kCountWidth = 420 - 14 - kTextX - kBarWidth * kBarScale - 8;
 // Every title at one size; a title too long for its line at that size takes two lines.
-constexpr float kNameScale = 0.7f, kNameWidth = 310, kTwoLineNameY = 62;
+constexpr float kNameScale = 0.7f, kNameWidth = 310, kTwoLineGap = 24;
 const engine::Color3B kInk(110, 46, 18), kDoneInk(40, 120, 20), kGrey(120, 120, 120);
 
 engine::LabelBMFont* rowLabel(engine::Node* row, const std::string& text, const char* font, float scale,
@@ -43,31 +43,33 @@ engine::LabelBMFont* rowLabel(engine::Node* row, const std::string& text, const 
     return label;
 }
 
-// The title, at the size every title has: broken at the space nearest its middle when one line
-// is too long, and shrunk only when even two lines would not fit.
-engine::LabelBMFont* nameLabel(engine::Node* row, const std::string& name, float r) {
-    engine::LabelBMFont* label = engine::LabelBMFont::create(name, "fonts/fontTallow35.fnt");
-    if (!label) return nullptr;
-    label->setAnchorPoint(engine::Point(0, 0.5f));
-    label->setColor(kInk);
-    label->setScale(kNameScale);
-    float y = kNameY;
-    if (label->getContentSize().width * kNameScale > kNameWidth * r) {
-        size_t cut = std::string::npos;
+// The title, at the size every title has: a title too long for one line is broken at the
+// space nearest its middle into two lines set closer than the font's own line, above the bar.
+void nameLabels(engine::Node* row, const std::string& name, float r) {
+    const auto line = [&](const std::string& text, float y) {
+        engine::LabelBMFont* label = engine::LabelBMFont::create(text, "fonts/fontTallow35.fnt");
+        if (!label) return;
+        label->setAnchorPoint(engine::Point(0, 0.5f));
+        label->setColor(kInk);
+        fitLabel(label, kNameScale, kNameWidth * r);
+        label->setPosition(engine::Point(kTextX * r, y * r));
+        row->addChild(label, 2);
+    };
+    engine::LabelBMFont* probe = engine::LabelBMFont::create(name, "fonts/fontTallow35.fnt");
+    size_t cut = std::string::npos;
+    if (probe && probe->getContentSize().width * kNameScale > kNameWidth * r) {
+        const auto off = [&](size_t i) {
+            return std::abs(static_cast<int>(2 * i) - static_cast<int>(name.size()));
+        };
         for (size_t i = name.find(' '); i != std::string::npos; i = name.find(' ', i + 1))
-            if (cut == std::string::npos ||
-                std::abs(static_cast<int>(2 * i) - static_cast<int>(name.size())) <
-                    std::abs(static_cast<int>(2 * cut) - static_cast<int>(name.size())))
-                cut = i;
-        if (cut != std::string::npos) {
-            label->setString(name.substr(0, cut) + "\n" + name.substr(cut + 1));
-            y = kTwoLineNameY;
-        }
+            if (cut == std::string::npos || off(i) < off(cut)) cut = i;
     }
-    fitLabel(label, kNameScale, kNameWidth * r);
-    label->setPosition(engine::Point(kTextX * r, y * r));
-    row->addChild(label, 2);
-    return label;
+    if (cut == std::string::npos) {
+        line(name, kNameY);
+        return;
+    }
+    line(name.substr(0, cut), kNameY + kTwoLineGap / 2);
+    line(name.substr(cut + 1), kNameY - kTwoLineGap / 2);
 }
 } // namespace
 
@@ -167,7 +169,7 @@ void AchievementsLayer::showPage(int page) {
         // Still to be earned: the medal waits in grey.
         if (!row.done) medal->setColor(kGrey);
         plate->addChild(medal, 1);
-        nameLabel(plate, a.name, r);
+        nameLabels(plate, a.name, r);
         engine::Sprite* back = getSpriteSingle("UI/achievements/barBack.png", false);
         back->setAnchorPoint(engine::Point(0, 0.5f));
         back->setPosition(engine::Point(kTextX * r, kBarY * r));

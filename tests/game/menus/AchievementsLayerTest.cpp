@@ -136,6 +136,14 @@ TEST_P(AchievementsLayerTest, EachAchievementShowsItsProgressWithNoneSomeAndAllD
         EXPECT_EQ(screen->getPageCount(), 3);
         EXPECT_FALSE(screen->getArrow(false)->isVisible()) << "nothing before the first page";
         shot(std::string("achievements-") + state.name);
+        if (!m_shots.empty()) { // the later pages, with the longest titles
+            for (int page = 2; page <= 3; ++page) {
+                screen->onArrowPress(screen->getArrow(true));
+                shot(std::string("achievements-") + state.name + "-page" + std::to_string(page));
+            }
+            screen->onArrowPress(screen->getArrow(false));
+            screen->onArrowPress(screen->getArrow(false));
+        }
         const std::vector<AchievementsLayer::Row> rows = everyRow(screen);
         ASSERT_EQ(rows.size(), 20u);
         EXPECT_FALSE(screen->getArrow(true)->isVisible()) << "nothing after the last page";

@@ -136,8 +136,10 @@ void ObjectManager::setDamageInCircle(engine::Point centre, int radius) {
         auto* enemy = dynamic_cast<EnemyInterface*>(object);
         if (!enemy) continue;
         const PathEngine::Rectangle* b = object->GetBoundingBox();
-        engine::Point boxCentre(static_cast<float>((b->GetMaxX() + b->GetMinX()) / 2),
-                                static_cast<float>((b->GetMaxY() + b->GetMinY()) / 2));
+        // On whole points, as the box is.
+        const int centreX = (b->GetMaxX() + b->GetMinX()) / 2;
+        const int centreY = (b->GetMaxY() + b->GetMinY()) / 2;
+        engine::Point boxCentre(static_cast<float>(centreX), static_cast<float>(centreY));
         engine::Size boxSize(static_cast<float>(b->GetWidth()), static_cast<float>(b->GetHeight()));
         if (!TileObject::CircleIntersetRect(centre, static_cast<float>(radius), boxCentre, boxSize)) continue;
         enemy->upHpAndState(static_cast<float>(-damage), false);

@@ -25,14 +25,17 @@ float property(const char* name) {
     return GameProperty::instance()->getPropertyNumber(name);
 }
 
+// On whole points, as the box is.
 engine::Point boxCentre(const PathEngine::Rectangle* b) {
-    return engine::Point(static_cast<float>(b->GetMinX() + b->GetWidth() / 2),
-                         static_cast<float>(b->GetMinY() + b->GetHeight() / 2));
+    const int x = b->GetMinX() + b->GetWidth() / 2;
+    const int y = b->GetMinY() + b->GetHeight() / 2;
+    return engine::Point(static_cast<float>(x), static_cast<float>(y));
 }
 } // namespace
 
 PathEngine::Rectangle* ObjectTower::GetBoundingBox() {
-    return PathEngine::QuadObject::GetBoundingBox();
+    // The attack square is the stored box; the picture's own box says nothing of the reach.
+    return storedBox();
 }
 
 void ObjectTower::resetAtkRect() {

@@ -43,9 +43,11 @@ StandardEnemy::StandardEnemy(const char* name, TileMapLayer* layer, int column, 
     setupSprite(ENEMY_STATE_WALK);
     engine::Sprite* sprite = getSprite();
     layer->addSprite(sprite, column, row, 0, kEnemyZ);
+    // The tile's middle on whole points, as the road's own cells are.
+    const int halfTileW = layer->getTileWidth() / 2;
+    const int halfTileH = layer->getTileHeight() / 2;
     sprite->setPosition(sprite->getPosition() +
-                        engine::Point(static_cast<float>(layer->getTileWidth() / 2),
-                                      static_cast<float>(layer->getTileHeight() / 2)));
+                        engine::Point(static_cast<float>(halfTileW), static_cast<float>(halfTileH)));
     if (STileTypeData* start = layer->getTileTypeData(column, row))
         d->field = layer->processDirection(start->value);
     createLifeBar();

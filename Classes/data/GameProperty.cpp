@@ -42,5 +42,6 @@ float GameProperty::getPropertyNumber(const std::string& name) {
 int GameProperty::getUnlockTowerGemValue(int type, int level) {
     if (type < 0 || type > 3 || level < 0 || level > 3) return 0;
     std::vector<int> prices = lenient::fixedCountList(getPropertyValue("towerUpgradeGem").c_str(), 16);
-    return prices[static_cast<size_t>(level * 4 + type)];
+    const int at = level * 4 + type;
+    return prices[static_cast<size_t>(at)];
 }

@@ -150,7 +150,8 @@ void AchievementsLayer::showPage(int page) {
     d->rows.clear();
     const float r = getRetinaRatio();
     for (int slot = 0; slot < kPerPage; ++slot) {
-        const size_t index = static_cast<size_t>(d->page * kPerPage + slot);
+        const int at = d->page * kPerPage + slot;
+        const size_t index = static_cast<size_t>(at);
         if (index >= all.size()) break;
         const SAchievementData& a = *all[index];
         Row row{a.name, progressText(a.target, a.value, a.count), isDone(a.target, a.value, a.count),

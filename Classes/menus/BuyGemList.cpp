@@ -88,9 +88,10 @@ BuyGemList::BuyGemList(engine::Ref* target, engine::SEL_MenuHandler callback, Us
             bar->setAnchorPoint(engine::Point(0, 0));
             const engine::Size size = bar->boundingBox().size;
             // Down in columns of three.
+            const int column = package / 3, place = package % 3;
             bar->setPosition(
-                engine::Point(static_cast<float>(static_cast<int>((package / 3) * (size.width + 30 * r))),
-                              static_cast<float>(static_cast<int>(-(package % 3) * (size.height + 16 * r)))));
+                engine::Point(static_cast<float>(static_cast<int>(column * (size.width + 30 * r))),
+                              static_cast<float>(static_cast<int>(-place * (size.height + 16 * r)))));
             addChild(bar, 0);
             b = bar->boundingBox();
         }

@@ -91,9 +91,10 @@ void NapalmCursorLayer::OnTouchEnd(engine::Point point) {
     if (!isAllowedTile(d->map->getTileTypeData(column, row)->function)) return;
     GlobalVariable* store = GlobalVariable::instance();
     if (store->getItemNapalmCount() <= 0) return;
-    const int tw = d->map->getTileWidth(), th = d->map->getTileHeight();
+    // The tile's middle on whole points.
+    const int halfTileW = d->map->getTileWidth() / 2, halfTileH = d->map->getTileHeight() / 2;
     const engine::Point centre = d->map->getTilePosition(column, row) +
-                                 engine::Point(static_cast<float>(tw / 2), static_cast<float>(th / 2));
+                                 engine::Point(static_cast<float>(halfTileW), static_cast<float>(halfTileH));
     new ObjectNapalm(centre, d->map); // it registers itself
     d->dropped = true;
     store->addNapalmItemCount(-1);

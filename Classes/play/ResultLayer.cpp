@@ -152,7 +152,8 @@ void ResultLayer::buildLabels() {
 
 void ResultLayer::buildButtons() {
     const float r = getRetinaRatio();
-    const float offset = static_cast<float>(getRightOffsetX() / 2);
+    const int halfOffset = getRightOffsetX() / 2; // whole points, as the buttons always stood
+    const float offset = static_cast<float>(halfOffset);
     const auto handler = engine::menuSelector(&ResultLayer::onButtonPress);
     d->buttons[BUTTON_RETRY] = createMenuItem("UI/menu/buttonRetrySmall", handler, BUTTON_RETRY);
     d->buttons[BUTTON_UPGRADE] = createMenuItem("UI/menu/buttonUpgrade", handler, BUTTON_UPGRADE);

@@ -169,7 +169,7 @@ void DemoScene::update(float dt) {
     float percent = 55.0f + 45.0f * std::cos(m_clock * 0.8f);
     m_gateBar->setPercentage(percent);
     char text[32];
-    std::snprintf(text, sizeof text, "Gate %d%%", static_cast<int>(percent + 0.5f));
+    std::snprintf(text, sizeof text, "Gate %ld%%", std::lround(percent));
     m_gateLabel->setString(text);
 }
 

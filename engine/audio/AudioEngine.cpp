@@ -38,11 +38,6 @@ void AudioEngine::shutdown() {
     engine.reset();
 }
 
-float AudioEngine::clampVolume(float volume) {
-    if (!(volume > 0.0f)) return 0.0f; // also catches NaN
-    return volume < 1.0f ? volume : 1.0f;
-}
-
 std::unique_ptr<AudioEngine> createDefaultAudioEngine() {
     std::string reason;
     if (std::unique_ptr<AudioEngine> mixer = SdlMixerAudioEngine::open(&reason)) return mixer;

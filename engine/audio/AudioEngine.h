@@ -16,6 +16,26 @@
 
 namespace engine {
 
+// The two volumes the game sets, kept once for every back end: 0..1, clamped on the way in,
+// full until set.
+class AudioVolumes {
+public:
+    float music() const { return m_music; }
+    float effects() const { return m_effects; }
+    // Each returns the volume kept.
+    float setMusic(float volume) { return m_music = clamp(volume); }
+    float setEffects(float volume) { return m_effects = clamp(volume); }
+
+    static float clamp(float volume) {
+        if (!(volume > 0.0f)) return 0.0f; // also catches NaN
+        return volume < 1.0f ? volume : 1.0f;
+    }
+
+private:
+    float m_music = 1.0f;
+    float m_effects = 1.0f;
+};
+
 class AudioEngine {
 public:
     virtual ~AudioEngine() = default;
@@ -43,8 +63,8 @@ public:
     virtual void resumeBackgroundMusic() = 0;
     // True while music is audible: false when stopped, paused or finished.
     virtual bool isBackgroundMusicPlaying() const = 0;
-    virtual float getBackgroundMusicVolume() const = 0;
-    virtual void setBackgroundMusicVolume(float volume) = 0;
+    float getBackgroundMusicVolume() const { return m_volumes.music(); }
+    void setBackgroundMusicVolume(float volume) { applyMusicVolume(m_volumes.setMusic(volume)); }
 
     // --- effects --------------------------------------------------------------------
     // Decodes the effect into the cache so its first play is instant.
@@ -59,15 +79,19 @@ public:
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
     virtual void stopAllEffects() = 0;
-    virtual float getEffectsVolume() const = 0;
-    virtual void setEffectsVolume(float volume) = 0;
+    float getEffectsVolume() const { return m_volumes.effects(); }
+    void setEffectsVolume(float volume) { applyEffectsVolume(m_volumes.setEffects(volume)); }
 
     // Stops everything and frees every decoded sound; the engine stays usable.
     virtual void end() = 0;
 
 protected:
-    // The one clamping rule every back end shares.
-    static float clampVolume(float volume);
+    // The back end passes a volume just set (already clamped) on to its device.
+    virtual void applyMusicVolume(float volume) = 0;
+    virtual void applyEffectsVolume(float volume) = 0;
+
+private:
+    AudioVolumes m_volumes;
 };
 
 // SDL2_mixer when a sound device opens; otherwise the recording null engine, with one log

@@ -51,9 +51,8 @@ bool NullAudioEngine::isBackgroundMusicPlaying() const {
     return m_musicPlaying && !m_musicPaused;
 }
 
-void NullAudioEngine::setBackgroundMusicVolume(float volume) {
-    m_musicVolume = clampVolume(volume);
-    record("setBackgroundMusicVolume", {}, false, 0, m_musicVolume);
+void NullAudioEngine::applyMusicVolume(float volume) {
+    record("setBackgroundMusicVolume", {}, false, 0, volume);
 }
 
 void NullAudioEngine::preloadEffect(const std::string& path) {
@@ -105,9 +104,8 @@ void NullAudioEngine::stopAllEffects() {
     m_effects.clear();
 }
 
-void NullAudioEngine::setEffectsVolume(float volume) {
-    m_effectsVolume = clampVolume(volume);
-    record("setEffectsVolume", {}, false, 0, m_effectsVolume);
+void NullAudioEngine::applyEffectsVolume(float volume) {
+    record("setEffectsVolume", {}, false, 0, volume);
 }
 
 void NullAudioEngine::end() {

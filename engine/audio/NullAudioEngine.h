@@ -29,8 +29,6 @@ public:
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
     bool isBackgroundMusicPlaying() const override;
-    float getBackgroundMusicVolume() const override { return m_musicVolume; }
-    void setBackgroundMusicVolume(float volume) override;
 
     void preloadEffect(const std::string& path) override;
     void unloadEffect(const std::string& path) override;
@@ -41,8 +39,6 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;
-    float getEffectsVolume() const override { return m_effectsVolume; }
-    void setEffectsVolume(float volume) override;
 
     void end() override;
 
@@ -60,6 +56,10 @@ public:
     bool isEffectPaused(unsigned id) const;
     const std::string& backgroundMusicPath() const { return m_musicPath; }
 
+protected:
+    void applyMusicVolume(float volume) override;
+    void applyEffectsVolume(float volume) override;
+
 private:
     struct LiveEffect {
         std::string path;
@@ -76,8 +76,6 @@ private:
     std::string m_musicPath;
     bool m_musicPlaying = false;
     bool m_musicPaused = false;
-    float m_musicVolume = 1.0f;
-    float m_effectsVolume = 1.0f;
     size_t m_recordLimit = 0;
 };
 

@@ -19,7 +19,8 @@ public:
     ~RefPtr() { reset(); }
 
     RefPtr& operator=(const RefPtr& other) {
-        RefPtr(other).swap(*this);
+        RefPtr copy(other); // copy first: assigning a pointer to itself keeps its object alive
+        swap(copy);
         return *this;
     }
     RefPtr& operator=(RefPtr&& other) noexcept {

@@ -55,7 +55,8 @@ Texture2D* ParticleSystem::defaultTexture() {
             float dx = (static_cast<float>(x) + 0.5f - radius) / radius;
             float dy = (static_cast<float>(y) + 0.5f - radius) / radius;
             float falloff = std::max(0.0f, 1.0f - (dx * dx + dy * dy));
-            std::uint8_t* px = &pixels[static_cast<size_t>((y * kDotSize + x) * 4)];
+            const int at = (y * kDotSize + x) * 4;
+            std::uint8_t* px = &pixels[static_cast<size_t>(at)];
             px[0] = px[1] = px[2] = 255;
             px[3] = static_cast<std::uint8_t>(std::lround(falloff * falloff * 255.0f));
         }

@@ -85,6 +85,70 @@ const ResultLayer* resultDialog() {
     return nullptr;
 }
 
+desktop::LevelRunSettings runSettingsFor(const AutoplaySettings& settings, BotPlayer& bot) {
+    desktop::LevelRunSettings run;
+    run.level = settings.level;
+    run.seed = settings.seed;
+    run.print = settings.print;
+    run.recordPath = settings.recordPath;
+    run.maxFrames = settings.maxFrames;
+    if (settings.stopBelowHearts > 0)
+        run.stopWhen = [&settings](const GameLayer& game) {
+            return game.getHearts() < settings.stopBelowHearts;
+        };
+    run.beforeStep = [&bot, &settings](GameLayer& game, long step) {
+        if (step == 0 && settings.onFirstFrame) settings.onFirstFrame(game);
+        bot.onStep(game);
+    };
+    return run;
+}
+
+// What the level's run and the bot's tally say of the play.
+void noteRun(const desktop::LevelRunReport& report, const BotPlayer& bot, const AutoplaySettings& settings,
+             AutoplayResult& result) {
+    result.started = report.started;
+    result.refused = report.refused;
+    result.refusal = report.refusal;
+    // A play the search stopped counts as lost: it was on its way to fewer hearts than it needed.
+    result.ended = report.ended || (settings.stopBelowHearts > 0 && report.hearts < settings.stopBelowHearts);
+    result.won = report.won;
+    result.hearts = report.hearts;
+    result.simSeconds = report.playedSeconds;
+    result.wallSeconds = report.wallSeconds;
+    if (!report.recordError.empty()) std::fprintf(stderr, "autoplay: %s\n", report.recordError.c_str());
+    result.coinsSpent = bot.tally().coinsSpent;
+    result.towersBuilt = bot.tally().towersBuilt;
+    result.upgrades = bot.tally().upgrades;
+    result.sales = bot.tally().sales;
+    result.coinsLeft = report.coins;
+    result.finalBuild = bot.finalBuild();
+    if (settings.plan) result.plan = planText(*settings.plan);
+}
+
+// The level played once with the store stocked as the settings say.
+AutoplayResult playOnce(const AutoplaySettings& settings, SLevelData& record, AutoplayResult result) {
+    multiplyHorde(record, settings.horde);
+    if (settings.owned)
+        giveToStore(*settings.owned);
+    else
+        giveUnlocks(settings.unlocks, settings.level, settings.itemStock);
+    int stockBefore[kItemKinds];
+    for (int item = 0; item < kItemKinds; ++item) stockBefore[item] = itemStock(item);
+
+    BotPlayer bot(settings.strategy, settings.speed, settings.plan ? &*settings.plan : nullptr);
+    const desktop::LevelRunReport report = desktop::runLevel(runSettingsFor(settings, bot));
+    noteRun(report, bot, settings, result);
+    for (int item = 0; item < kItemKinds; ++item) {
+        result.itemsOfKind[item] = stockBefore[item] - itemStock(item);
+        result.itemsUsed += result.itemsOfKind[item];
+    }
+    if (report.won) {
+        const ResultLayer* dialog = resultDialog();
+        result.stars = dialog ? dialog->getSettlement().stars : starsForScore(record, report.hearts);
+    }
+    return result;
+}
+
 } // namespace
 
 AutoplayResult playLevel(const AutoplaySettings& settings) {
@@ -118,56 +182,7 @@ AutoplayResult playLevel(const AutoplaySettings& settings) {
         recorded.plan = found.plan;
         return playLevel(recorded);
     }
-    multiplyHorde(*record, settings.horde);
-    if (settings.owned)
-        giveToStore(*settings.owned);
-    else
-        giveUnlocks(settings.unlocks, settings.level, settings.itemStock);
-    int stockBefore[kItemKinds];
-    for (int item = 0; item < kItemKinds; ++item) stockBefore[item] = itemStock(item);
-
-    BotPlayer bot(settings.strategy, settings.speed, settings.plan ? &*settings.plan : nullptr);
-    desktop::LevelRunSettings run;
-    run.level = settings.level;
-    run.seed = settings.seed;
-    run.print = settings.print;
-    run.recordPath = settings.recordPath;
-    run.maxFrames = settings.maxFrames;
-    if (settings.stopBelowHearts > 0)
-        run.stopWhen = [&settings](const GameLayer& game) {
-            return game.getHearts() < settings.stopBelowHearts;
-        };
-    run.beforeStep = [&bot, &settings](GameLayer& game, long step) {
-        if (step == 0 && settings.onFirstFrame) settings.onFirstFrame(game);
-        bot.onStep(game);
-    };
-    const desktop::LevelRunReport report = desktop::runLevel(run);
-    result.started = report.started;
-    result.refused = report.refused;
-    result.refusal = report.refusal;
-    // A play the search stopped counts as lost: it was on its way to fewer hearts than it needed.
-    result.ended = report.ended || (settings.stopBelowHearts > 0 && report.hearts < settings.stopBelowHearts);
-    result.won = report.won;
-    result.hearts = report.hearts;
-    result.simSeconds = report.playedSeconds;
-    result.wallSeconds = report.wallSeconds;
-    if (!report.recordError.empty()) std::fprintf(stderr, "autoplay: %s\n", report.recordError.c_str());
-    result.coinsSpent = bot.tally().coinsSpent;
-    result.towersBuilt = bot.tally().towersBuilt;
-    result.upgrades = bot.tally().upgrades;
-    result.sales = bot.tally().sales;
-    result.coinsLeft = report.coins;
-    result.finalBuild = bot.finalBuild();
-    if (settings.plan) result.plan = planText(*settings.plan);
-    for (int item = 0; item < kItemKinds; ++item) {
-        result.itemsOfKind[item] = stockBefore[item] - itemStock(item);
-        result.itemsUsed += result.itemsOfKind[item];
-    }
-    if (report.won) {
-        const ResultLayer* dialog = resultDialog();
-        result.stars = dialog ? dialog->getSettlement().stars : starsForScore(*record, report.hearts);
-    }
-    return result;
+    return playOnce(settings, *record, result);
 }
 
 void resetGame() {

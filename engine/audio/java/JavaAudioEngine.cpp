@@ -90,9 +90,8 @@ bool JavaAudioEngine::isBackgroundMusicPlaying() const {
     return m_musicStarted && !m_musicPaused && call("isMusicPlaying", "()Z") == 1;
 }
 
-void JavaAudioEngine::setBackgroundMusicVolume(float volume) {
-    m_musicVolume = clampVolume(volume);
-    call("setMusicVolume", "(F)V", {m_musicVolume});
+void JavaAudioEngine::applyMusicVolume(float volume) {
+    call("setMusicVolume", "(F)V", {volume});
 }
 
 void JavaAudioEngine::preloadEffect(const std::string& path) {
@@ -137,9 +136,8 @@ void JavaAudioEngine::stopAllEffects() {
     m_liveEffects.clear();
 }
 
-void JavaAudioEngine::setEffectsVolume(float volume) {
-    m_effectsVolume = clampVolume(volume);
-    call("setEffectsVolume", "(F)V", {m_effectsVolume});
+void JavaAudioEngine::applyEffectsVolume(float volume) {
+    call("setEffectsVolume", "(F)V", {volume});
 }
 
 void JavaAudioEngine::end() {

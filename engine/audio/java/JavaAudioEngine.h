@@ -28,8 +28,6 @@ public:
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
     bool isBackgroundMusicPlaying() const override;
-    float getBackgroundMusicVolume() const override { return m_musicVolume; }
-    void setBackgroundMusicVolume(float volume) override;
 
     void preloadEffect(const std::string& path) override;
     void unloadEffect(const std::string& path) override;
@@ -40,13 +38,15 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;
-    float getEffectsVolume() const override { return m_effectsVolume; }
-    void setEffectsVolume(float volume) override;
 
     void end() override;
 
     // One argument of a Java call, in the order of the signature.
     using Argument = std::variant<std::string, int, bool, float>;
+
+protected:
+    void applyMusicVolume(float volume) override;
+    void applyEffectsVolume(float volume) override;
 
 private:
     // Calls a static method returning void, int or boolean ("…V", "…I", "…Z"); the result
@@ -56,8 +56,6 @@ private:
 
     bool m_musicStarted = false;
     bool m_musicPaused = false;
-    float m_musicVolume = 1.0f;
-    float m_effectsVolume = 1.0f;
     std::set<unsigned> m_liveEffects;
 };
 

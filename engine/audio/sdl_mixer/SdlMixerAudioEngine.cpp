@@ -57,8 +57,8 @@ std::unique_ptr<SdlMixerAudioEngine> SdlMixerAudioEngine::open(std::string* whyN
 SdlMixerAudioEngine::SdlMixerAudioEngine() {
     const int channels = Mix_AllocateChannels(kChannels);
     m_channels.resize(static_cast<size_t>(channels));
-    Mix_Volume(-1, mixerVolume(m_effectsVolume));
-    Mix_VolumeMusic(mixerVolume(m_musicVolume));
+    Mix_Volume(-1, mixerVolume(getEffectsVolume()));
+    Mix_VolumeMusic(mixerVolume(getBackgroundMusicVolume()));
 }
 
 SdlMixerAudioEngine::~SdlMixerAudioEngine() {
@@ -111,7 +111,7 @@ void SdlMixerAudioEngine::playBackgroundMusic(const std::string& path, bool loop
         log(LogLevel::Warning, "audio", "can not play music %s: %s", path.c_str(), Mix_GetError());
         return;
     }
-    Mix_VolumeMusic(mixerVolume(m_musicVolume));
+    Mix_VolumeMusic(mixerVolume(getBackgroundMusicVolume()));
 }
 
 void SdlMixerAudioEngine::stopBackgroundMusic(bool releaseData) {
@@ -132,9 +132,8 @@ bool SdlMixerAudioEngine::isBackgroundMusicPlaying() const {
     return Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
-void SdlMixerAudioEngine::setBackgroundMusicVolume(float volume) {
-    m_musicVolume = clampVolume(volume);
-    Mix_VolumeMusic(mixerVolume(m_musicVolume));
+void SdlMixerAudioEngine::applyMusicVolume(float volume) {
+    Mix_VolumeMusic(mixerVolume(volume));
 }
 
 // --- effects -----------------------------------------------------------------------------
@@ -229,9 +228,8 @@ void SdlMixerAudioEngine::stopAllEffects() {
     for (ChannelPlay& play : m_channels) play = ChannelPlay{};
 }
 
-void SdlMixerAudioEngine::setEffectsVolume(float volume) {
-    m_effectsVolume = clampVolume(volume);
-    Mix_Volume(-1, mixerVolume(m_effectsVolume));
+void SdlMixerAudioEngine::applyEffectsVolume(float volume) {
+    Mix_Volume(-1, mixerVolume(volume));
 }
 
 void SdlMixerAudioEngine::end() {

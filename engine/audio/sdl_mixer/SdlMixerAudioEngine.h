@@ -33,8 +33,6 @@ public:
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
     bool isBackgroundMusicPlaying() const override;
-    float getBackgroundMusicVolume() const override { return m_musicVolume; }
-    void setBackgroundMusicVolume(float volume) override;
 
     void preloadEffect(const std::string& path) override;
     void unloadEffect(const std::string& path) override;
@@ -45,8 +43,6 @@ public:
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void stopAllEffects() override;
-    float getEffectsVolume() const override { return m_effectsVolume; }
-    void setEffectsVolume(float volume) override;
 
     void end() override;
 
@@ -55,6 +51,10 @@ public:
     // The formats this SDL2_mixer build decodes ("WAVE", "OGG", "MP3", ...).
     std::vector<std::string> effectDecoders() const;
     std::vector<std::string> musicDecoders() const;
+
+protected:
+    void applyMusicVolume(float volume) override;
+    void applyEffectsVolume(float volume) override;
 
 private:
     // What we last started on a channel. The serial tells an id of this play from an id of
@@ -78,8 +78,6 @@ private:
     Mix_Music* m_music = nullptr;
     std::string m_musicPath;                    // full path of m_music
     std::unordered_set<std::string> m_reported; // kind and full path of every failure logged
-    float m_musicVolume = 1.0f;
-    float m_effectsVolume = 1.0f;
 };
 
 } // namespace engine

@@ -8,6 +8,8 @@
 namespace artgen {
 namespace {
 
+const Colour kAshOutline = rgb(0x2a1a12); // the first world's outline
+
 // ---- decorations of a 2 × 2 area, 80 × 80 ----
 
 void fenReeds(Canvas& c) {
@@ -164,6 +166,50 @@ void frostWreck(Canvas& c) {
 }
 
 } // namespace
+
+// Decorations fill a 2 × 2 area until the player clears it: a thicket, and a heap of rubble.
+bool writeFirstWorldDecorations(const std::string& root) {
+    auto thicket = [](Canvas& c) {
+        cairo_t* cr = c.cr();
+        groundShadow(c, 40, 66, 34, 8, 0.4);
+        cairo_new_path(cr);
+        c.circle(22, 52, 15);
+        c.circle(58, 52, 15);
+        c.circle(40, 40, 20);
+        c.circle(40, 60, 14);
+        shade(c, rgb(0x7fae4a), rgb(0x3a5a22), kAshOutline, 2.5);
+        const double berries[4][2] = {{30, 36}, {50, 44}, {24, 54}, {56, 58}};
+        for (const auto& b : berries) {
+            c.circle(b[0], b[1], 2.2);
+            c.fillSolid(rgb(0xd04040));
+        }
+    };
+    auto rubble = [](Canvas& c) {
+        cairo_t* cr = c.cr();
+        groundShadow(c, 40, 66, 34, 8, 0.4);
+        const double stones[5][3] = {{24, 56, 13}, {54, 58, 12}, {40, 44, 14}, {30, 64, 9}, {50, 66, 9}};
+        for (const auto& s : stones) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, s[0] - s[2], s[1] + s[2] * 0.6);
+            cairo_line_to(cr, s[0] - s[2] * 0.8, s[1] - s[2] * 0.5);
+            cairo_line_to(cr, s[0] + s[2] * 0.2, s[1] - s[2]);
+            cairo_line_to(cr, s[0] + s[2], s[1] - s[2] * 0.3);
+            cairo_line_to(cr, s[0] + s[2] * 0.9, s[1] + s[2] * 0.6);
+            cairo_close_path(cr);
+            shade(c, rgb(0xb0a898), rgb(0x5e5850), kAshOutline, 2);
+        }
+        // a broken plank across the heap
+        cairo_new_path(cr);
+        cairo_move_to(cr, 14, 40);
+        cairo_line_to(cr, 62, 30);
+        cairo_line_to(cr, 64, 37);
+        cairo_line_to(cr, 16, 47);
+        cairo_close_path(cr);
+        shade(c, rgb(0xa8743e), rgb(0x5e3b1c), kAshOutline, 2);
+    };
+    return writePicture(root, "UI/game/buildableW1_1.png", 80, 80, thicket) &&
+           writePicture(root, "UI/game/buildableW1_2.png", 80, 80, rubble);
+}
 
 bool writeAreaDecorations(const std::string& root) {
     const std::function<void(Canvas&)> decorations[3][2] = {

@@ -34,5 +34,7 @@ void cactus(Canvas& c, double x, double y, double s, const Palette& p);
 // of a 2 × 2 area in the second to fourth worlds (AreaDecorations.cpp).
 bool writeWorldBackdrops(const std::string& root);
 bool writeAreaDecorations(const std::string& root);
+// The first world's two, drawn with the battlefield's tiles: a thicket and a heap of rubble.
+bool writeFirstWorldDecorations(const std::string& root);
 
 } // namespace artgen

@@ -43,7 +43,7 @@ void GameLayer::processGamePlay(float dt) {
     // Losing comes first: the last zombie taking the last heart loses the level, never wins it.
     if (d->levelState->hearts <= 0) {
         d->levelState->play = GAME_STATE_LOST;
-        d->hud->cancelNapalmDrag(); // the level is over: a finger still down drops nothing
+        d->hud->getItems().cancelNapalmDrag(); // the level is over: a finger still down drops nothing
         return;
     }
     if (enemyCount != 0 || !allSpawnersEmpty) return;
@@ -54,7 +54,7 @@ void GameLayer::processGamePlay(float dt) {
     // Also true for a level of 0 waves.
     if (d->levelState->wave >= d->levelState->waveCount - 1) {
         d->levelState->play = GAME_STATE_WON;
-        d->hud->cancelNapalmDrag();
+        d->hud->getItems().cancelNapalmDrag();
     } else {
         d->levelState->play = GAME_STATE_INTRO_WAVE;
         d->introWaveWait = kIntroWaveWait;

@@ -46,7 +46,9 @@ InterfaceLayer::InterfaceLayer(std::shared_ptr<LevelState> state, SLevelData* le
     buildFrame(layout);
     buildCounters(layout);
     buildButtons(layout);
-    buildItemRow(layout);
+    d->items = new ItemsController(*this, level, owner, d->pause.get(), d->heart.get());
+    d->items->release(); // held by d alone
+    d->items->buildRow(layout);
     refreshLabels();
     showSpeed();
 }
@@ -223,37 +225,23 @@ void InterfaceLayer::onPausePress(engine::Ref*) {
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }
 
-void InterfaceLayer::onShopClosed(engine::Ref*) {
-    // What was bought shows on the buttons at once; the level enables the row again as the
-    // shop leaves.
-    for (int item = 0; item < ITEM_COUNT; ++item) refreshCountLabel(item);
-}
-
-GameLayer* InterfaceLayer::game() const {
-    return d->owner;
+ItemsController& InterfaceLayer::getItems() const {
+    return *d->items;
 }
 
 TileMapLayer* InterfaceLayer::map() const {
-    GameLayer* owner = game();
-    return owner ? owner->getTileMap() : nullptr;
+    return d->owner ? d->owner->getTileMap() : nullptr;
 }
 
 EffectLayer* InterfaceLayer::effects() const {
-    GameLayer* owner = game();
-    return owner ? owner->getEffectLayer() : nullptr;
+    return d->owner ? d->owner->getEffectLayer() : nullptr;
 }
 
-bool InterfaceLayer::dialogOpen() const {
-    return d->owner && d->owner->getModalCount() > 0;
+void InterfaceLayer::setEnable(bool enable) {
+    UserInterfaceLayer::setEnable(enable);
+    if (d->items) d->items->setEnable(enable); // made after the buttons it follows
 }
 
-engine::Point InterfaceLayer::mapPointFromView(engine::Point view) const {
-    const engine::Point world = engine::Director::instance()->convertToGL(view);
-    TileMapLayer* field = map();
-    return field ? field->convertToNodeSpace(world) : world;
-}
-
-engine::Point InterfaceLayer::hudPointFromMap(engine::Point mapPoint) const {
-    TileMapLayer* field = map();
-    return field ? convertToNodeSpace(field->convertToWorldSpace(mapPoint)) : mapPoint;
+void InterfaceLayer::loops(float dt) {
+    d->items->loops(dt);
 }

@@ -1,38 +1,25 @@
 // The heads-up display of a level: the frame round the battlefield, hearts, the wave counter,
-// coins, the speed and pause buttons and the row of usable items. It shows the level state
-// (hearts, coins, wave, speed) and changes its counters, and it hears the touches on the
-// battlefield: a tower area opens the build ring, and the items that need a target on the map
-// (constructor, engineer, napalm) pick it here.
+// coins, the speed and pause buttons, and the row of usable items (its ItemsController). It
+// shows the level state (hearts, coins, wave, speed) and changes its counters, and it hears
+// the touches on the battlefield: a tower area opens the build ring, and the items that need a
+// target on the map (constructor, engineer, napalm) pick it through the items.
 #pragma once
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
-#include "engine/scene/Sprite.h"
-#include "engine/ui/LabelBMFont.h"
 #include "engine/ui/MenuItem.h"
 #include "play/FieldLayout.h"
+#include "play/ItemsController.h"
 #include "shell/UserInterfaceLayer.h"
 
 #include <memory>
 
 struct SLevelData;
 struct LevelState;
-struct STileTypeData;
 struct InterfaceLayerPrivate;
-class ButtonItemLayer;
 class GameLayer;
 class TileMapLayer;
 class EffectLayer;
-
-// The items' button tags, in the order of the level's item flags.
-enum EUsableItemType {
-    ITEM_HEAL = 0,
-    ITEM_NAPALM = 1,
-    ITEM_FIREWORK = 2,
-    ITEM_CONSTRUCTOR = 3,
-    ITEM_ENGINEER = 4,
-    ITEM_COUNT = 5,
-};
 
 class InterfaceLayer : public UserInterfaceLayer {
 public:
@@ -81,26 +68,8 @@ public:
     engine::MenuItem* getPauseButton() const;
     // The speed button on show: the one that changes the multiple when pressed.
     engine::MenuItem* getShownSpeedButton() const;
-    // The shop does not exist yet: the call-back it will close with.
-    void onShopClosed(engine::Ref* sender);
-
-    // --- items -----------------------------------------------------------------------
-    // Every item button's call-back; the sender's tag is its EUsableItemType.
-    void onUseableItemPress(engine::Ref* sender);
-    // The row comes back to life (counts refreshed) when nothing keeps it off: the HUD is
-    // enabled, no dialog is open over the level, no item mode or lock runs and the row shows.
-    void cheackEnableAllItems();
-    void setVisibleAllItems(bool visible);
-    // Removes the constructor's and the engineer's markers and signs.
-    void clearActiveSign();
-    // Ends an engineer mode that has begun (steps 1 and 2); nothing otherwise.
-    void clearEngineeringSignAndState();
-    void pressTowerAreaOption(int column, int row);
-    void pressDecorateAreaOption(int column, int row);
-    void processRemoveDecorate(int column, int row);
-
-    // Ends a napalm drag without dropping anything (a dialog opened, play stopped over it).
-    void cancelNapalmDrag();
+    // The row of items and what they do.
+    ItemsController& getItems() const;
 
     void OnTouchBegin(engine::Point point) override;
     void OnTouchMoved(engine::Point point, float, float) override;
@@ -111,48 +80,21 @@ public:
     void loops(float dt) override;
     void setEnable(bool enable) override;
 
-    // For the tests and the bot: the item in progress (ITEM_HEAL also means none), its
-    // timer, and the row's buttons (null for an item the level does not offer).
-    EUsableItemType getActiveItem() const;
-    float getItemTimer() const;
-    float getBurstTimer() const;
-    int getEngineerStep() const;
-    ButtonItemLayer* getItemButton(EUsableItemType item) const;
-    engine::Node* getPlusIcon(EUsableItemType item) const;
-    engine::LabelBMFont* getCountLabel(EUsableItemType item) const;
-    size_t getMarkerCount() const;
-
 private:
     void buildFrame(const FieldLayout& layout);
     void buildWalls(const FieldLayout& layout);
     void buildCounters(const FieldLayout& layout);
     void buildButtons(const FieldLayout& layout);
-    void buildItemRow(const FieldLayout& layout);
     void refreshLabels();
     void showSpeed();
     void placeHearts();
-    void refreshCountLabel(int item);
-    void stepItemTimers(float dt);
-    void endItemMode();
-    void endItemModeNapalm();
-    void cancelConstructor();
-    // The touch being delivered is the one that drives the napalm.
-    bool isNapalmFinger() const;
-    void resumeFireworkSound();
-    void useHeal(ButtonItemLayer* button);
-    void useFirework(ButtonItemLayer* button);
-    void startTargetMode(EUsableItemType item, ButtonItemLayer* button, const char* pressPicture);
-    bool itemModeRunning() const;
+    void pressTowerAreaOption(int column, int row);
     bool dialogOpen() const;
 
-    GameLayer* game() const;
     TileMapLayer* map() const;
     EffectLayer* effects() const;
     // A view point on the battlefield, through the battlefield's own transform.
     engine::Point mapPointFromView(engine::Point view) const;
-    // A battlefield point in this layer's space.
-    engine::Point hudPointFromMap(engine::Point mapPoint) const;
-    bool touchesItemButton(engine::Point view) const;
 
     std::unique_ptr<InterfaceLayerPrivate> d;
 };

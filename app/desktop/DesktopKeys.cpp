@@ -70,7 +70,7 @@ engine::MenuItem* resumeButtonOf(PauseDialogLayer* dialog) {
 
 ButtonItemLayer* itemButtonAt(InterfaceLayer* hud, int index) {
     for (int item = 0; item < ITEM_COUNT; ++item) {
-        ButtonItemLayer* button = hud->getItemButton(static_cast<EUsableItemType>(item));
+        ButtonItemLayer* button = hud->getItems().getItemButton(static_cast<EUsableItemType>(item));
         if (button && index-- == 0) return button;
     }
     return nullptr;

@@ -99,16 +99,16 @@ TEST_F(DesktopKeysTest, InALevelEachKeyPressesItsButton) {
     EXPECT_EQ(hud->getSpeedShown(), 1);
 
     // The second button of the row is the napalm: it waits for a target on the map.
-    ASSERT_NE(hud->getItemButton(ITEM_NAPALM), nullptr);
+    ASSERT_NE(hud->getItems().getItemButton(ITEM_NAPALM), nullptr);
     press(SDLK_2);
-    EXPECT_EQ(hud->getActiveItem(), ITEM_NAPALM);
+    EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_NAPALM);
     hud->OnTouchCancel(engine::Point());
-    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+    EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_HEAL);
     frames(1);
 
     // A key past the row's end has no button.
     press(SDLK_5);
-    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+    EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_HEAL);
     EXPECT_EQ(level->getModalCount(), 0u);
 
     EXPECT_TRUE(press(SDLK_F11));
@@ -142,7 +142,7 @@ TEST_F(DesktopKeysTest, UnderTheLevelsDialogOnlyTheDialogsKeysWork) {
     EXPECT_EQ(hud->getCoins(), coins) << "the call button is under the dialog";
     EXPECT_EQ(level->getComingWave(), 0);
     EXPECT_EQ(hud->getSpeedShown(), 1) << "the speed button is under the dialog";
-    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL) << "the item row is under the dialog";
+    EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_HEAL) << "the item row is under the dialog";
     EXPECT_EQ(level->getModalCount(), 1u);
 
     // A question over the pause dialog: Space reaches neither.
@@ -169,8 +169,8 @@ TEST_F(DesktopKeysTest, DuringAFireworkNoKeyPausesAndTheSkyStaysLoudAfterAPause)
     ASSERT_NE(level, nullptr);
     InterfaceLayer* hud = level->getHud();
     press(SDLK_3);
-    ASSERT_EQ(hud->getActiveItem(), ITEM_FIREWORK);
-    const void* sky = hud->getItemButton(ITEM_FIREWORK);
+    ASSERT_EQ(hud->getItems().getActiveItem(), ITEM_FIREWORK);
+    const void* sky = hud->getItems().getItemButton(ITEM_FIREWORK);
     ASSERT_TRUE(soundFxService::instance()->isLooping(sky));
     for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_SPACE}) {
         press(key);
@@ -185,7 +185,7 @@ TEST_F(DesktopKeysTest, DuringAFireworkNoKeyPausesAndTheSkyStaysLoudAfterAPause)
     EXPECT_FALSE(soundFxService::instance()->isLooping(sky));
     press(SDLK_SPACE);
     EXPECT_EQ(level->getModalCount(), 0u);
-    EXPECT_EQ(hud->getActiveItem(), ITEM_FIREWORK);
+    EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_FIREWORK);
     EXPECT_TRUE(soundFxService::instance()->isLooping(sky));
 }
 

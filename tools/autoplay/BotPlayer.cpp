@@ -287,9 +287,10 @@ bool BotPlayer::chooseBuild() {
 
 bool BotPlayer::chooseItem() {
     InterfaceLayer* hud = m_game->getHud();
-    if (m_itemWait > 0 || hud->getActiveItem() != ITEM_HEAL || hud->getItemTimer() > 0) return false;
+    if (m_itemWait > 0 || hud->getItems().getActiveItem() != ITEM_HEAL || hud->getItems().getItemTimer() > 0)
+        return false;
     const auto offered = [&](EUsableItemType item) {
-        return m_level->items[item] && hud->getItemButton(item) && itemStock(item) > 0;
+        return m_level->items[item] && hud->getItems().getItemButton(item) && itemStock(item) > 0;
     };
     const auto use = [&](EUsableItemType item) {
         if (!m_taps->tapItem(item)) return false;

@@ -80,7 +80,8 @@ bool BotPlayer::chooseFromPlan() {
 bool BotPlayer::startConstructor(const SurveyedArea& decoration) {
     InterfaceLayer* hud = m_game->getHud();
     if (!m_level->items[ITEM_CONSTRUCTOR] || itemStock(ITEM_CONSTRUCTOR) <= 0 ||
-        hud->getActiveItem() != ITEM_HEAL || hud->getItemTimer() > 0 || !m_taps->tapItem(ITEM_CONSTRUCTOR))
+        hud->getItems().getActiveItem() != ITEM_HEAL || hud->getItems().getItemTimer() > 0 ||
+        !m_taps->tapItem(ITEM_CONSTRUCTOR))
         return false;
     m_item = ItemTask{ITEM_CONSTRUCTOR, decoration.centre, decoration.area, 0};
     m_itemWait = kItemGapFrames;

@@ -78,7 +78,7 @@ bool HudTaps::tapSpeedUp() {
 
 bool HudTaps::pressItem(EUsableItemType item) {
     InterfaceLayer* hud = m_game.getHud();
-    ButtonItemLayer* button = hud ? hud->getItemButton(item) : nullptr;
+    ButtonItemLayer* button = hud ? hud->getItems().getItemButton(item) : nullptr;
     if (!button || !shows(button)) return false;
     // The button is a layer: its box, in the HUD's space, is what the touch must hit.
     const engine::Rect box = button->boundingBox();

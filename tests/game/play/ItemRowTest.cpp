@@ -144,7 +144,7 @@ protected:
         return director()->convertToUI(map->convertToWorldSpace(local));
     }
     Point viewOfButton(EUsableItemType item) {
-        ButtonItemLayer* button = hud->getItemButton(item);
+        ButtonItemLayer* button = hud->getItems().getItemButton(item);
         return director()->convertToUI(hud->convertToWorldSpace(button->getPosition()));
     }
     void tapItem(EUsableItemType item) { finger.tap(viewOfButton(item)); }
@@ -156,7 +156,8 @@ protected:
     }
     bool rowEnabled() const {
         for (int i = 0; i < 5; ++i)
-            if (ButtonItemLayer* b = hud->getItemButton(static_cast<EUsableItemType>(i)); b && b->isEnable())
+            if (ButtonItemLayer* b = hud->getItems().getItemButton(static_cast<EUsableItemType>(i));
+                b && b->isEnable())
                 return true;
         return false;
     }
@@ -178,11 +179,11 @@ TEST_F(ItemRowTest, ThreeOfferedItemsStandUpTheColumnFromThePauseButtonWithCount
     start("1,1,1,0,0");
     GlobalVariable::instance()->addNapalmItemCount(-2);
     hud->loops(kStep);
-    EXPECT_EQ(hud->getItemButton(ITEM_CONSTRUCTOR), nullptr);
-    EXPECT_EQ(hud->getItemButton(ITEM_ENGINEER), nullptr);
-    ButtonItemLayer* heal = hud->getItemButton(ITEM_HEAL);
-    ButtonItemLayer* napalm = hud->getItemButton(ITEM_NAPALM);
-    ButtonItemLayer* firework = hud->getItemButton(ITEM_FIREWORK);
+    EXPECT_EQ(hud->getItems().getItemButton(ITEM_CONSTRUCTOR), nullptr);
+    EXPECT_EQ(hud->getItems().getItemButton(ITEM_ENGINEER), nullptr);
+    ButtonItemLayer* heal = hud->getItems().getItemButton(ITEM_HEAL);
+    ButtonItemLayer* napalm = hud->getItems().getItemButton(ITEM_NAPALM);
+    ButtonItemLayer* firework = hud->getItems().getItemButton(ITEM_FIREWORK);
     ASSERT_TRUE(heal && napalm && firework);
     // One finger (76 points) apart above the pause button, the highest item next to it.
     const Point pause = hud->convertToNodeSpace(
@@ -190,15 +191,15 @@ TEST_F(ItemRowTest, ThreeOfferedItemsStandUpTheColumnFromThePauseButtonWithCount
     EXPECT_EQ(firework->getPosition(), Point(pause.x, pause.y + 76));
     EXPECT_EQ(napalm->getPosition(), Point(pause.x, pause.y + 152));
     EXPECT_EQ(heal->getPosition(), Point(pause.x, pause.y + 228));
-    EXPECT_EQ(hud->getCountLabel(ITEM_HEAL)->getString(), "2");
-    EXPECT_FALSE(hud->getPlusIcon(ITEM_HEAL)->isVisible());
-    EXPECT_TRUE(hud->getPlusIcon(ITEM_NAPALM)->isVisible()) << "an empty stock shows the plus";
+    EXPECT_EQ(hud->getItems().getCountLabel(ITEM_HEAL)->getString(), "2");
+    EXPECT_FALSE(hud->getItems().getPlusIcon(ITEM_HEAL)->isVisible());
+    EXPECT_TRUE(hud->getItems().getPlusIcon(ITEM_NAPALM)->isVisible()) << "an empty stock shows the plus";
 
     // An empty stock opens the item shop over the level, which holds play; what was bought
     // shows on the row as the shop leaves.
-    hud->cheackEnableAllItems();
+    hud->getItems().cheackEnableAllItems();
     tapItem(ITEM_NAPALM);
-    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+    EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_HEAL);
     auto* shop = dynamic_cast<ShopLayer*>(game->getTopModal());
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->getParent(), game.get());
@@ -214,8 +215,8 @@ TEST_F(ItemRowTest, ThreeOfferedItemsStandUpTheColumnFromThePauseButtonWithCount
     shop->onExitPress(shop->getExitButton());
     frames(1);
     EXPECT_EQ(game->getModalCount(), 0u);
-    EXPECT_EQ(hud->getCountLabel(ITEM_NAPALM)->getString(), "3");
-    EXPECT_FALSE(hud->getPlusIcon(ITEM_NAPALM)->isVisible());
+    EXPECT_EQ(hud->getItems().getCountLabel(ITEM_NAPALM)->getString(), "3");
+    EXPECT_FALSE(hud->getItems().getPlusIcon(ITEM_NAPALM)->isVisible());
     game->loops(kStep);
     EXPECT_NE(game->getState(), GAME_STATE_DISABLED) << "play goes on";
     EXPECT_TRUE(rowEnabled());
@@ -259,14 +260,15 @@ TEST_F(ItemRowTest, MapTouchesFollowTheItemMode) {
             EXPECT_EQ(game->getState(), GAME_STATE_WAITING) << "the tap on the button is no choice";
         }
         finger.press(viewOfTile(c.column, c.row));
-        EXPECT_EQ(hud->getChildrenCount() > hudChildren + (c.mode >= 0 ? 1u + hud->getMarkerCount() : 0u),
+        EXPECT_EQ(hud->getChildrenCount() >
+                      hudChildren + (c.mode >= 0 ? 1u + hud->getItems().getMarkerCount() : 0u),
                   c.decorationSign);
         finger.release();
-        EXPECT_EQ(hud->getActiveItem(), c.activeAfter);
+        EXPECT_EQ(hud->getItems().getActiveItem(), c.activeAfter);
         EXPECT_EQ(map->getTileTypeData(3, 1)->function == TILE_TOWER_AREA, c.decorationCleared);
         EXPECT_EQ(game->getState(), c.activeAfter == ITEM_HEAL ? GAME_STATE_PLAYING : GAME_STATE_WAITING);
         if (c.activeAfter == ITEM_HEAL) {
-            EXPECT_TRUE(hud->getItemButton(ITEM_ENGINEER)->isVisible());
+            EXPECT_TRUE(hud->getItems().getItemButton(ITEM_ENGINEER)->isVisible());
         }
         EXPECT_EQ(countSaved(&GlobalVariable::getItemConstuctorCount), c.decorationCleared ? 1 : 2)
             << "a cleared decoration is paid for, and saved";
@@ -288,22 +290,22 @@ TEST_F(ItemRowTest, TheEngineerMovesAFinishedTowerOnlyToAFreeAreaAndSavesItsCoun
     ASSERT_GT(c->buildTime, 0);
 
     tapItem(ITEM_ENGINEER);
-    EXPECT_EQ(hud->getMarkerCount(), 1u) << "one finished tower to move";
+    EXPECT_EQ(hud->getItems().getMarkerCount(), 1u) << "one finished tower to move";
     tapArea(1, 1);
-    EXPECT_EQ(hud->getEngineerStep(), 2);
-    EXPECT_EQ(hud->getMarkerCount(), 2u) << "the sign and B's marker; C is being built";
+    EXPECT_EQ(hud->getItems().getEngineerStep(), 2);
+    EXPECT_EQ(hud->getItems().getMarkerCount(), 2u) << "the sign and B's marker; C is being built";
     tapArea(1, 3);
-    EXPECT_EQ(hud->getEngineerStep(), 2) << "an area under construction takes nothing";
+    EXPECT_EQ(hud->getItems().getEngineerStep(), 2) << "an area under construction takes nothing";
     EXPECT_EQ(a->towerLevel, 1);
     tapArea(5, 1);
-    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+    EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_HEAL);
     EXPECT_EQ(b->towerLevel, 1);
     EXPECT_EQ(b->shape, TOWER_SLOW);
     EXPECT_GT(b->buildTime, 0) << "the moved tower is built again";
     EXPECT_EQ(a->towerLevel, 0);
     EXPECT_NE(a->sprite, nullptr) << "the old area shows its free base";
     EXPECT_EQ(game->getState(), GAME_STATE_PLAYING);
-    EXPECT_TRUE(hud->getItemButton(ITEM_ENGINEER)->isEnable());
+    EXPECT_TRUE(hud->getItems().getItemButton(ITEM_ENGINEER)->isEnable());
     EXPECT_EQ(countSaved(&GlobalVariable::getItemEngineerCount), 1);
 }
 
@@ -370,14 +372,14 @@ TEST_F(ItemRowTest, TheNapalmDropsOnlyOnRoadsOncePerDragAndNeverBelowZero) {
         director()->touchDispatcher()->touchesEnded({finger.touch(), second.touch()});
         EXPECT_EQ(napalms() - before, c.drops ? 1 : 0);
         EXPECT_EQ(GlobalVariable::instance()->getItemNapalmCount(), c.drops ? 0 : 1);
-        EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+        EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_HEAL);
     }
     // A cancelled drag uses nothing.
     GlobalVariable::instance()->addNapalmItemCount(1 - GlobalVariable::instance()->getItemNapalmCount());
     finger.press(viewOfButton(ITEM_NAPALM));
     finger.dragTo(viewOfTile(3, 0));
     finger.cancel();
-    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+    EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_HEAL);
     EXPECT_EQ(game->getEffectLayer()->getNapalmCursor(), nullptr);
     EXPECT_EQ(GlobalVariable::instance()->getItemNapalmCount(), 1);
     // The stock spent elsewhere during the drag: the lift drops nothing and stays at 0.
@@ -401,7 +403,7 @@ TEST_F(ItemRowTest, ANapalmDragFollowsItsOwnFingerAndDropsNothingOnceADialogOpen
     second.dragTo(viewOfTile(6, 0));
     second.release();
     EXPECT_EQ(napalms(), 0) << "the second finger drops nothing";
-    EXPECT_EQ(hud->getActiveItem(), ITEM_NAPALM) << "and does not end the drag";
+    EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_NAPALM) << "and does not end the drag";
     EXPECT_NE(game->getEffectLayer()->getNapalmCursor(), nullptr);
     second.cancel();
     EXPECT_NE(game->getEffectLayer()->getNapalmCursor(), nullptr);
@@ -437,7 +439,7 @@ TEST_F(ItemRowTest, ANapalmDragFollowsItsOwnFingerAndDropsNothingOnceADialogOpen
         finger.releaseAt(viewOfTile(3, 0));
         EXPECT_EQ(napalms(), before);
         EXPECT_EQ(GlobalVariable::instance()->getItemNapalmCount(), 2);
-        EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
+        EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_HEAL);
         game->removeChildModal(game->getTopModal());
         EXPECT_TRUE(rowEnabled()) << "the row is usable again";
     }
@@ -471,12 +473,12 @@ TEST_F(ItemRowTest, ACancelledTouchEndsTheConstructorAndTheEngineerWithoutUsingT
         start("0,0,0,1,1");
         // The system takes away the touch that pressed the button.
         finger.press(viewOfButton(item));
-        ASSERT_EQ(hud->getActiveItem(), item);
+        ASSERT_EQ(hud->getItems().getActiveItem(), item);
         finger.cancel();
-        EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL);
-        EXPECT_EQ(hud->getMarkerCount(), 0u);
+        EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_HEAL);
+        EXPECT_EQ(hud->getItems().getMarkerCount(), 0u);
         EXPECT_EQ(game->getState(), GAME_STATE_PLAYING);
-        EXPECT_TRUE(hud->getItemButton(item)->isEnable());
+        EXPECT_TRUE(hud->getItems().getItemButton(item)->isEnable());
         EXPECT_EQ(map->getTileTypeData(3, 1)->function, TILE_DECORATE);
         game.reset();
         director()->purge();
@@ -498,7 +500,7 @@ TEST_F(ItemRowTest, TheHealLocksTheRowForAMomentButNotPastADialog) {
     for (int i = 0; i < 60; ++i) game->loops(kStep);
     EXPECT_FALSE(rowEnabled());
     tapItem(ITEM_FIREWORK);
-    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL) << "no item under a dialog";
+    EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_HEAL) << "no item under a dialog";
     EXPECT_EQ(GlobalVariable::instance()->getItemFireworkCount(), 2);
     game->removeChildModal(dynamic_cast<UserInterfaceLayer*>(game->getChildByTag(0)));
     for (int i = 0; i < 40; ++i) game->loops(kStep);
@@ -527,16 +529,16 @@ TEST_F(ItemRowTest, TheFireworkBurstsManyTimesAndSlowsEveryEnemy) {
     ObjectManager::instance()->addTileObject(first);
     ObjectManager::instance()->addTileObject(second);
     tapItem(ITEM_FIREWORK);
-    EXPECT_EQ(hud->getActiveItem(), ITEM_FIREWORK);
+    EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_FIREWORK);
     int steps = 0, bursts = 0;
-    while (hud->getActiveItem() == ITEM_FIREWORK && steps < 400) {
+    while (hud->getItems().getActiveItem() == ITEM_FIREWORK && steps < 400) {
         const int before = first->fireworks;
         game->loops(kStep);
         ++steps;
         bursts += first->fireworks - before;
         if (first->fireworks > before) {
-            EXPECT_GE(hud->getBurstTimer(), 0.05f - 1e-4f);
-            EXPECT_LT(hud->getBurstTimer(), 0.2f);
+            EXPECT_GE(hud->getItems().getBurstTimer(), 0.05f - 1e-4f);
+            EXPECT_LT(hud->getItems().getBurstTimer(), 0.2f);
         }
     }
     EXPECT_NEAR(steps, 180, 2) << "three seconds";
@@ -544,7 +546,7 @@ TEST_F(ItemRowTest, TheFireworkBurstsManyTimesAndSlowsEveryEnemy) {
     EXPECT_LE(bursts, 61);
     EXPECT_LT(bursts, steps / 2) << "not a burst every step";
     EXPECT_EQ(second->fireworks, first->fireworks) << "every enemy is slowed at each burst";
-    EXPECT_EQ(hud->getActiveItem(), ITEM_HEAL) << "the firework ends";
+    EXPECT_EQ(hud->getItems().getActiveItem(), ITEM_HEAL) << "the firework ends";
     EXPECT_TRUE(rowEnabled());
 }
 

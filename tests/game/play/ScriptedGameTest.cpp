@@ -144,7 +144,7 @@ protected:
         frames(1);
     }
     void tapItem(EUsableItemType item) {
-        ButtonItemLayer* button = hud->getItemButton(item);
+        ButtonItemLayer* button = hud->getItems().getItemButton(item);
         ASSERT_NE(button, nullptr) << item;
         const engine::Rect box = button->boundingBox();
         tapWorld(hud->convertToWorldSpace(engine::Point(box.getMidX(), box.getMidY())));
@@ -226,7 +226,7 @@ TEST_P(ScriptedGameTest, BuildUpgradeSellDropANapalmUseEveryItemAndPlayToTheEnd)
 
     // A napalm dragged from its button onto the road.
     const int napalms = GlobalVariable::instance()->getItemNapalmCount();
-    ButtonItemLayer* napalm = hud->getItemButton(ITEM_NAPALM);
+    ButtonItemLayer* napalm = hud->getItems().getItemButton(ITEM_NAPALM);
     ASSERT_NE(napalm, nullptr);
     const engine::Rect box = napalm->boundingBox();
     finger.press(

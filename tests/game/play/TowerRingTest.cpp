@@ -569,8 +569,8 @@ TEST_F(TowerRingTest, ARingLeftOpenOnAnAreaTheEngineerFillsBuildsNothingThere) {
     tapArea(8, 2);
     settle();
     ASSERT_NE(option(1010), nullptr) << "the build ring of the free area stands open";
-    finger.tap(
-        director()->convertToUI(hud->convertToWorldSpace(hud->getItemButton(ITEM_ENGINEER)->getPosition())));
+    finger.tap(director()->convertToUI(
+        hud->convertToWorldSpace(hud->getItems().getItemButton(ITEM_ENGINEER)->getPosition())));
     tapArea(4, 2);
     tapArea(8, 2); // the slow tower moves onto the area under the ring
     ObjectTower* moved = liveTower(8, 2);

@@ -1,9 +1,10 @@
 // The HUD's row of usable items: the buttons and their counts, what a press does, and the
 // item timers (the heal's short lock, the firework and its bursts).
+#include "play/ItemsController.h"
+
 #include "battlefield/ObjectManager.h"
-#include "battlefield/TileMapLayer.h"
 #include "data/GameProperty.h"
-#include "engine/base/Log.h"
+#include "data/WorldLevelRecords.h"
 #include "engine/particles/ParticleFire.h"
 #include "engine/particles/ParticleFlower.h"
 #include "engine/platform/Director.h"
@@ -12,12 +13,15 @@
 #include "iRandom.h"
 #include "media/iFunctionSprites.h"
 #include "media/soundFxService.h"
+#include "play/FieldLayout.h"
 #include "play/GameLayer.h"
-#include "play/InterfaceLayerPrivate.h"
+#include "play/InterfaceLayer.h"
 #include "play/ItemCountBadge.h"
 #include "play/LevelTags.h"
 #include "progress/GlobalVariable.h"
+#include "shell/ButtonItemLayer.h"
 #include "shell/ShopDoor.h"
+#include "shell/iMenuItem.h"
 
 #include <cmath>
 #include <cstdio>
@@ -94,19 +98,14 @@ void createFireworkParticle(const char* texture, engine::Point point, float scal
     flower->setPosition(point);
 }
 
-void showCount(engine::LabelBMFont* label, int count) {
-    showItemCount(label, count);
-}
-} // namespace
-
-// --- free helpers ----------------------------------------------------------------------------
-
+// The button shows its normal picture when enabled and its disabled one otherwise.
 void setEnableMenuItemToggle(bool enable, ButtonItemLayer* button) {
     if (!button) return;
     button->setEnable(enable);
     button->setSelectedIndex(enable ? 0 : 2);
 }
 
+// The count label of a button, which also starts the button disabled when the stock is empty.
 engine::LabelBMFont* createLabelItemCount(int count, ButtonItemLayer* button) {
     engine::LabelBMFont* label =
         addItemCountBadge(button, engine::Point(), button->boundingBox().size, count);
@@ -132,76 +131,62 @@ int itemCount(int item) {
     }
 }
 
-bool enoughItemCout(int item) {
-    return itemCount(item) > 0;
-}
+} // namespace
 
-void addConstructionCount(int n, engine::LabelBMFont* label) {
-    GlobalVariable::instance()->addConstructorItemCount(n);
-    showCount(label, GlobalVariable::instance()->getItemConstuctorCount());
-}
+ItemsController::ItemsController(InterfaceLayer& hud, SLevelData* level, GameLayer* owner, iMenuItem* pause,
+                                 engine::Node* heart)
+    : m_hud(hud), m_owner(owner), m_level(level), m_pause(pause), m_heart(heart) {}
 
-void addHealItemCount(int n, engine::LabelBMFont* label) {
-    GlobalVariable::instance()->addHealItemCount(n);
-    showCount(label, GlobalVariable::instance()->getItemHealCount());
-}
-
-void addFireworkCount(int n, engine::LabelBMFont* label) {
-    GlobalVariable::instance()->addFireworkItemCount(n);
-    showCount(label, GlobalVariable::instance()->getItemFireworkCount());
-}
-
-void removeSpriteAndSetNull(engine::RefPtr<engine::Sprite>& sprite, engine::Node* layer) {
-    if (!sprite) return;
-    if (layer && sprite->getParent() == layer) layer->removeChild(sprite.get(), false);
-    sprite.reset();
-}
+ItemsController::~ItemsController() = default;
 
 // --- the row ---------------------------------------------------------------------------------
 
-// Up the right column from the pause button, the highest item first, one finger apart.
-void InterfaceLayer::buildItemRow(const FieldLayout& layout) {
-    if (!d->level) return;
+void ItemsController::buildRow(const FieldLayout& layout) {
+    if (!m_level) return;
     const float r = getRetinaRatio();
     const float step = std::round(kHudColumn * r - 4 * r);
     int k = 0;
     for (int item = ITEM_COUNT - 1; item >= 0; --item) {
-        if (!d->level->items[item]) continue;
+        if (!m_level->items[item]) continue;
         auto* button = new ButtonItemLayer(kItemStems[item], this,
-                                           engine::menuSelector(&InterfaceLayer::onUseableItemPress), false);
+                                           engine::menuSelector(&ItemsController::onUseableItemPress), false);
         button->setTag(item);
         button->setPosition(
             engine::Point(layout.rightX, std::round(44 * r) + step * static_cast<float>(k + 1)));
-        addChild(button, 2, item);
-        d->itemButtons[static_cast<size_t>(item)] = button;
-        d->countLabels[static_cast<size_t>(item)] = createLabelItemCount(itemCount(item), button);
+        m_hud.addChild(button, 2, item);
+        m_buttons[static_cast<size_t>(item)] = button;
+        m_countLabels[static_cast<size_t>(item)] = createLabelItemCount(itemCount(item), button);
         engine::Sprite* plus = addItemPlusIcon(button, engine::Point(), button->boundingBox().size);
         plus->setVisible(itemCount(item) == 0);
-        d->plusIcons[static_cast<size_t>(item)] = plus;
+        m_plusIcons[static_cast<size_t>(item)] = plus;
         ++k;
     }
 }
 
-void InterfaceLayer::refreshCountLabel(int item) {
-    showCount(d->countLabels[static_cast<size_t>(item)].get(), itemCount(item));
-    if (auto& plus = d->plusIcons[static_cast<size_t>(item)]) plus->setVisible(itemCount(item) == 0);
+void ItemsController::refreshCountLabel(int item) {
+    showItemCount(m_countLabels[static_cast<size_t>(item)].get(), itemCount(item));
+    if (auto& plus = m_plusIcons[static_cast<size_t>(item)]) plus->setVisible(itemCount(item) == 0);
 }
 
-bool InterfaceLayer::itemModeRunning() const {
-    return d->activeItem != ITEM_HEAL || d->itemTimer > 0;
+bool ItemsController::itemModeRunning() const {
+    return m_activeItem != ITEM_HEAL || m_itemTimer > 0;
 }
 
-void InterfaceLayer::cheackEnableAllItems() {
+bool ItemsController::dialogOpen() const {
+    return m_owner && m_owner->getModalCount() > 0;
+}
+
+void ItemsController::cheackEnableAllItems() {
     for (int item = 0; item < ITEM_COUNT; ++item) refreshCountLabel(item);
     // A dialog, a running mode or the heal's lock keeps the row off; each of them calls back
     // here when it ends.
-    if (!getEnable() || dialogOpen() || itemModeRunning()) return;
-    for (auto& button : d->itemButtons)
+    if (!m_hud.getEnable() || dialogOpen() || itemModeRunning()) return;
+    for (auto& button : m_buttons)
         if (button && button->isVisible()) setEnableMenuItemToggle(true, button.get());
 }
 
-void InterfaceLayer::setVisibleAllItems(bool visible) {
-    for (auto& button : d->itemButtons) {
+void ItemsController::setVisibleAllItems(bool visible) {
+    for (auto& button : m_buttons) {
         if (!button) continue;
         button->setVisible(visible);
         // A hidden button still hears touches: it must not act while it cannot be seen.
@@ -209,52 +194,57 @@ void InterfaceLayer::setVisibleAllItems(bool visible) {
     }
 }
 
-void InterfaceLayer::setEnable(bool enable) {
-    UserInterfaceLayer::setEnable(enable);
+void ItemsController::setEnable(bool enable) {
     if (enable) {
         resumeFireworkSound();
         cheackEnableAllItems();
     } else {
         // A dialog over a napalm drag: the finger lifted under it must not drop the napalm.
         cancelNapalmDrag();
-        for (auto& button : d->itemButtons) setEnableMenuItemToggle(false, button.get());
+        for (auto& button : m_buttons) setEnableMenuItemToggle(false, button.get());
     }
 }
 
-void InterfaceLayer::resumeFireworkSound() {
+void ItemsController::onShopClosed(engine::Ref*) {
+    // What was bought shows on the buttons at once; the level enables the row again as the
+    // shop leaves.
+    for (int item = 0; item < ITEM_COUNT; ++item) refreshCountLabel(item);
+}
+
+void ItemsController::resumeFireworkSound() {
     // A pause dialog silences every effect (the background pauses even during a firework):
     // the sky that goes on bursting afterwards must be heard again.
-    if (d->activeItem != ITEM_FIREWORK || d->itemTimer <= 0) return;
-    ButtonItemLayer* owner = d->itemButtons[ITEM_FIREWORK].get();
+    if (m_activeItem != ITEM_FIREWORK || m_itemTimer <= 0) return;
+    ButtonItemLayer* owner = m_buttons[ITEM_FIREWORK].get();
     soundFxService* sounds = soundFxService::instance();
     if (owner && !sounds->isLooping(owner)) sounds->playLooping("sound/sfx/firework.mp3", owner);
 }
 
-void InterfaceLayer::loops(float dt) {
+void ItemsController::loops(float dt) {
     stepItemTimers(dt);
     for (int item = 0; item < ITEM_COUNT; ++item)
-        if (auto& plus = d->plusIcons[static_cast<size_t>(item)]) plus->setVisible(itemCount(item) == 0);
+        if (auto& plus = m_plusIcons[static_cast<size_t>(item)]) plus->setVisible(itemCount(item) == 0);
 }
 
 // --- using an item ---------------------------------------------------------------------------
 
-void InterfaceLayer::onUseableItemPress(engine::Ref* sender) {
+void ItemsController::onUseableItemPress(engine::Ref* sender) {
     auto* button = dynamic_cast<ButtonItemLayer*>(sender);
     if (!button) return;
     // The buttons are off in these cases; a press that slips through still does nothing.
-    if (!getEnable() || dialogOpen() || itemModeRunning()) return;
+    if (!m_hud.getEnable() || dialogOpen() || itemModeRunning()) return;
     const int t = button->getTag();
     if (t < 0 || t >= ITEM_COUNT) return;
-    if (!enoughItemCout(t)) {
+    if (itemCount(t) <= 0) {
         // None left: the item shop opens over the level, which holds play until it closes.
-        if (GameLayer* owner = game())
-            owner->addChildAsModal(createShopLayer(SHOP_TAB_BUY_ITEMS, false, this,
-                                                   engine::menuSelector(&InterfaceLayer::onShopClosed)),
-                                   Z_DIALOG, TAG_LEVEL_BUTTON_DIALOG);
+        if (m_owner)
+            m_owner->addChildAsModal(createShopLayer(SHOP_TAB_BUY_ITEMS, false, this,
+                                                     engine::menuSelector(&ItemsController::onShopClosed)),
+                                     Z_DIALOG, TAG_LEVEL_BUTTON_DIALOG);
         soundFxService::instance()->playOnce("sound/sfx/click.mp3");
         return;
     }
-    for (auto& other : d->itemButtons)
+    for (auto& other : m_buttons)
         if (other && other.get() != button) setEnableMenuItemToggle(false, other.get());
     button->setEnable(false);
     switch (t) {
@@ -264,7 +254,7 @@ void InterfaceLayer::onUseableItemPress(engine::Ref* sender) {
     case ITEM_NAPALM:
         // The stock is taken when the napalm lands.
         startTargetMode(ITEM_NAPALM, button, "UI/game/itemNapalmPress__000.png");
-        d->napalmFinger = button->touchId();
+        m_napalmFinger = button->touchId();
         break;
     case ITEM_FIREWORK:
         useFirework(button);
@@ -282,121 +272,111 @@ void InterfaceLayer::onUseableItemPress(engine::Ref* sender) {
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
 }
 
-void InterfaceLayer::useHeal(ButtonItemLayer* button) {
-    addHP(std::atoi(GameProperty::instance()->getPropertyValue("itemHealPoint").c_str()));
-    addHealItemCount(-1, d->countLabels[ITEM_HEAL].get());
-    d->itemTimer = kHealLock;
-    d->activeItem = ITEM_HEAL;
-    const float spread = d->heart ? d->heart->getContentSize().width / 2 : 20 * getRetinaRatio();
-    createHealParticle("effects/healEffect.png", d->heart ? d->heart->getPosition() : button->getPosition(),
-                       spread, 0.6f, this, 3, kHealLock);
+void ItemsController::useHeal(ButtonItemLayer* button) {
+    m_hud.addHP(std::atoi(GameProperty::instance()->getPropertyValue("itemHealPoint").c_str()));
+    GlobalVariable::instance()->addHealItemCount(-1);
+    showItemCount(m_countLabels[ITEM_HEAL].get(), GlobalVariable::instance()->getItemHealCount());
+    m_itemTimer = kHealLock;
+    m_activeItem = ITEM_HEAL;
+    const float spread = m_heart ? m_heart->getContentSize().width / 2 : 20 * getRetinaRatio();
+    createHealParticle("effects/healEffect.png", m_heart ? m_heart->getPosition() : button->getPosition(),
+                       spread, 0.6f, &m_hud, 3, kHealLock);
 }
 
-void InterfaceLayer::useFirework(ButtonItemLayer* button) {
-    addFireworkCount(-1, d->countLabels[ITEM_FIREWORK].get());
-    d->itemTimer =
+void ItemsController::useFirework(ButtonItemLayer* button) {
+    GlobalVariable::instance()->addFireworkItemCount(-1);
+    showItemCount(m_countLabels[ITEM_FIREWORK].get(), GlobalVariable::instance()->getItemFireworkCount());
+    m_itemTimer =
         std::strtof(GameProperty::instance()->getPropertyValue("fireworkActiveTime").c_str(), nullptr);
-    d->activeItem = ITEM_FIREWORK;
+    m_activeItem = ITEM_FIREWORK;
     // Pausing would leave the sky bursting over the dialog.
-    if (d->pause) {
-        d->pause->setStatusEnable(false);
-        d->pause->setEnabled(false);
+    if (m_pause) {
+        m_pause->setStatusEnable(false);
+        m_pause->setEnabled(false);
     }
     soundFxService::instance()->playLooping("sound/sfx/firework.mp3", button);
-    if (d->itemTimer <= 0) endItemMode();
+    if (m_itemTimer <= 0) endItemMode();
 }
 
-void InterfaceLayer::startTargetMode(EUsableItemType item, ButtonItemLayer* button,
-                                     const char* pressPicture) {
-    d->activeItem = item;
-    d->napalmDragging = false;
-    d->pressSprite = createAnimationSprite(pressPicture);
-    d->pressSprite->setPosition(button->getPosition());
-    addChild(d->pressSprite.get(), 3);
+void ItemsController::startTargetMode(EUsableItemType item, ButtonItemLayer* button,
+                                      const char* pressPicture) {
+    m_activeItem = item;
+    m_napalmDragging = false;
+    m_pressSprite = createAnimationSprite(pressPicture);
+    m_pressSprite->setPosition(button->getPosition());
+    m_hud.addChild(m_pressSprite.get(), 3);
     setVisibleAllItems(false);
     if (item == ITEM_NAPALM) return;
-    if (GameLayer* owner = game()) owner->setGameWaiting();
+    if (m_owner) m_owner->setGameWaiting();
     // The touch that pressed the button is not a choice on the map: the next one is.
-    if (item == ITEM_CONSTRUCTOR) d->constructorArmed = 1;
-    if (item == ITEM_ENGINEER) d->engineerStep = 1;
-    TileMapLayer* field = map();
-    if (!field) return;
-    const float tw = static_cast<float>(field->getTileWidth()),
-                th = static_cast<float>(field->getTileHeight());
-    const float lift = item == ITEM_ENGINEER ? 40 * getRetinaRatio() : 0;
-    const ETileType kind = item == ITEM_CONSTRUCTOR ? TILE_DECORATE : TILE_TOWER_AREA;
-    for (STileTypeData* area : field->getTileDatasByType(kind)) {
-        const bool target = item == ITEM_CONSTRUCTOR ? area->sprite != nullptr : isFinishedTower(area);
-        if (!target) continue;
-        engine::Sprite* marker = createAnimationSprite("UI/game/pointDown__000.png");
-        marker->setPosition(
-            hudPointFromMap(field->getTilePosition(area->column, area->row) + engine::Point(tw, th + lift)));
-        addChild(marker, 3);
-        d->markers.emplace_back(marker);
-    }
+    if (item == ITEM_CONSTRUCTOR) m_constructorArmed = 1;
+    if (item == ITEM_ENGINEER) m_engineerStep = 1;
+    markTargets(item);
 }
 
 // --- the timers ------------------------------------------------------------------------------
 
-void InterfaceLayer::stepItemTimers(float dt) {
+void ItemsController::stepItemTimers(float dt) {
     // Items work only while the HUD does: under a dialog the lock and the firework wait.
-    if (!getEnable() || d->itemTimer <= 0) return;
-    d->itemTimer -= dt;
-    if (d->activeItem == ITEM_FIREWORK) {
-        d->burstTimer -= dt;
-        if (d->burstTimer <= 0) {
-            iRandom* random = iRandom::instance();
-            d->burstTimer = static_cast<float>(random->irand(50, 200)) / 1000.0f;
-            ObjectManager::instance()->setAllEnemySlow();
-            const engine::Size win = engine::Director::instance()->getWinSize();
-            const engine::Point at(static_cast<float>(random->irand(static_cast<int>(win.width / 5),
-                                                                    static_cast<int>(win.width * 4 / 5))),
-                                   static_cast<float>(random->irand(static_cast<int>(win.height / 5),
-                                                                    static_cast<int>(win.height * 4 / 5))));
-            char file[64];
-            std::snprintf(file, sizeof file, "effects/%s.png", FireworkFileName[random->irand(0, 4)]);
-            createFireworkParticle(file, at, 1, this, 3, d->itemTimer);
-        }
+    if (!m_hud.getEnable() || m_itemTimer <= 0) return;
+    m_itemTimer -= dt;
+    if (m_activeItem == ITEM_FIREWORK) {
+        m_burstTimer -= dt;
+        if (m_burstTimer <= 0) burstFirework();
     }
-    if (d->itemTimer <= 0) endItemMode();
+    if (m_itemTimer <= 0) endItemMode();
 }
 
-void InterfaceLayer::endItemMode() {
-    d->itemTimer = 0;
-    if (d->activeItem == ITEM_FIREWORK) {
-        if (d->pause) {
-            d->pause->setStatusEnable(true);
-            d->pause->setEnabled(getEnable());
+void ItemsController::burstFirework() {
+    iRandom* random = iRandom::instance();
+    m_burstTimer = static_cast<float>(random->irand(50, 200)) / 1000.0f;
+    ObjectManager::instance()->setAllEnemySlow();
+    const engine::Size win = engine::Director::instance()->getWinSize();
+    const engine::Point at(static_cast<float>(random->irand(static_cast<int>(win.width / 5),
+                                                            static_cast<int>(win.width * 4 / 5))),
+                           static_cast<float>(random->irand(static_cast<int>(win.height / 5),
+                                                            static_cast<int>(win.height * 4 / 5))));
+    char file[64];
+    std::snprintf(file, sizeof file, "effects/%s.png", FireworkFileName[random->irand(0, 4)]);
+    createFireworkParticle(file, at, 1, &m_hud, 3, m_itemTimer);
+}
+
+void ItemsController::endItemMode() {
+    m_itemTimer = 0;
+    if (m_activeItem == ITEM_FIREWORK) {
+        if (m_pause) {
+            m_pause->setStatusEnable(true);
+            m_pause->setEnabled(m_hud.getEnable());
         }
-        soundFxService::instance()->stopLooping(d->itemButtons[ITEM_FIREWORK].get());
+        soundFxService::instance()->stopLooping(m_buttons[ITEM_FIREWORK].get());
     }
-    d->activeItem = ITEM_HEAL;
+    m_activeItem = ITEM_HEAL;
     cheackEnableAllItems();
 }
 
 // --- for the tests and the bot ---------------------------------------------------------------
 
-EUsableItemType InterfaceLayer::getActiveItem() const {
-    return d->activeItem;
+EUsableItemType ItemsController::getActiveItem() const {
+    return m_activeItem;
 }
-float InterfaceLayer::getItemTimer() const {
-    return d->itemTimer;
+float ItemsController::getItemTimer() const {
+    return m_itemTimer;
 }
-float InterfaceLayer::getBurstTimer() const {
-    return d->burstTimer;
+float ItemsController::getBurstTimer() const {
+    return m_burstTimer;
 }
-int InterfaceLayer::getEngineerStep() const {
-    return d->engineerStep;
+int ItemsController::getEngineerStep() const {
+    return m_engineerStep;
 }
-ButtonItemLayer* InterfaceLayer::getItemButton(EUsableItemType item) const {
-    return item >= 0 && item < ITEM_COUNT ? d->itemButtons[static_cast<size_t>(item)].get() : nullptr;
+ButtonItemLayer* ItemsController::getItemButton(EUsableItemType item) const {
+    return item >= 0 && item < ITEM_COUNT ? m_buttons[static_cast<size_t>(item)].get() : nullptr;
 }
-engine::Node* InterfaceLayer::getPlusIcon(EUsableItemType item) const {
-    return item >= 0 && item < ITEM_COUNT ? d->plusIcons[static_cast<size_t>(item)].get() : nullptr;
+engine::Node* ItemsController::getPlusIcon(EUsableItemType item) const {
+    return item >= 0 && item < ITEM_COUNT ? m_plusIcons[static_cast<size_t>(item)].get() : nullptr;
 }
-engine::LabelBMFont* InterfaceLayer::getCountLabel(EUsableItemType item) const {
-    return item >= 0 && item < ITEM_COUNT ? d->countLabels[static_cast<size_t>(item)].get() : nullptr;
+engine::LabelBMFont* ItemsController::getCountLabel(EUsableItemType item) const {
+    return item >= 0 && item < ITEM_COUNT ? m_countLabels[static_cast<size_t>(item)].get() : nullptr;
 }
-size_t InterfaceLayer::getMarkerCount() const {
-    return d->markers.size();
+size_t ItemsController::getMarkerCount() const {
+    return m_markers.size();
 }

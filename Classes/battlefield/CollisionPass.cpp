@@ -80,7 +80,10 @@ struct Box {
     int minX, minY, maxX, maxY;
     explicit Box(const Rectangle* r)
         : minX(r->GetMinX()), minY(r->GetMinY()), maxX(r->GetMaxX()), maxY(r->GetMaxY()) {}
-    bool operator==(const Box& o) const = default;
+    // Without a branch: whether a callback moved a box is anyone's guess.
+    bool operator==(const Box& o) const {
+        return ((minX ^ o.minX) | (minY ^ o.minY) | (maxX ^ o.maxX) | (maxY ^ o.maxY)) == 0;
+    }
     // As Rectangle::Collide.
     bool collides(const Box& o) const {
         return (maxX >= o.minX) & (o.maxX >= minX) & (maxY >= o.minY) & (o.maxY >= minY);
@@ -148,16 +151,16 @@ public:
         m_scratch[firstWord] &= ~std::uint64_t(0) << (from % 64);
     }
     void addCandidate(size_t index) { m_scratch[index / 64] |= bit(index); }
-    // The first gathered index at or after `from`, or the object count when there is none.
-    size_t nextCandidate(size_t from) const {
-        size_t w = from / 64;
-        if (w >= m_words) return m_filed.size();
-        std::uint64_t word = m_scratch[w] & (~std::uint64_t(0) << (from % 64));
-        while (!word) {
-            if (++w == m_words) return m_filed.size();
-            word = m_scratch[w];
+    // Visits every gathered index at or after `from`, in order.
+    template <typename Visit> void forEachCandidate(size_t from, Visit visit) const {
+        if (from / 64 >= m_words) return;
+        const std::uint64_t* scratch = m_scratch.data();
+        std::uint64_t bits = scratch[from / 64] & (~std::uint64_t(0) << (from % 64));
+        for (size_t w = from / 64;;) {
+            for (; bits; bits &= bits - 1) visit(w * 64 + static_cast<size_t>(std::countr_zero(bits)));
+            if (++w == m_words) return;
+            bits = scratch[w];
         }
-        return w * 64 + static_cast<size_t>(std::countr_zero(word));
     }
 
 private:
@@ -216,7 +219,7 @@ public:
             m_ownRule.push_back(!object->handsOutStoredBox(box));
         }
         if (withGrid) m_grid.emplace(m_boxes, liveOf(objects));
-        m_overlaps.resize(objects.size() + 1);
+        m_overlaps.resize(objects.size() + 2);
         m_kinds.reserve(objects.size());
         for (TileObject* object : objects) m_kinds.push_back(object->getTileFunction());
     }
@@ -268,7 +271,7 @@ private:
             size_t k = 0;
             for (; k < m_listed; ++k) {
                 const size_t j = m_overlaps[k];
-                if (k + 2 < m_listed) __builtin_prefetch(m_objects[m_overlaps[k + 2]]);
+                __builtin_prefetch(m_objects[m_overlaps[k + 2]]); // the list ends in two valid indices
                 TileObject* b = m_objects[j];
                 if (b->getDestroy()) continue;
                 m_log.clear(); // what fetching boxes may have logged is no change
@@ -279,9 +282,12 @@ private:
                 const bool quiet = m_log.empty() && engine::Node::sceneVersion() == scene;
                 afterCallback(indexA, j, quiet);
                 if (a->getDestroy()) return; // the rest of its row would be skipped anyway
-                const Box nowA = indexA < m_objects.size() ? m_boxes[indexA]
-                                 : quiet && !ownRuleA      ? boxA
-                                                           : Box(a->GetBoundingBox());
+                // A node object's kept box changes only with m_changed; a parent object's only
+                // in a loud callback or by its own rule.
+                const bool mayHaveMoved = indexA < m_objects.size() ? m_changed : !quiet || ownRuleA;
+                const Box nowA = !mayHaveMoved               ? boxA
+                                 : indexA < m_objects.size() ? m_boxes[indexA]
+                                                             : Box(a->GetBoundingBox());
                 if (!(nowA == boxA)) {
                     boxA = nowA;
                     m_changed = true;
@@ -306,24 +312,25 @@ private:
     void listOverlaps(const TileObject* a, const Box& boxA, ETileObjectFunction kindA, bool anyKind,
                       size_t from) {
         const size_t count = m_objects.size();
-        size_t* out = m_overlaps.data(); // room for every node object and one more
+        size_t* out = m_overlaps.data(); // room for every node object and two more
         size_t listed = 0;
         long long tests = 0;
         TileObject* const* objects = m_objects.data();
         const Box* boxes = m_boxes.data();
         const ETileObjectFunction* kinds = m_kinds.data();
-        for (size_t j = nextCandidate<kGrid>(from); j < count; j = nextCandidate<kGrid>(j + 1)) {
+        auto examine = [&](size_t j) {
             const bool compared = (anyKind | (kinds[j] != kindA)) & (objects[j] != a);
             tests += compared;
             out[listed] = j;
             listed += compared & boxA.collides(boxes[j]);
-        }
+        };
+        if constexpr (kGrid)
+            m_grid->forEachCandidate(from, examine);
+        else
+            for (size_t j = from; j < count; ++j) examine(j);
         m_listed = listed;
+        out[listed] = out[listed + 1] = 0; // for looking ahead past the end
         if (m_stats) m_stats->boxTests += tests;
-    }
-
-    template <bool kGrid> size_t nextCandidate(size_t from) const {
-        return kGrid ? m_grid->nextCandidate(from) : from;
     }
 
     void afterCallback(size_t indexA, size_t indexB, bool quiet) {
@@ -344,12 +351,12 @@ private:
     // into its reach.
     void refile(size_t index, size_t current, bool quiet) {
         TileObject* object = m_objects[index];
-        if (!object->getDestroy()) {
-            if (quiet && !m_ownRule[index]) return;
-            const Rectangle* box = object->GetBoundingBox();
-            m_ownRule[index] = !object->handsOutStoredBox(box);
-            if (Box(box) == m_boxes[index]) return;
-        }
+        // A destroyed object may stay where it is filed: every examination skips it anyway, and
+        // taking it out would make the row list its candidates again (bullets die by hundreds).
+        if (object->getDestroy() || (quiet && !m_ownRule[index])) return;
+        const Rectangle* box = object->GetBoundingBox();
+        m_ownRule[index] = !object->handsOutStoredBox(box);
+        if (Box(box) == m_boxes[index]) return;
         refileAll(object, current);
     }
 

@@ -108,7 +108,8 @@ TEST_F(CollisionPassTest, ATowerWidenedByAnAuraMeetsItsNewEnemiesInTheSamePass) 
 
 // A random battlefield whose callbacks change boxes in every way the game's can: their own (by
 // hand, by their own box rule, by moving their picture) and other objects' (by hand, moving
-// them within the tree), destroy themselves and others, and register new objects. The fast
+// them within the tree), destroy themselves, their partner and third objects (some still to
+// come in the same row), and register new objects. The fast
 // pass must call back exactly as the straightforward one does.
 class SquareObject : public RecordingObject { // a box of its own, as a tower's attack square
 public:
@@ -196,8 +197,12 @@ std::vector<std::string> runScene(TileMapLayer* map, unsigned seed, int count, b
                                                   s.GetMaxY() - 5);
                 };
             break;
-        case OBJECT_TOWER_BUFF: // drags some third object far across the field, or grows it
-            if (behaviour < 2)
+        case OBJECT_TOWER_BUFF: // drags some third object far across the field, grows it or kills it
+            if (behaviour == 2)
+                object->onCollide = [byId, first, count](RecordingObject&, int other) {
+                    byId(first + ((other - first) * 5 + 1) % count)->destroyNow();
+                };
+            else if (behaviour < 2)
                 object->onCollide = [byId, behaviour, first, count](RecordingObject&, int other) {
                     RecordingObject* o = byId(first + ((other - first) * 7 + 3) % count);
                     const PathEngine::Rectangle* b = o->GetBoundingBox();

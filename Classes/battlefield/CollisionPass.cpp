@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -95,6 +96,45 @@ struct CellSpan {
     bool operator==(const CellSpan& o) const = default;
 };
 
+// The lists a pass's node turns fill, kept from step to step: a step allocates nothing once the
+// field has been this crowded before. One set per pass running at once (a callback may run a
+// pass of its own); the turns of one pass come one after the other.
+struct TurnBuffers {
+    std::vector<TileObject*> nodeObjects, parentObjects;
+    std::vector<Box> boxes;
+    std::vector<ETileObjectFunction> kinds;
+    std::vector<char> ownRule, live;
+    std::vector<size_t> overlaps;
+    std::vector<QuadObject*> log, logged;
+    std::vector<std::uint64_t> bits, scratch;
+    std::vector<CellSpan> filed;
+    std::unordered_map<const QuadObject*, int> first;
+    std::vector<int> nextSame;
+};
+
+class BufferLease {
+public:
+    BufferLease() {
+        if (depth() == pool().size()) pool().push_back(std::make_unique<TurnBuffers>());
+        m_buffers = pool()[depth()++].get();
+    }
+    ~BufferLease() { --depth(); }
+    BufferLease(const BufferLease&) = delete;
+    BufferLease& operator=(const BufferLease&) = delete;
+    TurnBuffers& buffers() { return *m_buffers; }
+
+private:
+    static std::vector<std::unique_ptr<TurnBuffers>>& pool() {
+        thread_local std::vector<std::unique_ptr<TurnBuffers>> sets;
+        return sets;
+    }
+    static size_t& depth() {
+        thread_local size_t running = 0;
+        return running;
+    }
+    TurnBuffers* m_buffers;
+};
+
 // One bit set of node-object indices per cell; an object is filed in every cell its box
 // covers, so OR-ing the sets of the cells a box covers gives, in index order, every object
 // that can collide with it. The cells are laid out once, from the boxes at the start of the
@@ -103,8 +143,10 @@ struct CellSpan {
 // normalised extent, so it is filed by that.
 class CellGrid {
 public:
-    CellGrid(const std::vector<Box>& boxes, const std::vector<char>& live)
-        : m_words((boxes.size() + 63) / 64), m_filed(boxes.size()) {
+    CellGrid(const std::vector<Box>& boxes, const std::vector<char>& live, TurnBuffers& buffers)
+        : m_words((boxes.size() + 63) / 64), m_bits(buffers.bits), m_filed(buffers.filed),
+          m_scratch(buffers.scratch) {
+        m_filed.assign(boxes.size(), CellSpan{});
         std::int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
         for (const Box& b : boxes) {
             minX = std::min<std::int64_t>(minX, std::min(b.minX, b.maxX));
@@ -194,9 +236,9 @@ private:
     int m_shiftX = kMinCellShift, m_shiftY = kMinCellShift;
     int m_columns = 1, m_rows = 1;
     size_t m_words;
-    std::vector<std::uint64_t> m_bits; // cell after cell, row after row, m_words words each
-    std::vector<CellSpan> m_filed;
-    std::vector<std::uint64_t> m_scratch;
+    std::vector<std::uint64_t>& m_bits; // cell after cell, row after row, m_words words each
+    std::vector<CellSpan>& m_filed;
+    std::vector<std::uint64_t>& m_scratch;
 };
 
 // A crowded node's turn in the fast pass, calling back exactly as the straightforward pass.
@@ -209,19 +251,30 @@ class FastNodeTurn {
 public:
     // withGrid: file the boxes in cells, for a crowded node; without, every node object is a
     // candidate of every row, tested against the boxes kept here.
-    FastNodeTurn(const std::vector<TileObject*>& objects, bool withGrid, CollisionPassStats* stats)
-        : m_objects(objects), m_stats(stats) {
-        m_boxes.reserve(objects.size());
-        m_ownRule.reserve(objects.size());
+    FastNodeTurn(const std::vector<TileObject*>& objects, bool withGrid, CollisionPassStats* stats,
+                 TurnBuffers& buffers)
+        : m_objects(objects), m_boxes(buffers.boxes), m_kinds(buffers.kinds), m_ownRule(buffers.ownRule),
+          m_stats(stats), m_overlaps(buffers.overlaps), m_log(buffers.log), m_logged(buffers.logged),
+          m_first(buffers.first), m_nextSame(buffers.nextSame) {
+        m_boxes.clear();
+        m_ownRule.clear();
+        m_kinds.clear();
+        m_log.clear();
+        if (!m_first.empty()) m_first.clear(); // clearing an empty map would still wipe every bucket
+        m_nextSame.clear();
         for (TileObject* object : objects) {
             const Rectangle* box = object->GetBoundingBox();
             m_boxes.emplace_back(box);
             m_ownRule.push_back(!object->handsOutStoredBox(box));
+            m_kinds.push_back(object->getTileFunction());
         }
-        if (withGrid) m_grid.emplace(m_boxes, liveOf(objects));
+        if (withGrid) {
+            // A destroyed object never comes back, so it need not be filed at all.
+            buffers.live.clear();
+            for (TileObject* object : objects) buffers.live.push_back(!object->getDestroy());
+            m_grid.emplace(m_boxes, buffers.live, buffers);
+        }
         m_overlaps.resize(objects.size() + 2);
-        m_kinds.reserve(objects.size());
-        for (TileObject* object : objects) m_kinds.push_back(object->getTileFunction());
     }
 
     // Installs the turn's change log for the callbacks to write into; end() puts the earlier
@@ -241,14 +294,6 @@ public:
     }
 
 private:
-    // A destroyed object never comes back, so it need not be filed at all.
-    static std::vector<char> liveOf(const std::vector<TileObject*>& objects) {
-        std::vector<char> live;
-        live.reserve(objects.size());
-        for (TileObject* object : objects) live.push_back(!object->getDestroy());
-        return live;
-    }
-
     // One object's examinations, in node order. indexA: its place in the node, or the object
     // count for a parent object.
     template <bool kGrid> void row(TileObject* a, size_t indexA, bool anyKind) {
@@ -280,7 +325,9 @@ private:
                 // Nothing logged and no node touched (made, moved, re-parented or destroyed, a
                 // battlefield among them): a stored or picture box is as it was.
                 const bool quiet = m_log.empty() && engine::Node::sceneVersion() == scene;
-                afterCallback(indexA, j, quiet);
+                // Quiet, and neither box has a rule of its own: nothing to fetch again.
+                if (!quiet || m_ownRule[j] || (indexA < m_objects.size() && m_ownRule[indexA]))
+                    afterCallback(indexA, j, quiet);
                 if (a->getDestroy()) return; // the rest of its row would be skipped anyway
                 // A node object's kept box changes only with m_changed; a parent object's only
                 // in a loud callback or by its own rule.
@@ -333,13 +380,13 @@ private:
         if (m_stats) m_stats->boxTests += tests;
     }
 
-    void afterCallback(size_t indexA, size_t indexB, bool quiet) {
+    [[gnu::always_inline]] void afterCallback(size_t indexA, size_t indexB, bool quiet) {
         if (!m_log.empty()) {
-            std::vector<QuadObject*> logged;
-            logged.swap(m_log);
+            m_logged.clear();
+            m_logged.swap(m_log);
             // A pass run from inside a callback must still hear of what its callbacks did.
-            if (m_outerLog) m_outerLog->insert(m_outerLog->end(), logged.begin(), logged.end());
-            for (QuadObject* object : logged) refileAll(static_cast<TileObject*>(object), indexB);
+            if (m_outerLog) m_outerLog->insert(m_outerLog->end(), m_logged.begin(), m_logged.end());
+            for (QuadObject* object : m_logged) refileAll(static_cast<TileObject*>(object), indexB);
         }
         if (indexA < m_objects.size()) refile(indexA, indexB, quiet);
         refile(indexB, indexB, quiet);
@@ -391,35 +438,46 @@ private:
     }
 
     const std::vector<TileObject*>& m_objects;
-    std::vector<Box> m_boxes;
-    std::vector<ETileObjectFunction> m_kinds; // an object's kind never changes
+    std::vector<Box>& m_boxes;
+    std::vector<ETileObjectFunction>& m_kinds; // an object's kind never changes
     // The object's box comes from a rule of its own, not the stored box or its picture: only
     // fetching it again tells whether a callback changed it.
-    std::vector<char> m_ownRule;
+    std::vector<char>& m_ownRule;
     std::optional<CellGrid> m_grid;
     CollisionPassStats* m_stats;
-    std::vector<size_t> m_overlaps; // the current row's listed candidates, the first m_listed
+    std::vector<size_t>& m_overlaps; // the current row's listed candidates, the first m_listed
     size_t m_listed = 0;
     bool m_changed = false; // since the row's list was made
-    std::vector<QuadObject*> m_log;
+    std::vector<QuadObject*>& m_log;
+    std::vector<QuadObject*>& m_logged;
     std::vector<QuadObject*>* m_outerLog = nullptr;
-    std::unordered_map<const QuadObject*, int> m_first;
-    std::vector<int> m_nextSame;
+    std::unordered_map<const QuadObject*, int>& m_first;
+    std::vector<int>& m_nextSame;
 };
 
-void fastNode(QuadTree* node, CollisionPassStats* stats) {
+// Copies a node's list: a callback may re-file objects in the tree while the turn runs.
+void copyObjects(const QuadTree* node, std::vector<TileObject*>& list) {
+    list.clear();
+    for (QuadObject* object : node->objects()) list.push_back(static_cast<TileObject*>(object));
+}
+
+void fastNode(QuadTree* node, CollisionPassStats* stats, TurnBuffers& buffers) {
     if (!node) return;
-    const std::vector<TileObject*> nodeObjects = tileObjectsOf(node);
+    std::vector<TileObject*>& nodeObjects = buffers.nodeObjects;
+    copyObjects(node, nodeObjects);
     QuadTree* parent = node->GetParent();
     // Nothing to compare: the straightforward turn would call nothing either.
     if (!nodeObjects.empty() && (parent || nodeObjects.size() > 1)) {
-        FastNodeTurn turn(nodeObjects, nodeObjects.size() >= kGridThreshold, stats);
+        FastNodeTurn turn(nodeObjects, nodeObjects.size() >= kGridThreshold, stats, buffers);
         turn.begin();
-        if (parent) turn.parentRows(tileObjectsOf(parent));
+        if (parent) {
+            copyObjects(parent, buffers.parentObjects);
+            turn.parentRows(buffers.parentObjects);
+        }
         if (nodeObjects.size() > 1) turn.nodeRows();
         turn.end();
     }
-    for (int i = 0; i < 4; ++i) fastNode(node->SubNode(i), stats);
+    for (int i = 0; i < 4; ++i) fastNode(node->SubNode(i), stats, buffers);
 }
 
 } // namespace
@@ -429,5 +487,6 @@ void collisionDetect(QuadTree* node, CollisionPassStats* stats) {
 }
 
 void collisionDetectFast(QuadTree* node, CollisionPassStats* stats) {
-    fastNode(node, stats);
+    BufferLease lease;
+    fastNode(node, stats, lease.buffers());
 }

@@ -94,8 +94,10 @@ GameOverDialog::GameOverDialog(GameLayer* level, bool healAllowed)
     if (!healAllowed) {
         d->healNote = engine::LabelBMFont::create("One refill per level", "fonts/fontTallow30.fnt");
         d->healNote->setColor(engine::Color3B(214, 72, 40));
-        fitLabel(d->healNote.get(), 0.8f, 180 * r); // large enough to read on a phone
-        d->healNote->setPosition(engine::Point(p.getMinX() + 580 * r, p.getMinY() + 126 * r));
+        // 12 sp on a phone needs the whole band between the refill box and the retry button:
+        // the line reaches left of the box, still inside the panel's frame.
+        fitLabel(d->healNote.get(), 0.66f, 240 * r);
+        d->healNote->setPosition(engine::Point(p.getMinX() + 548 * r, p.getMinY() + 126 * r));
         addChild(d->healNote.get(), 2);
     }
 

@@ -52,7 +52,7 @@ const engine::Point kHeartsPlace(378, 320);
 const engine::Point kCoinsPlace(616, 320);
 const engine::Point kRewardPlace(270, 170);
 const engine::Point kGemPlace(484, 170);
-const engine::Point kStarPlaces[3] = {{166, 408}, {300, 408}, {436, 408}};
+const engine::Point kStarPlaces[3] = {{246, 408}, {380, 408}, {514, 408}};
 
 engine::Point scaled(engine::Point design) {
     const float r = getRetinaRatio();

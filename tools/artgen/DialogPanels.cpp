@@ -51,7 +51,7 @@ bool announce(const std::string& root) {
 bool summary(const std::string& root) {
     return panelPicture(root, "UI/menu/padSummary.png", 760, 520, [](Canvas& c, const Flip& f) {
         timberFrame(c, 0, 26, 760, 494, 22, 3);
-        const double stars[3] = {166, 300, 436};
+        const double stars[3] = {246, 380, 514}; // about the panel's middle, under the banner
         for (double x : stars) starSocket(c, x, f.y(408), 42);
         // the score, the hearts kept and the coins earned
         plaque(c, 40, f.y(322) - 25, 180, 50, 10);

@@ -124,7 +124,7 @@ bool levelWon(const std::string& root, const std::string& out) {
     s.dim(96.0 / 255);
     s.picture("UI/menu/padSummary.png", 480, 320);
     const double px = 100, py = 60; // the pad's lower-left corner
-    const double stars[3] = {166, 300, 436};
+    const double stars[3] = {246, 380, 514};
     for (int i = 0; i < 2; ++i) {
         s.picture("effects/FXRayLight02.png", px + stars[i], py + 408);
         s.picture("UI/menu/iconSummaryStar.png", px + stars[i], py + 408);

@@ -174,6 +174,13 @@ TEST_P(TouchTargetsTest, TheUpgradeRingTheLevelsEndingsAndTheGuideTakeAFingerToo
         expectTargetsApart(game->getTopModal());
     }
     game->setAfterRefillHeart();
+    game->processGameLose(0); // the second loss: no heal offered, a line says why
+    frames(30);
+    {
+        SCOPED_TRACE("the game-over dialog without the heal");
+        expectFingersAndReadableText(game->getTopModal(), GetParam(), 3);
+    }
+    game->setAfterRefillHeart();
     game->processGameWin(0);
     frames(60 * 6); // the counters run, the stars light and the buttons come
     {

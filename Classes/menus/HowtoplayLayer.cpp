@@ -68,7 +68,8 @@ HowtoplayLayer::HowtoplayLayer() : UserInterfaceLayer(0, 0), d(std::make_unique<
     getMenu(1, 1)->setPosition(engine::Point(94 * r, 40 * r));
 
     engine::LabelBMFont* title = engine::LabelBMFont::create("How To Play", "fonts/fontTallow80.fnt");
-    title->setPosition(engine::Point(win.width / 2, win.height / 2 + 274 * r));
+    // Over the design area's middle, as the pages are: on a tablet the window is taller.
+    title->setPosition(centre + engine::Point(0, 274 * r));
     addChild(title, 1);
 
 #if !defined(__ANDROID__)

@@ -3,9 +3,24 @@
 #include "data/LenientNumbers.h"
 #include "data/iScriptDocument.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 std::map<std::string, std::string> propertys;
+
+namespace {
+// Combat asks for its tuning numbers at every hit and every step: each is read from its text
+// once, and found again by the name as given, without making a string of it.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+std::unordered_map<std::string, float, NameHash, std::equal_to<>>& numbers() {
+    static std::unordered_map<std::string, float, NameHash, std::equal_to<>> known;
+    return known;
+}
+} // namespace
 
 GameProperty* GameProperty::m_instance = nullptr;
 
@@ -27,6 +42,7 @@ GameProperty::GameProperty() {
 
 void GameProperty::close() {
     propertys.clear();
+    numbers().clear();
     delete m_instance;
     m_instance = nullptr;
 }
@@ -35,8 +51,11 @@ std::string GameProperty::getPropertyValue(std::string name) {
     return propertys[name];
 }
 
-float GameProperty::getPropertyNumber(const std::string& name) {
-    return lenient::toFloat(lenient::leadingDouble(getPropertyValue(name).c_str()));
+float GameProperty::getPropertyNumber(std::string_view name) {
+    if (auto known = numbers().find(name); known != numbers().end()) return known->second;
+    const float value = lenient::toFloat(lenient::leadingDouble(getPropertyValue(std::string(name)).c_str()));
+    numbers().emplace(name, value);
+    return value;
 }
 
 int GameProperty::getUnlockTowerGemValue(int type, int level) {

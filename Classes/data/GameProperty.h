@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 extern std::map<std::string, std::string> propertys;
 
@@ -14,8 +15,9 @@ public:
 
     // The value text; empty for a name the document does not have.
     std::string getPropertyValue(std::string name);
-    // The value read as a number by the lenient rules (0 when absent or not a number).
-    float getPropertyNumber(const std::string& name);
+    // The value read as a number by the lenient rules (0 when absent or not a number), once
+    // per name until close().
+    float getPropertyNumber(std::string_view name);
     // Gem price of tower level `level` (0..3) of tower type `type` (0..3, ETowerType − 10),
     // from the level-major list "towerUpgradeGem"; 0 outside those ranges.
     int getUnlockTowerGemValue(int type, int level);

@@ -17,6 +17,19 @@ TEST_F(GamePropertyTest, ValuesAreTextsAndALaterPairReplacesAnEarlierOne) {
     EXPECT_EQ(propertys.count("napalmDamage"), 1u); // asked for, so now entered empty
 }
 
+// Numbers are remembered once read; a new document must not hand out the old ones.
+TEST_F(GamePropertyTest, NumbersComeFromTheDocumentLoadedNow) {
+    document("gameProperty.xml",
+             "<p name=\"burningTime\" value=\"3.5s\"/><p name=\"itemHealPoint\" value=\"x\"/>");
+    EXPECT_FLOAT_EQ(GameProperty::instance()->getPropertyNumber("burningTime"), 3.5f);
+    EXPECT_FLOAT_EQ(GameProperty::instance()->getPropertyNumber(std::string("burningTime")), 3.5f);
+    EXPECT_EQ(GameProperty::instance()->getPropertyNumber("itemHealPoint"), 0.0f);
+    EXPECT_EQ(GameProperty::instance()->getPropertyNumber("napalmDamage"), 0.0f);
+    closeAll();
+    document("gameProperty.xml", "<p name=\"burningTime\" value=\"4\"/>");
+    EXPECT_FLOAT_EQ(GameProperty::instance()->getPropertyNumber("burningTime"), 4.0f);
+}
+
 TEST_F(GamePropertyTest, TowerLevelPricesAreLevelMajor) {
     document("gameProperty.xml",
              "<p name=\"towerUpgradeGem\" value=\"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16\"/>");

@@ -24,6 +24,10 @@ std::unordered_map<std::string, float, NameHash, std::equal_to<>>& numbers() {
 
 GameProperty* GameProperty::m_instance = nullptr;
 
+_GameProperty::_GameProperty() {
+    numbers();
+}
+
 static _GameProperty s_gamePropertyHolder;
 
 GameProperty* GameProperty::instance() {

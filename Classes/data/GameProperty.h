@@ -29,5 +29,8 @@ private:
 
 class _GameProperty {
 public:
+    // Makes the remembered numbers first, so that they are still there when this closes the
+    // table at exit.
+    _GameProperty();
     ~_GameProperty() { GameProperty::close(); }
 };

@@ -1,5 +1,6 @@
 // The menu screens' backdrops and panels are in resources/ at the sizes the screens lay their
 // labels and buttons out on.
+#include "PicturePixels.h"
 #include "PictureSizes.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,19 @@ std::vector<tool_tests::ExpectedPicture> menuPanels() {
 
 TEST(MenuPanelsTest, EveryPictureIsThereAtItsSize) {
     tool_tests::expectPictureSizes(BRINDLECAST_RESOURCES, menuPanels());
+}
+
+// The coin bar stands on the window's foot as a whole board: its lowest rows are clear, so its
+// rim shows there instead of the planks running off the window's edge as if cut.
+TEST(MenuPanelsTest, TheCoinBarIsAWholeBoardAboveTheWindowsFoot) {
+    for (const char* folder : {"", "hd/"}) {
+        SCOPED_TRACE(folder);
+        const tool_tests::Picture bar = tool_tests::loadPicture(
+            std::string(BRINDLECAST_RESOURCES) + "/" + folder + "UI/menu/subPad_UpgradeScreenBottomBar.png");
+        ASSERT_TRUE(bar.loaded());
+        for (int x = 0; x < bar.w; ++x) EXPECT_EQ(bar.alphaAt(x, bar.h - 1), 0) << x;
+        EXPECT_EQ(bar.alphaAt(bar.w / 2, bar.h * 7 / 8), 255) << "the board reaches near the foot";
+    }
 }
 
 } // namespace

@@ -120,14 +120,15 @@ bool scrollRail(const std::string& root) {
 bool currencyBar(const std::string& root) {
     return panelPicture(root, "UI/menu/subPad_UpgradeScreenBottomBar.png", 640, 64,
                         [](Canvas& c, const Flip& f) {
-                            // the bar's foot is the screen's bottom edge: the planks run off it
-                            c.roundedRect(1, 2, 638, 80, 12);
+                            // a whole board standing on the screen's foot, its rim all round,
+                            // so that it never looks cut off by the window's edge
+                            c.roundedRect(1, 3, 638, 60, 12);
                             c.fillSolid(rgb(0x000000, 0.3));
-                            plank(c, 2, 1, 636, 80, 12);
+                            plank(c, 2, 1, 636, 60, 12);
                             for (double x : {40.0, 600.0}) {
-                                c.roundedRect(x - 9, 1, 18, 70, 3);
+                                c.roundedRect(x - 9, 1, 18, 60, 3);
                                 shade(c, kIronLight, kIronDark, kOutline, 2);
-                                rivets(c, x, 12, x, 54, 2, 2.4);
+                                rivets(c, x, 10, x, 52, 2, 2.4);
                             }
                             plaque(c, 324, f.top(56), 108, 36, 10);
                             plaque(c, 466, f.top(56), 108, 36, 10);

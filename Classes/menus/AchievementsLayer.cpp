@@ -87,8 +87,7 @@ AchievementsLayer::AchievementsLayer()
     const engine::Size win = engine::Director::instance()->getWinSize();
     const float r = getRetinaRatio(), b = getBottomY();
     const engine::Point centre(win.width / 2, win.height / 2 - b);
-    // A whole screen over the title, whose buttons must not show round the panel's edges.
-    DialogKit::addDimOverlay(this, centre, 215);
+    DialogKit::addDimOverlay(this, centre);
     engine::Sprite* pad =
         DialogKit::addPanel(this, "UI/menu/padUpgrade.png", centre - engine::Point(0, 24 * r));
     d->panel = pad->boundingBox();

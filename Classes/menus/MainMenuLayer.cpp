@@ -83,6 +83,8 @@ void MainMenuLayer::onButtonPress(engine::Ref* sender) {
         if (hasPlatformStore()) {
             showAchievement();
         } else {
+            // A page over the whole title: its buttons would show round the panel's edges.
+            for (int menu : {0, 1}) getMenu(menu, 0)->setVisible(false);
             addChildAsModal(new AchievementsLayer(), 0, 0);
         }
         break;
@@ -94,6 +96,12 @@ void MainMenuLayer::onButtonPress(engine::Ref* sender) {
         break;
     }
     soundFxService::instance()->playOnce("sound/sfx/click.mp3");
+}
+
+void MainMenuLayer::setEnable(bool enable) {
+    UserInterfaceLayer::setEnable(enable);
+    if (enable)
+        for (int menu : {0, 1}) getMenu(menu, 0)->setVisible(true);
 }
 
 void MainMenuLayer::onBackPressed() {

@@ -12,4 +12,7 @@ public:
     // Asks before quitting: a stray press must not throw the player out of the game.
     void onBackPressed() override;
     void onQuitAnswer(engine::Ref* box);
+    // Enabled again when the last dialog over it closes: the buttons a screen-wide page hid
+    // come back with it.
+    void setEnable(bool enable) override;
 };

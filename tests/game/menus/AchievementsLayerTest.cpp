@@ -86,10 +86,16 @@ TEST_P(AchievementsLayerTest, WithoutAStoreTheTrophyOpensOurScreenAndRatingIsNot
     EXPECT_TRUE(engine::JavaBridge::recordedCalls().empty())
         << "nothing asked of a platform that is not there";
     EXPECT_FALSE(menu->getEnable());
+    // A page over the whole title: the title's buttons go while it is open, not to show round
+    // its panel, and come back with it closed.
+    EXPECT_FALSE(trophy->getParent()->isVisible());
+    EXPECT_FALSE(menu->getMenu(0, 0)->isVisible()) << "play, options and shop";
     tapNode(screen->getExitButton());
     frames(1);
     EXPECT_EQ(menu->getModalCount(), 0u);
     EXPECT_TRUE(menu->getEnable());
+    EXPECT_TRUE(trophy->getParent()->isVisible());
+    EXPECT_TRUE(menu->getMenu(0, 0)->isVisible());
     // The back key closes it as well.
     tapNode(trophy);
     ASSERT_NE(menu->getTopModal(), nullptr);
@@ -130,8 +136,9 @@ TEST_P(AchievementsLayerTest, EachAchievementShowsItsProgressWithNoneSomeAndAllD
         }
         MainMenuLayer* menu = enterMainMenu();
         ASSERT_NE(menu, nullptr);
-        auto* screen = new AchievementsLayer();
-        menu->addChildAsModal(screen, 0, 0);
+        menu->onButtonPress(titleButton(menu, TAG_ACHIEVEMENTS)); // as the title opens it
+        auto* screen = dynamic_cast<AchievementsLayer*>(menu->getTopModal());
+        ASSERT_NE(screen, nullptr);
         frames(1);
         EXPECT_EQ(screen->getPageCount(), 3);
         EXPECT_FALSE(screen->getArrow(false)->isVisible()) << "nothing before the first page";

@@ -66,7 +66,10 @@ for round in $(seq 1 $rounds); do
     cat "$work"/run-*-best-1.txt > "$work/best.txt"
     "$bot" --resources "$resources" --campaign-run "$work/next.txt" --from-results "$work/best.txt" \
         2> "$work/campaign.log" > /dev/null
-    todo=$( (diff <(grep '^level=' "$ledger" | sort) <(grep '^level=' "$work/next.txt" | sort) || true) |
+    # Only the towers and the items change how a level plays; the coins and gems in hand only
+    # what the shop buys later, which the next line's towers and items show.
+    owned() { grep '^level=' "$1" | cut -d' ' -f1-3 | sort; }
+    todo=$( (diff <(owned "$ledger") <(owned "$work/next.txt") || true) |
         sed -n 's/^> level=\([0-9]*\) .*/\1/p' | sort -n | tr '\n' ' ')
     cp "$work/next.txt" "$ledger"
     echo "balance: round $round: the ledger moved on ${todo:-no level}"

@@ -3,13 +3,14 @@ every level's numbers come from. docs/campaign.md explains the model; levelgen.p
 prints the tables that page shows.
 """
 import math
+import os
 
 # Levels written by hand (they follow the same model): levelgen leaves their sources alone. A
 # level taken out of the generated campaign to be drawn by hand is added here.
 HAND_WRITTEN = {1, 2, 3}
 HEARTS = 20
 # The numbers of enemys/enemys.xml the model reads, in the order the kinds arrive.
-ENEMY_HP = {"zombie": 60, "runner": 40, "crawler": 22, "batzombie": 50, "brute": 320, "boss": 2200,
+ENEMY_HP = {"zombie": 60, "runner": 40, "crawler": 22, "batzombie": 50, "brute": 450, "boss": 2200,
             "bogling": 16, "drowned": 180, "mummy": 560, "outlaw": 90, "wraith": 120, "knight": 300,
             "frostgiant": 1400}
 ENEMY_SPEED = {"zombie": 30, "runner": 62, "crawler": 40, "batzombie": 48, "brute": 18, "boss": 12,
@@ -25,8 +26,13 @@ SPACING = {"zombie": 33, "runner": 33, "crawler": 30, "batzombie": 33, "brute": 
            "frostgiant": 44}
 
 
+# A horde walks closer than a column of strangers: the spacing above shrunk by this much, which
+# sets how many hit points a road can bring a second.
+CROWDING = 0.6
+
+
 def min_delay(kind):
-    return max(0.5, round(SPACING[kind] / ENEMY_SPEED[kind], 1))
+    return max(0.3, round(CROWDING * SPACING[kind] / ENEMY_SPEED[kind], 1))
 
 # ---- the worlds -----------------------------------------------------------------------------
 
@@ -244,9 +250,41 @@ def wave_seconds(k):
     return 14 + k
 
 
+def read_calibration():
+    """The per-level factors on the hordes' hit points that calibrate.py fitted to the planning
+    bot's plays: the model above says how a level's pressure grows, the factor what a level's
+    road and plots make of it (a spiral's inner plots see the horde three times, a fork halves
+    it)."""
+    factors = {}
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "calibration.txt")) as f:
+        for line in f:
+            words = line.split("#")[0].split()
+            if len(words) >= 2:
+                factors[int(words[0])] = float(words[1])
+    return factors
+
+
+CALIBRATION = read_calibration()
+
+
+# Damage a second a coin buys in the opening: an archer post, the cheapest strong tower.
+DPS_PER_COIN = 12 / 70
+
+
+def opening_power(n):
+    """What the level's budget puts on the road before the first kill pays."""
+    return budget(n) * DPS_PER_COIN
+
+
 def wave_rate(n, k):
-    # each wave asks a tenth more than the one before: kills pay for the towers the next needs
-    return pressure(n) * capacity(n) * (1 + 0.1 * k)
+    # The first wave asks for what the budget buys, the last for what every plot could put out
+    # at the best level open, and a little more: the kills between pay for the towers the
+    # next wave needs, and a level is lost or won on its last waves, not its first.
+    # The ramp is slow at first, while a fresh defence grows, and steep at the end.
+    ramp = (k / (waves(n) - 1)) ** 2
+    opening, late = 0.7 * opening_power(n), capacity(n) * (1 + 0.1 * k)
+    power = opening + (late - opening) * ramp
+    return pressure(n) * power * CALIBRATION.get(n, 1.0)
 
 
 def wave_hp(n, k, count):
@@ -301,18 +339,19 @@ def giant_wave(n, k, count):
 
 def print_tables():
     """The level table of docs/campaign.md: the model's numbers, what each level opens, the gem
-    ledger, and the target of the best play (three stars with the hearts they need)."""
+    ledger, and the factor calibrate.py fitted on each generated level's hordes."""
     names = ["arrow", "slow", "bomb", "machine"]
     items = ["heal", "napalm", "firework", "constructor", "engineer"]
-    print("| level | world, # | roads | waves | budget | stars at | reward | gems | new zombie | opens | gems in hand, after buying | target stars | target hearts |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
+    print("| level | world, # | roads | waves | budget | stars at | reward | gems | new zombie | opens | gems in hand, after buying | horde × |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|")
     for n, before, bought in LEDGER:
         W, i = world_of(n)
         code = WORLDS[W - 1]["layouts"][i - 1]
         opened = [names[kd] + " " + str(lv + 1) for lv in range(4) for kd in range(4)
                   if TOWER_OPENS[lv][kd] == n and n > 1]
         opened += [items[j] for j, o in enumerate(ITEM_OPENS) if o == n]
-        print("| %d | %s %d | %s | %d | %d | %s | %s | %d | %s | %s | %d%s | 3 | %d |" % (
+        print("| %d | %s %d | %s | %d | %d | %s | %s | %d | %s | %s | %d%s | %s |" % (
             n, WORLDS[W - 1]["name"], i, code, waves(n), budget(n), ", ".join(map(str, star_score(n))),
             ", ".join(map(str, reward(n))), gem_bonus(n), new_kind(n) or "", ", ".join(opened),
-            before, (" (" + ", ".join(bought) + ")") if bought else "", star_score(n)[2]))
+            before, (" (" + ", ".join(bought) + ")") if bought else "",
+            "" if n in HAND_WRITTEN else "%.2f" % CALIBRATION.get(n, 1.0)))

@@ -155,19 +155,24 @@ def seconds_per_hp(mix):
     return sum(w / total * C.min_delay(kind) / C.ENEMY_HP[kind] for kind, w in mix if kind not in C.BOSSES)
 
 
-def heavier(mix, rate, kinds):
-    """Gives the brutes the share that lets the wave's hit points arrive at its rate with the
-    zombies of a column still apart: a fast wave of walkers alone would be one long heap."""
-    if "brute" not in kinds:
+def heavier(mix, rate, kinds, k):
+    """Gives the densest heavy kind the level knows (the one bringing most hit points a second
+    in a column: brutes, later mummies or knights) the share that lets the wave's hit points
+    arrive at its rate with the zombies of a column still apart: a fast wave of walkers alone
+    would be one long heap. The first two waves stay light, as the heavy kinds come from the
+    third wave on."""
+    heavies = [kind for kind in kinds if kind in C.HEAVY]
+    if not heavies or k < 2:
         return mix
     need, allowed = seconds_per_hp(mix), 1.0 / rate
     if need <= allowed:
         return mix
-    heavy = C.min_delay("brute") / C.ENEMY_HP["brute"]
+    dense = min(heavies, key=lambda kind: C.min_delay(kind) / C.ENEMY_HP[kind])
+    heavy = C.min_delay(dense) / C.ENEMY_HP[dense]
     total = sum(w for kind, w in mix if kind not in C.BOSSES)
     share = 10.0 if allowed <= heavy else min(10.0, (need - allowed) / (allowed - heavy))
-    out = [(kind, w / total) for kind, w in mix if kind != "brute"]
-    out.append(("brute", share + sum(w / total for kind, w in mix if kind == "brute")))
+    out = [(kind, w / total) for kind, w in mix if kind != dense]
+    out.append((dense, share + sum(w / total for kind, w in mix if kind == dense)))
     return out
 
 
@@ -187,10 +192,10 @@ def wave_list(lvl, rng):
             hp = C.wave_hp(n, k, waves) * share
             rate = hp / C.wave_seconds(k)
             mix = C.mix(n, k, waves, p, kinds, new, rng)
-            mix = heavier(mix, rate, kinds)
-            # a wave that cannot arrive in time even so is cut to twice its planned length
-            hp = min(hp, 2 * C.wave_seconds(k) / seconds_per_hp(mix))
-            rate = max(rate, hp / (2 * C.wave_seconds(k)))
+            mix = heavier(mix, rate, kinds, k)
+            # a wave that cannot arrive in time even so is cut to three times its planned length
+            hp = min(hp, 3 * C.wave_seconds(k) / seconds_per_hp(mix))
+            rate = max(rate, hp / (3 * C.wave_seconds(k)))
             total = sum(w for _, w in mix)
             enemies = []
             for kind, w in mix:

@@ -69,6 +69,12 @@ engine::TextureId Gles2WindowRenderer::createTexture(int width, int height, cons
     return m_gles->createTexture(width, height, rgba);
 }
 
+engine::TextureId Gles2WindowRenderer::createTextureWithSource(int width, int height,
+                                                               const std::uint8_t* rgba,
+                                                               const engine::PixelSource& source) {
+    return m_gles->createTextureWithSource(width, height, rgba, source);
+}
+
 void Gles2WindowRenderer::destroyTexture(engine::TextureId texture) {
     m_gles->destroyTexture(texture);
 }

@@ -31,6 +31,8 @@ public:
     Gles2WindowRenderer& operator=(const Gles2WindowRenderer&) = delete;
 
     engine::TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
+    engine::TextureId createTextureWithSource(int width, int height, const std::uint8_t* rgba,
+                                              const engine::PixelSource& source) override;
     void destroyTexture(engine::TextureId texture) override;
     int outputWidth() const override;
     int outputHeight() const override;

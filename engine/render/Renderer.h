@@ -10,12 +10,17 @@
 #include "engine/base/Color.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
 
 // A back end's texture. 0 means "no texture": the triangles are filled with vertex colour.
 using TextureId = std::uint32_t;
+
+// Reads a texture's pixels again (RGBA8888, row pitch = width × 4), for a back end that has to
+// make its textures anew. False when they can not be read.
+using PixelSource = std::function<bool(std::vector<std::uint8_t>& rgba, int& width, int& height)>;
 
 struct Vertex {
     float x = 0, y = 0;
@@ -40,6 +45,13 @@ public:
 
     // Uploads RGBA8888 pixels (row pitch = width × 4). Returns 0 on failure.
     virtual TextureId createTexture(int width, int height, const std::uint8_t* rgba) = 0;
+    // As createTexture, for pixels that `source` can read again (a picture file): a back end
+    // that must survive losing its textures keeps the source instead of a copy of the pixels.
+    virtual TextureId createTextureWithSource(int width, int height, const std::uint8_t* rgba,
+                                              const PixelSource& source) {
+        (void)source;
+        return createTexture(width, height, rgba);
+    }
     virtual void destroyTexture(TextureId texture) = 0;
 
     // Size of the drawing surface in pixels.

@@ -5,8 +5,14 @@
 namespace engine {
 
 Texture2D* Texture2D::createWithPixels(const std::uint8_t* rgba, int width, int height) {
+    return createWithPixels(rgba, width, height, PixelSource());
+}
+
+Texture2D* Texture2D::createWithPixels(const std::uint8_t* rgba, int width, int height,
+                                       const PixelSource& source) {
     Director* director = Director::instance();
-    TextureId id = director->renderer()->createTexture(width, height, rgba);
+    TextureId id = source ? director->renderer()->createTextureWithSource(width, height, rgba, source)
+                          : director->renderer()->createTexture(width, height, rgba);
     if (id == 0) return nullptr;
     Texture2D* texture = new Texture2D(id, width, height, director->rendererGeneration());
     texture->autorelease();

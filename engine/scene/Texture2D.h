@@ -15,6 +15,9 @@ class Texture2D : public Ref {
 public:
     // Uploads RGBA8888 rows (top row first). nullptr when the renderer refuses.
     static Texture2D* createWithPixels(const std::uint8_t* rgba, int width, int height);
+    // As above, for pixels `source` can read again (see Renderer::createTexture).
+    static Texture2D* createWithPixels(const std::uint8_t* rgba, int width, int height,
+                                       const PixelSource& source);
     ~Texture2D() override;
 
     TextureId getId() const { return m_id; }

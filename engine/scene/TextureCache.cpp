@@ -6,6 +6,35 @@
 #include <SDL_image.h>
 
 namespace engine {
+namespace {
+
+// The decoded picture as RGBA32 (taking `loaded`), or null. A PNG with alpha comes out of the
+// decoder in that layout already: converting it anyway would hold a second copy of a whole
+// page at the peak of loading it.
+SDL_Surface* toRgba(SDL_Surface* loaded) {
+    if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+// Hands `use` the surface's rows with a pitch of width × 4, copying only when SDL padded them.
+template <class Use> void withPackedRows(SDL_Surface* rgba, Use use) {
+    SDL_LockSurface(rgba);
+    if (rgba->pitch == rgba->w * 4) {
+        use(static_cast<const std::uint8_t*>(rgba->pixels));
+    } else {
+        std::vector<std::uint8_t> packed(static_cast<size_t>(rgba->w) * rgba->h * 4);
+        for (int row = 0; row < rgba->h; ++row) {
+            const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
+            std::copy(src, src + rgba->w * 4, packed.begin() + static_cast<long>(row) * rgba->w * 4);
+        }
+        use(packed.data());
+    }
+    SDL_UnlockSurface(rgba);
+}
+
+} // namespace
 
 TextureCache* TextureCache::instance() {
     static TextureCache* cache = new TextureCache();
@@ -40,31 +69,28 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         }
         return nullptr;
     }
-    // A PNG with alpha comes out of the decoder in the renderer's own layout: converting it
-    // anyway would hold a second copy of a whole page at the peak of loading it.
-    SDL_Surface* rgba = loaded;
-    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-    }
+    SDL_Surface* rgba = toRgba(loaded);
     if (!rgba) {
         log(LogLevel::Warning, "scene", "can not convert picture %s: %s", path.c_str(), SDL_GetError());
         return nullptr;
     }
+    // A renderer that has to make its textures again reads the file again rather than keep a
+    // copy of every page.
+    const PixelSource source = [full](std::vector<std::uint8_t>& pixels, int& width, int& height) {
+        SDL_Surface* again = toRgba(IMG_Load(full.c_str()));
+        if (!again) return false;
+        withPackedRows(again, [&](const std::uint8_t* rows) {
+            pixels.assign(rows, rows + static_cast<size_t>(again->w) * static_cast<size_t>(again->h) * 4);
+        });
+        width = again->w;
+        height = again->h;
+        SDL_FreeSurface(again);
+        return true;
+    };
     Texture2D* texture = nullptr;
-    SDL_LockSurface(rgba);
-    if (rgba->pitch == rgba->w * 4) {
-        texture =
-            Texture2D::createWithPixels(static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h);
-    } else {
-        std::vector<std::uint8_t> packed(static_cast<size_t>(rgba->w) * rgba->h * 4);
-        for (int row = 0; row < rgba->h; ++row) {
-            const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
-            std::copy(src, src + rgba->w * 4, packed.begin() + static_cast<long>(row) * rgba->w * 4);
-        }
-        texture = Texture2D::createWithPixels(packed.data(), rgba->w, rgba->h);
-    }
-    SDL_UnlockSurface(rgba);
+    withPackedRows(rgba, [&](const std::uint8_t* rows) {
+        texture = Texture2D::createWithPixels(rows, rgba->w, rgba->h, source);
+    });
     SDL_FreeSurface(rgba);
     if (!texture) {
         log(LogLevel::Warning, "scene", "renderer refused picture %s", path.c_str());

@@ -185,4 +185,73 @@ TEST_F(Gles2RendererTest, SurvivesALostContext) {
     EXPECT_TRUE(before == after) << FrameComparison::of(before, after, kWidth, kHeight, 0, 0).describe();
 }
 
+// A texture from a picture file keeps no copy of its pixels: after a lost context they are read
+// from the file again (here a source that counts its reads), and the frame is the same.
+TEST_F(Gles2RendererTest, ATextureThatCanBeReadAgainKeepsNoCopyAndComesBackFromItsSource) {
+    auto gles = Gles2Renderer::create(kWidth, kHeight);
+    ASSERT_TRUE(gles);
+    const std::vector<std::uint8_t> gradient = gradientPicture();
+    int reads = 0;
+    const engine::PixelSource file = [&](std::vector<std::uint8_t>& rgba, int& w, int& h) {
+        ++reads;
+        rgba = gradient;
+        w = h = 8;
+        return true;
+    };
+    const engine::TextureId picture = gles->createTextureWithSource(8, 8, gradient.data(), file);
+    ASSERT_NE(picture, 0u);
+    const engine::TextureId label = gles->createTexture(8, 8, gradient.data());
+    EXPECT_EQ(gles->keptPixelBytes(), gradient.size()) << "only the texture without a source keeps a copy";
+    auto drawFrame = [&](engine::TextureId texture) {
+        RenderContext context(*gles, kHeight);
+        gles->beginFrame(Color4B(50, 60, 70, 255));
+        context.begin(kHeight);
+        context.drawQuad(texture, BlendMode::Alpha, {{4, 4}, {60, 4}, {4, 60}, {60, 60}}, {},
+                         Color4B(255, 255, 255, 255));
+        context.finish();
+        gles->endFrame();
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(gles->readPixels(rgba, w, h));
+        return rgba;
+    };
+    const std::vector<std::uint8_t> before = drawFrame(picture);
+    EXPECT_TRUE(before == drawFrame(label));
+    EXPECT_EQ(reads, 0) << "nothing is read while the context lives";
+
+    m_context.reset();
+    gles->contextLost();
+    std::string why;
+    m_context = EglPbufferContext::create(kWidth, kHeight, why);
+    ASSERT_TRUE(m_context) << why;
+    ASSERT_TRUE(gles->restoreContext(kWidth, kHeight));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(gles->keptPixelBytes(), gradient.size());
+    const std::vector<std::uint8_t> after = drawFrame(picture);
+    EXPECT_TRUE(before == after) << FrameComparison::of(before, after, kWidth, kHeight, 0, 0).describe();
+}
+
+// A source that can no longer read (the file went away, or changed size) leaves that texture
+// out, with a line in the log, and the rest of the context comes back.
+TEST_F(Gles2RendererTest, ASourceThatFailsLeavesOnlyItsTextureOut) {
+    auto gles = Gles2Renderer::create(kWidth, kHeight);
+    ASSERT_TRUE(gles);
+    const std::vector<std::uint8_t> gradient = gradientPicture();
+    const engine::PixelSource gone = [](std::vector<std::uint8_t>&, int&, int&) { return false; };
+    const engine::PixelSource resized = [&](std::vector<std::uint8_t>& rgba, int& w, int& h) {
+        rgba.assign(4 * 4 * 4, 255);
+        w = h = 4;
+        return true;
+    };
+    ASSERT_NE(gles->createTextureWithSource(8, 8, gradient.data(), gone), 0u);
+    ASSERT_NE(gles->createTextureWithSource(8, 8, gradient.data(), resized), 0u);
+    m_context.reset();
+    gles->contextLost();
+    std::string why;
+    m_context = EglPbufferContext::create(kWidth, kHeight, why);
+    ASSERT_TRUE(m_context) << why;
+    EXPECT_TRUE(gles->restoreContext(kWidth, kHeight));
+    EXPECT_TRUE(gles->ownsCurrentContext());
+}
+
 } // namespace

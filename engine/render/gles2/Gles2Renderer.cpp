@@ -40,13 +40,13 @@ Gles2Renderer::~Gles2Renderer() {
 bool Gles2Renderer::makeContextObjects() {
     m_program = Gles2Program::create();
     if (!m_program) return false;
-    const Texture white{0, 1, 1, {255, 255, 255, 255}};
-    m_whiteTexture = upload(white);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    m_whiteTexture = upload(1, 1, white);
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
     m_contextAlive = true;
     for (auto& [id, texture] : m_textures) {
-        texture.glName = upload(texture);
+        texture.glName = uploadAgain(texture);
         texture.smooth = false;
     }
     return true;
@@ -91,7 +91,27 @@ void Gles2Renderer::setOutputSize(int width, int height) {
     }
 }
 
-unsigned Gles2Renderer::upload(const Texture& texture) {
+unsigned Gles2Renderer::uploadAgain(const Texture& texture) {
+    if (!texture.pixels.empty() || !texture.source)
+        return upload(texture.width, texture.height, texture.pixels.data());
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    if (!texture.source(rgba, width, height) || width != texture.width || height != texture.height ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        log(LogLevel::Warning, "render", "Gles2Renderer: a %d x %d texture could not be read again",
+            texture.width, texture.height);
+        return 0;
+    }
+    return upload(width, height, rgba.data());
+}
+
+size_t Gles2Renderer::keptPixelBytes() const {
+    size_t bytes = 0;
+    for (const auto& [id, texture] : m_textures) bytes += texture.pixels.size();
+    return bytes;
+}
+
+unsigned Gles2Renderer::upload(int width, int height, const std::uint8_t* rgba) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -103,11 +123,10 @@ unsigned Gles2Renderer::upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Rows are width × 4 bytes, always a multiple of 4; say so anyway.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     if (glGetError() != GL_NO_ERROR) {
-        log(LogLevel::Warning, "render", "Gles2Renderer: the driver refused a %d x %d texture", texture.width,
-            texture.height);
+        log(LogLevel::Warning, "render", "Gles2Renderer: the driver refused a %d x %d texture", width,
+            height);
         glDeleteTextures(1, &name);
         return 0;
     }
@@ -115,6 +134,11 @@ unsigned Gles2Renderer::upload(const Texture& texture) {
 }
 
 TextureId Gles2Renderer::createTexture(int width, int height, const std::uint8_t* rgba) {
+    return createTextureWithSource(width, height, rgba, PixelSource());
+}
+
+TextureId Gles2Renderer::createTextureWithSource(int width, int height, const std::uint8_t* rgba,
+                                                 const PixelSource& source) {
     if (width <= 0 || height <= 0 || !rgba) {
         log(LogLevel::Warning, "render", "Gles2Renderer: refusing a %d x %d texture%s", width, height,
             rgba ? "" : " without pixels");
@@ -132,13 +156,16 @@ TextureId Gles2Renderer::createTexture(int width, int height, const std::uint8_t
     Texture texture;
     texture.width = width;
     texture.height = height;
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    texture.pixels.assign(rgba, rgba + bytes);
+    texture.source = source;
     // Without a context (lost, not yet restored) the pixels wait for restoreContext.
     if (m_contextAlive) {
         glGetError(); // a stale error must not fail this upload
-        texture.glName = upload(texture);
+        texture.glName = upload(width, height, rgba);
         if (texture.glName == 0) return 0;
+    }
+    if (!source || !m_contextAlive) {
+        const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        texture.pixels.assign(rgba, rgba + bytes);
     }
     TextureId id = m_nextId++;
     m_textures.emplace(id, std::move(texture));

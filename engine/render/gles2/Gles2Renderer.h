@@ -7,8 +7,9 @@
 // same on either.
 //
 // A lost context (the activity's surface is created again) takes every GL object with it.
-// The renderer keeps each texture's pixels, so restoreContext() makes the shaders and
-// textures again under the same ids and the game never notices.
+// restoreContext() makes the shaders and textures again under the same ids and the game never
+// notices: a texture from a picture file is read from the file again (a page is many
+// megabytes, too much to keep a second copy of), any other keeps its pixels here.
 #pragma once
 
 #include "engine/platform/FrameFit.h"
@@ -36,6 +37,8 @@ public:
     Gles2Renderer& operator=(const Gles2Renderer&) = delete;
 
     TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
+    TextureId createTextureWithSource(int width, int height, const std::uint8_t* rgba,
+                                      const PixelSource& source) override;
     // Unknown ids are ignored.
     void destroyTexture(TextureId texture) override;
     int outputWidth() const override { return m_width; }
@@ -68,13 +71,16 @@ public:
     bool restoreContext(int width, int height);
 
     int textureCount() const { return static_cast<int>(m_textures.size()); }
+    // The pixel bytes kept for restoreContext, over every texture.
+    size_t keptPixelBytes() const;
 
 private:
     struct Texture {
         unsigned glName = 0;
         int width = 0;
         int height = 0;
-        std::vector<std::uint8_t> pixels; // kept for restoreContext
+        std::vector<std::uint8_t> pixels; // kept for restoreContext, unless...
+        PixelSource source;               // ...they can be read again from here
         bool smooth = false;              // sampled linearly (upload makes it nearest)
     };
     // A rectangle in GL's window coordinates: pixels, rows counted from the bottom.
@@ -85,7 +91,9 @@ private:
     Gles2Renderer(int width, int height);
     bool makeContextObjects();
     void deleteContextObjects();
-    static unsigned upload(const Texture& texture);
+    static unsigned upload(int width, int height, const std::uint8_t* rgba);
+    // Uploads the kept pixels, or those the source reads again; 0 when neither works.
+    static unsigned uploadAgain(const Texture& texture);
     void applyBlend(BlendMode blend);
     void applyScissor();
     // Frame points (top-left origin) to drawable pixels through the fit, if any.

@@ -1,6 +1,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
+#include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
@@ -438,6 +439,53 @@ TEST_F(SpriteFrameCacheTest, TheDoubleSetStandsInWithTwiceThePixelsAndTheSameSiz
     textures->setDoubleSetFolder("");
     EXPECT_EQ(textures->addImage("loose.png")->getPixelsWide(), 10) << "the design's set again";
     textures->removeAllTextures();
+}
+
+// A renderer that keeps what a picture file hands it to read the pixels again.
+class SourceKeepingRenderer : public HeadlessRenderer {
+public:
+    SourceKeepingRenderer() : HeadlessRenderer(64, 64) {}
+    TextureId createTextureWithSource(int width, int height, const std::uint8_t* rgba,
+                                      const PixelSource& source) override {
+        sources.push_back(source);
+        uploaded.assign(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        return createTexture(width, height, rgba);
+    }
+    std::vector<PixelSource> sources;
+    std::vector<std::uint8_t> uploaded;
+};
+
+// A picture file's texture can be read again from the file, as the same RGBA rows, even from a
+// picture that was converted on the way (no alpha here); a file that went away reads false.
+TEST_F(SpriteFrameCacheTest, APicturesTextureCanBeReadAgainFromItsFile) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            auto* p = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 3;
+            p[0] = static_cast<std::uint8_t>(x * 50);
+            p[1] = static_cast<std::uint8_t>(y * 80);
+            p[2] = 7;
+        }
+    IMG_SavePNG(surface, (scratch() / "rgb.png").string().c_str());
+    SDL_FreeSurface(surface);
+    FileUtils::instance()->setSearchPaths({scratch().string() + "/"});
+    auto owned = std::make_unique<SourceKeepingRenderer>();
+    SourceKeepingRenderer* renderer = owned.get();
+    director()->setRenderer(std::move(owned));
+
+    ASSERT_NE(TextureCache::instance()->addImage("rgb.png"), nullptr);
+    ASSERT_EQ(renderer->sources.size(), 1u);
+    ASSERT_EQ(renderer->uploaded.size(), 5u * 3u * 4u);
+    EXPECT_EQ(renderer->uploaded[4 * 6 + 1], 80) << "row 1, column 1: green";
+    std::vector<std::uint8_t> again;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer->sources[0](again, w, h));
+    EXPECT_EQ(w, 5);
+    EXPECT_EQ(h, 3);
+    EXPECT_EQ(again, renderer->uploaded);
+    fs::remove(scratch() / "rgb.png");
+    EXPECT_FALSE(renderer->sources[0](again, w, h));
+    TextureCache::instance()->removeAllTextures();
 }
 
 } // namespace

@@ -6,7 +6,7 @@ build=${1:-build}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 for bench in bench_sprites bench_labels bench_particles bench_achievements bench_package_lookup \
-    bench_battlefield bench_level bench_busy_frame bench_gles2_sprites; do
+    bench_battlefield bench_level bench_busy_frame bench_gles2_sprites bench_startup; do
     echo "== $bench"
     EGL_PLATFORM=surfaceless "./$build/bench/$bench" 2>&1 | tee -a "$log"
     echo

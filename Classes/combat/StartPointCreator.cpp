@@ -77,7 +77,8 @@ bool StartPointCreator::canSpawn(const SEnemyData& entry) {
     const SEnemyInfo* kind = EnemyCenter::instance()->getEnemyData(entry.name);
     if (!kind || kind->hp <= 0) {
         if (m_reportedKinds.insert(entry.name).second)
-            engine::log(kind ? "enemy %s has no hit points: it is skipped"
+            engine::log(engine::LogLevel::Warning, "combat",
+                        kind ? "enemy %s has no hit points: it is skipped"
                              : "Can't find enemy name: %s: it is skipped",
                         entry.name.c_str());
         return false;

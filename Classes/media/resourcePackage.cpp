@@ -124,6 +124,7 @@ void buildTables() {
     }
     if (packages.size() == before)
         engine::log(
+            engine::LogLevel::Warning, "package",
             "%s holds no package entry (file=\"NAME\";folder=\"FOLDER\";preload=N;): no picture is packaged",
             PACKAGE_LIST);
 }

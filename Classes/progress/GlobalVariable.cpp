@@ -138,6 +138,7 @@ void GlobalVariable::load() {
     }
     if (worlds == 0)
         engine::log(
+            engine::LogLevel::Warning, "save",
             "the world catalogue worlds/worlds.xml gives no worlds (missing or broken): the %zu stored "
             "level results of %s are kept as they are",
             m_levelsScore.size(), m_file.path().c_str());

@@ -56,15 +56,6 @@ void log(LogLevel level, const char* module, const char* fmt, ...) {
     emit(level, module, std::move(text));
 }
 
-void log(const char* fmt, ...) {
-    if (LogLevel::Info < minimumLevel().load()) return;
-    va_list args;
-    va_start(args, fmt);
-    std::string text = formatText(fmt, args);
-    va_end(args);
-    emit(LogLevel::Info, "game", std::move(text));
-}
-
 void setLogLevel(LogLevel minimum) {
     minimumLevel().store(minimum);
 }

@@ -24,10 +24,9 @@ struct LogLine {
 
 using LogSink = std::function<void(const LogLine& line)>;
 
-// `module` names the part of the program the line is about ("save", "map", "audio", …).
+// `module` names the part of the program the line is about ("save", "map", "audio", …); every
+// line has both, so a reader can filter the log by either.
 void log(LogLevel level, const char* module, const char* format, ...) __attribute__((format(printf, 3, 4)));
-// A line without a level or module of its own: an info line of the module "game".
-void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Lines below `minimum` are dropped (Info unless set).
 void setLogLevel(LogLevel minimum);

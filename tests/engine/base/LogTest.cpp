@@ -26,7 +26,7 @@ protected:
 TEST_F(LogTest, EveryLineWrittenOutHasTheLevelAndModuleBeforeItsText) {
     engine::log(engine::LogLevel::Warning, "save", "%s: _coins is %d, below zero: read as 0\n",
                 "variable.xml", -5);
-    engine::log("check Path %s", "/tmp/x");
+    engine::log(engine::LogLevel::Info, "game", "check Path %s", "/tmp/x");
     engine::log(engine::LogLevel::Error, "", "no module given");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "warning save: variable.xml: _coins is -5, below zero: read as 0");
@@ -38,7 +38,7 @@ TEST_F(LogTest, LinesBelowTheChosenLevelAreDropped) {
     engine::setLogLevel(engine::LogLevel::Warning);
     engine::log(engine::LogLevel::Debug, "map", "dropped");
     engine::log(engine::LogLevel::Info, "map", "dropped");
-    engine::log("dropped too");
+    engine::log(engine::LogLevel::Info, "game", "dropped too");
     engine::log(engine::LogLevel::Warning, "map", "kept");
     engine::log(engine::LogLevel::Error, "map", "kept");
     EXPECT_EQ(lines, (std::vector<std::string>{"warning map: kept", "error map: kept"}));

@@ -11,6 +11,7 @@
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "game/data/RealResourcesTest.h"
+#include "game/menus/ShopFixture.h"
 #include "menus/BuyGemList.h"
 #include "menus/GemsCoinsLayer.h"
 #include "menus/MessageBox.h"
@@ -26,32 +27,9 @@
 
 namespace {
 
-class BuyGemsLayerTest : public testing_support::RealResourcesTest {
+class BuyGemsLayerTest : public testing_support::ShopFixture {
 protected:
-    void SetUp() override {
-        RealResourcesTest::SetUp();
-        engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
-        engine::FileUtils::instance()->setSearchPaths({overlay.path(), BRINDLECAST_SOURCE_RESOURCES});
-        prepareResource();
-    }
-    void TearDown() override {
-        director()->purge();
-        engine::AudioEngine::shutdown();
-        RealResourcesTest::TearDown();
-    }
-
-    ShopLayer* openShop() {
-        engine::Scene* scene = engine::Scene::create();
-        auto* screen = new UserInterfaceLayer(0, 0);
-        intScene::ResizeLayerForRetina(screen); // where a scene puts its screen on this window
-        scene->addChild(screen, 0);
-        director()->replaceScene(scene);
-        frames(1);
-        auto* shop = new ShopLayer(SHOP_TAB_BUY_SKULLS, false, nullptr, nullptr);
-        screen->addChildAsModal(shop, 4, 0);
-        frames(1);
-        return shop;
-    }
+    ShopLayer* openShop() { return ShopFixture::openShop(SHOP_TAB_BUY_SKULLS); }
     static BuyGemList* list(ShopLayer* shop) {
         auto* tab = dynamic_cast<BuyGemsLayer*>(shop->getContent());
         return tab ? tab->getList() : nullptr;
@@ -75,7 +53,6 @@ protected:
         store()->save();
     }
 
-    testing_support::TempDir overlay;
     testing_support::TestFinger finger;
 };
 

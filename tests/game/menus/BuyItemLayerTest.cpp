@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/RealResourcesTest.h"
+#include "game/menus/ShopFixture.h"
 #include "media/ScrollPanel.h"
 #include "menus/BuyGemList.h"
 #include "menus/BuyGemsLayer.h"
@@ -46,34 +47,15 @@ const char* const kTestItems = R"(<iScript>
 </group>
 </iScript>)";
 
-class ShopTabTest : public testing_support::RealResourcesTest {
+class ShopTabTest : public testing_support::ShopFixture {
 protected:
     void SetUp() override {
-        RealResourcesTest::SetUp();
-        engine::AudioEngine::setInstance(std::make_unique<engine::NullAudioEngine>());
-        engine::FileUtils::instance()->setSearchPaths({overlay.path(), BRINDLECAST_SOURCE_RESOURCES});
-        prepareResource();      // a new player
+        ShopFixture::SetUp();
         pinPlatformStore(true); // the phone's shop, which sells the removal of its ads
     }
     void TearDown() override {
         unpinPlatformStore();
-        director()->purge();
-        engine::AudioEngine::shutdown();
-        RealResourcesTest::TearDown();
-    }
-
-    // The shop as a screen opens it, one frame in.
-    ShopLayer* openShop(EShopTab tab) {
-        engine::Scene* scene = engine::Scene::create();
-        auto* screen = new UserInterfaceLayer(0, 0);
-        intScene::ResizeLayerForRetina(screen); // where a scene puts its screen on this window
-        scene->addChild(screen, 0);
-        director()->replaceScene(scene);
-        frames(1);
-        auto* shop = new ShopLayer(tab, false, nullptr, nullptr);
-        screen->addChildAsModal(shop, 4, 0);
-        frames(1);
-        return shop;
+        ShopFixture::TearDown();
     }
     static BuyItemLayer* itemTab(ShopLayer* shop) { return dynamic_cast<BuyItemLayer*>(shop->getContent()); }
 
@@ -100,7 +82,6 @@ protected:
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
-    testing_support::TempDir overlay;
     testing_support::TestFinger finger;
 };
 

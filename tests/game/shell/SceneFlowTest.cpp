@@ -4,6 +4,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioEngine.h"
 #include "engine/platform/JavaBridge.h"
+#include "game/menus/MenuFixture.h"
 #include "game/support/GameResourceTest.h"
 #include "menus/LoadingLayer.h"
 #include "menus/MapWorldSelection.h"
@@ -27,25 +28,9 @@ namespace {
 
 using engine::Director;
 
-class SceneFlowTest : public testing_support::GameResourceTest {
+// The menus' fixture: a recording audio engine, fresh progress and the buttons' pictures.
+class SceneFlowTest : public testing_support::MenuFixture {
 protected:
-    void SetUp() override {
-        GameResourceTest::SetUp();
-        GlobalVariable::close();
-        AchievementsCenter::close();
-        auto audio = std::make_unique<engine::NullAudioEngine>();
-        m_audio = audio.get();
-        engine::AudioEngine::setInstance(std::move(audio));
-        engine::JavaBridge::clearRecordedCalls();
-    }
-    void TearDown() override {
-        director()->purge();
-        GlobalVariable::close();
-        AchievementsCenter::close();
-        engine::AudioEngine::shutdown();
-        GameResourceTest::TearDown();
-    }
-
     void useWindow(float w, float h) {
         director()->setWinSize(engine::Size(w, h));
         director()->setContentScaleFactor(GameApplication::contentScaleForFrame(w, h));
@@ -72,8 +57,6 @@ protected:
         loading->RunMode(mode, origin);
         loading->release();
     }
-
-    engine::NullAudioEngine* m_audio = nullptr;
 };
 
 struct WindowCase {
@@ -273,14 +256,12 @@ protected:
         SceneFlowTest::SetUp();
         // The buttons tapped on the way, so their pictures give them their hit areas, and the
         // first level with what it needs to play.
-        for (const char* stem :
-             {"UI/buttonPlay", "UI/buttonOptions", "UI/buttonShop", "UI/buttonHowtoplay",
-              "UI/buttonAchievements", "UI/buttonRateus", "UI/menu/buttonTrue", "UI/menu/buttonX",
-              "UI/menu/buttonLeft", "UI/menu/buttonRight", "UI/menu/mapLevelButton",
-              "UI/menu/buttonMenuSmall", "UI/menu/buttonExit", "UI/menu/buttonUpgrade", "UI/game/buttonPause",
-              "UI/menu/buttonResume", "UI/menu/buttonRestart", "UI/menu/buttonMenu", "UI/menu/buttonOK"})
-            for (const char* state : {".png", "Press.png", "Disable.png"})
-                copyResource(std::string(stem) + state);
+        copyButtons({"UI/buttonPlay", "UI/buttonOptions", "UI/buttonShop", "UI/buttonHowtoplay",
+                     "UI/buttonAchievements", "UI/buttonRateus", "UI/menu/buttonTrue", "UI/menu/buttonX",
+                     "UI/menu/buttonLeft", "UI/menu/buttonRight", "UI/menu/mapLevelButton",
+                     "UI/menu/buttonMenuSmall", "UI/menu/buttonExit", "UI/menu/buttonUpgrade",
+                     "UI/game/buttonPause", "UI/menu/buttonResume", "UI/menu/buttonRestart",
+                     "UI/menu/buttonMenu", "UI/menu/buttonOK"});
         for (const char* file :
              {"UI/menu/padOptions.png", "howtoplay.xml", "UI/menu/pauseDialog.png",
               "UI/menu/newEnemyDialog.png", "worlds/worlds.xml", "worlds/levels/level1.xml",
@@ -288,16 +269,6 @@ protected:
               "worlds/maps/graves.png", "enemys/enemys.xml", "message.xml"})
             copyResource(file);
     }
-    void copyResource(const std::string& name) {
-        std::filesystem::path target = std::filesystem::path(resources.path()) / name;
-        std::filesystem::create_directories(target.parent_path());
-        std::filesystem::copy_file(std::string(BRINDLECAST_SOURCE_RESOURCES) + "/" + name, target,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    // A tap at a design-area point (the window is the design area here).
-    void tap(float x, float y) { finger.tapAtDesign(engine::Point(x, y)); }
-
-    testing_support::TestFinger finger;
 };
 
 TEST_F(TappedFlowTest, PlayLevelOneAndBackToTheMap) {

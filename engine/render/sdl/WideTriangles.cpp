@@ -28,20 +28,39 @@ Vertex midpoint(const Vertex& a, const Vertex& b) {
     return m;
 }
 
-void emit(const Vertex& a, const Vertex& b, const Vertex& c, int w, int h, float scale, int depth,
-          std::vector<Vertex>& out, std::vector<int>& indices) {
-    if (depth < kMaxDepth && !softwareTriangleInRange(a, b, c, w, h, scale)) {
+// How many times the triangle must be quartered before every piece is in range.
+int depthNeeded(const Vertex& a, const Vertex& b, const Vertex& c, int w, int h, float scale, int depth) {
+    if (depth >= kMaxDepth || softwareTriangleInRange(a, b, c, w, h, scale)) return depth;
+    const Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    return std::max(
+        {depthNeeded(a, ab, ca, w, h, scale, depth + 1), depthNeeded(ab, b, bc, w, h, scale, depth + 1),
+         depthNeeded(ca, bc, c, w, h, scale, depth + 1), depthNeeded(ab, bc, ca, w, h, scale, depth + 1)});
+}
+
+// Quarters the triangle `depth` times everywhere alike. Pieces cut to different depths would
+// meet a neighbour's straight edge at a midpoint that SDL snaps off that edge: a thin seam.
+void emitAtDepth(const Vertex& a, const Vertex& b, const Vertex& c, int depth, std::vector<Vertex>& out,
+                 std::vector<int>& indices) {
+    if (depth > 0) {
         const Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
-        emit(a, ab, ca, w, h, scale, depth + 1, out, indices);
-        emit(ab, b, bc, w, h, scale, depth + 1, out, indices);
-        emit(ca, bc, c, w, h, scale, depth + 1, out, indices);
-        emit(ab, bc, ca, w, h, scale, depth + 1, out, indices);
+        emitAtDepth(a, ab, ca, depth - 1, out, indices);
+        emitAtDepth(ab, b, bc, depth - 1, out, indices);
+        emitAtDepth(ca, bc, c, depth - 1, out, indices);
+        emitAtDepth(ab, bc, ca, depth - 1, out, indices);
         return;
     }
     for (const Vertex* v : {&a, &b, &c}) {
         indices.push_back(static_cast<int>(out.size()));
         out.push_back(*v);
     }
+}
+
+// Whether two triangles of the list share an edge: the two halves of one quad.
+bool shareAnEdge(const int* first, const int* second) {
+    int shared = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) shared += first[i] == second[j] ? 1 : 0;
+    return shared >= 2;
 }
 
 } // namespace
@@ -78,12 +97,26 @@ bool splitWideTriangles(const Vertex* vertices, int vertexCount, const int* indi
     if (!any) return false;
     outVertices.clear();
     outIndices.clear();
+    auto whole = [&](int t) { return t < triangles && valid(t * 3) && valid(t * 3 + 1) && valid(t * 3 + 2); };
+    auto need = [&](int t) {
+        return depthNeeded(corner(t * 3), corner(t * 3 + 1), corner(t * 3 + 2), textureWidth, textureHeight,
+                           scale, 0);
+    };
+    auto put = [&](int t, int depth) {
+        emitAtDepth(corner(t * 3), corner(t * 3 + 1), corner(t * 3 + 2), depth, outVertices, outIndices);
+    };
     for (int t = 0; t < triangles; ++t) {
-        const int i = t * 3;
         // A corner without a vertex draws nothing either way.
-        if (!valid(i) || !valid(i + 1) || !valid(i + 2)) continue;
-        emit(corner(i), corner(i + 1), corner(i + 2), textureWidth, textureHeight, scale, 0, outVertices,
-             outIndices);
+        if (!whole(t)) continue;
+        // Both halves of a quad are cut alike, so that their shared diagonal stays one edge.
+        if (whole(t + 1) && shareAnEdge(&indices[t * 3], &indices[(t + 1) * 3])) {
+            const int depth = std::max(need(t), need(t + 1));
+            put(t, depth);
+            put(t + 1, depth);
+            ++t;
+            continue;
+        }
+        put(t, need(t));
     }
     return true;
 }

@@ -2,9 +2,9 @@
 // its doubled fixed-point area in a 32-bit int: a triangle that is both wide on screen and far
 // into a large page overflows, samples outside the texture and can crash. A full-screen
 // backdrop from a double-resolution page at 2400 x 1080 is such a triangle. Splitting those
-// triangles at their edges' midpoints keeps every piece in range and the mapping the same;
-// triangles that are in range stay exactly as they were, so every picture that drew right
-// still draws the same pixels.
+// triangles at their edges' midpoints keeps every piece in range and the mapping the same.
+// Both halves of a quad are cut to the same depth, so their diagonal stays one edge instead of
+// a seam; a draw whose triangles are all in range stays exactly as it was.
 #pragma once
 
 #include "engine/render/Renderer.h"

@@ -97,4 +97,30 @@ TEST_F(WideTrianglesTest, OnlyOutOfRangeTrianglesAreSplitAndThePiecesCoverTheSam
     EXPECT_NEAR(total, 2400.0 * 1080.0, 1.0);
 }
 
+// A half-transparent page shows every pixel drawn twice brighter and every pixel missed black:
+// the quad's halves, one cut and one not, once left a line along its diagonal.
+TEST_F(WideTrianglesTest, AQuadCutIntoPiecesShowsNoSeamAlongItsDiagonal) {
+    // A size whose cut points fall between SDL's half pixels.
+    const int w = 1203, h = 805;
+    auto renderer = SdlRenderer::createSoftware(w, h);
+    ASSERT_NE(renderer, nullptr);
+    const std::vector<std::uint8_t> pixels(static_cast<size_t>(kPageWidth) * 2 * 4, 128);
+    const TextureId page = renderer->createTexture(kPageWidth, 2, pixels.data());
+    ASSERT_NE(page, 0u);
+    Quad quad(w, h);
+    renderer->beginFrame({0, 0, 0, 255});
+    renderer->drawTriangles(page, BlendMode::Alpha, quad.vertices.data(), 4, quad.indices.data(), 6);
+    renderer->endFrame();
+    std::vector<std::uint8_t> frame;
+    int fw = 0, fh = 0;
+    ASSERT_TRUE(renderer->readPixels(frame, fw, fh));
+    const int expected = frame[(static_cast<size_t>(h / 2) * w + w / 4) * 4];
+    int uneven = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (std::abs(frame[(static_cast<size_t>(y) * w + x) * 4] - expected) > 1) ++uneven;
+    EXPECT_GT(expected, 40);
+    EXPECT_EQ(uneven, 0) << "pixels drawn twice or not at all";
+}
+
 } // namespace

@@ -19,8 +19,8 @@ public:
     ~RefPtr() { reset(); }
 
     RefPtr& operator=(const RefPtr& other) {
-        RefPtr copy(other); // copy first: assigning a pointer to itself keeps its object alive
-        swap(copy);
+        if (this == &other) return *this;
+        RefPtr(other).swap(*this);
         return *this;
     }
     RefPtr& operator=(RefPtr&& other) noexcept {

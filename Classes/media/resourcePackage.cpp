@@ -21,8 +21,8 @@ static _resourcePackage s_resourcePackageHolder;
 
 namespace {
 
-const char* PACKAGE_LIST = "packages/packageList.txt";
-const char* PACKAGE_LIST_COPY = "package.txt";
+const char* const PACKAGE_LIST = "packages/packageList.txt";
+const char* const PACKAGE_LIST_COPY = "package.txt";
 
 // Keeps a copy of the list in the writable directory, as earlier versions of the game did.
 // The tables are built from the packaged bytes either way, so a failed copy costs nothing but

@@ -28,8 +28,8 @@ namespace desktop {
 using namespace engine;
 
 namespace {
-const char* TITLE_FONT = "demo/demo-title.fnt";
-const char* BODY_FONT = "demo/demo-body.fnt";
+const char* const TITLE_FONT = "demo/demo-title.fnt";
+const char* const BODY_FONT = "demo/demo-body.fnt";
 
 // A button is the three pictures of one stem with a caption on top.
 MenuItemSprite* makeButton(const char* caption, Ref* target, SEL_MenuHandler handler) {

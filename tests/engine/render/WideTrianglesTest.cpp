@@ -40,20 +40,24 @@ double area(const Vertex& a, const Vertex& b, const Vertex& c) {
     return std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
 }
 
-TEST_F(WideTrianglesTest, AFullScreenQuadFromALargePageSamplesItsOwnTexels) {
-    const int w = 1200, h = 800;
+// One quad over a w x h software window, textured with the whole two-row page: the frame.
+bool drawWholeWindow(int w, int h, const std::vector<std::uint8_t>& page, std::vector<std::uint8_t>& frame) {
     auto renderer = SdlRenderer::createSoftware(w, h);
-    ASSERT_NE(renderer, nullptr);
-    const auto pixels = numberedColumns();
-    const TextureId page = renderer->createTexture(kPageWidth, 2, pixels.data());
-    ASSERT_NE(page, 0u);
+    if (!renderer) return false;
+    const TextureId texture = renderer->createTexture(kPageWidth, 2, page.data());
+    if (texture == 0) return false;
     Quad quad(w, h);
     renderer->beginFrame({0, 0, 0, 255});
-    renderer->drawTriangles(page, BlendMode::Alpha, quad.vertices.data(), 4, quad.indices.data(), 6);
+    renderer->drawTriangles(texture, BlendMode::Alpha, quad.vertices.data(), 4, quad.indices.data(), 6);
     renderer->endFrame();
-    std::vector<std::uint8_t> frame;
     int fw = 0, fh = 0;
-    ASSERT_TRUE(renderer->readPixels(frame, fw, fh));
+    return renderer->readPixels(frame, fw, fh);
+}
+
+TEST_F(WideTrianglesTest, AFullScreenQuadFromALargePageSamplesItsOwnTexels) {
+    const int w = 1200, h = 800;
+    std::vector<std::uint8_t> frame;
+    ASSERT_TRUE(drawWholeWindow(w, h, numberedColumns(), frame));
     int wrong = 0;
     for (int y = 1; y < h; y += 37) {
         for (int x = 1; x < w; x += 29) {
@@ -102,18 +106,9 @@ TEST_F(WideTrianglesTest, OnlyOutOfRangeTrianglesAreSplitAndThePiecesCoverTheSam
 TEST_F(WideTrianglesTest, AQuadCutIntoPiecesShowsNoSeamAlongItsDiagonal) {
     // A size whose cut points fall between SDL's half pixels.
     const int w = 1203, h = 805;
-    auto renderer = SdlRenderer::createSoftware(w, h);
-    ASSERT_NE(renderer, nullptr);
-    const std::vector<std::uint8_t> pixels(static_cast<size_t>(kPageWidth) * 2 * 4, 128);
-    const TextureId page = renderer->createTexture(kPageWidth, 2, pixels.data());
-    ASSERT_NE(page, 0u);
-    Quad quad(w, h);
-    renderer->beginFrame({0, 0, 0, 255});
-    renderer->drawTriangles(page, BlendMode::Alpha, quad.vertices.data(), 4, quad.indices.data(), 6);
-    renderer->endFrame();
     std::vector<std::uint8_t> frame;
-    int fw = 0, fh = 0;
-    ASSERT_TRUE(renderer->readPixels(frame, fw, fh));
+    ASSERT_TRUE(drawWholeWindow(w, h, std::vector<std::uint8_t>(static_cast<size_t>(kPageWidth) * 2 * 4, 128),
+                                frame));
     const int expected = frame[(static_cast<size_t>(h / 2) * w + w / 4) * 4];
     int uneven = 0;
     for (int y = 0; y < h; ++y)
